@@ -1,0 +1,45 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <iostream>
+#include <map>
+
+namespace hb {
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode) {
+    CommandLine options;
+    CLI::App app{"Housebreak: a third-person stealth game."};
+    app.add_flag("--headless", options.headless, "Run without a window at exactly the target frame rate, then exit");
+    app.add_option("--scene", options.scene, "Scene to start in: a build-list name or a scene file");
+    app.add_option("--seconds", options.seconds, "Seconds of game to run headless")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "Seed of the game's random source");
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings");
+    app.add_option("--input", options.inputFile, "Scripted input file for headless runs")->check(CLI::ExistingFile);
+    app.add_option("--assets", options.assetsDir, "Assets folder (default: the shipped one)")
+        ->check(CLI::ExistingDirectory);
+    std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop}, {"phone", Platform::Phone}};
+    app.add_option("--platform", options.platform, "desktop or phone")
+        ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        exitCode = app.exit(help);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!options.inputFile.empty() && !options.headless) {
+        std::cerr << "--input: scripted input needs --headless\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    exitCode = 0;
+    return options;
+}
+
+}  // namespace hb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/time/Time.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// What the command line asks for.
+struct CommandLine {
+    bool headless = false;
+    std::string scene;  // build-list name or scene file; empty: build index 0
+    double seconds = 10.0;
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string inputFile;
+    std::string assetsDir;
+    Platform platform = Platform::Desktop;
+
+    // Null after printing help (exit code 0) or a usage error (exit code 2) to the console.
+    static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);
+};
+
+}  // namespace hb

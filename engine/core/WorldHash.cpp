@@ -1,0 +1,29 @@
+#include "engine/core/WorldHash.h"
+
+#include "engine/data/SceneLoader.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+namespace hb {
+
+namespace {
+uint64_t Fnv1a(const std::string& bytes, uint64_t hash = 0xcbf29ce484222325ull) {
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+}  // namespace
+
+uint64_t WorldHash::Of(const Scene& scene) {
+    // The scene file writer already visits everything described, in a fixed order.
+    uint64_t hash = Fnv1a(SceneLoader::Write(scene).dump());
+    return Fnv1a(std::to_string(Random::State()), hash);
+}
+
+std::string WorldHash::Hex(uint64_t hash) { return fmt::format("{:016x}", hash); }
+
+}  // namespace hb

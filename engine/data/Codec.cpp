@@ -1,0 +1,28 @@
+#include "engine/data/Codec.h"
+
+namespace hb::codec_detail {
+
+const char* KindOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+void Expected(const ReadContext& context, std::string_view what, const Json& value) {
+    context.Fail(fmt::format("expected {}, got {}", what, KindOf(value)));
+}
+
+float ReadNumber(const Json& value, ReadContext& context) {
+    if (!value.is_number()) Expected(context, "a number", value);
+    return value.get<float>();
+}
+
+}  // namespace hb::codec_detail

@@ -1,0 +1,137 @@
+#include "engine/data/ObjectReader.h"
+
+#include "engine/data/Codec.h"
+#include "engine/data/Template.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace hb {
+
+namespace {
+
+constexpr std::array kObjectKeys{"name",     "tag",      "layer",      "active",   "position",
+                                 "rotation", "scale",    "components", "children", "template",
+                                 "overrides"};
+
+const TypeInfo& ComponentType(const Json& name, ReadContext& context) {
+    if (!name.is_string()) codec_detail::Expected(context, "a component type name", name);
+    const TypeInfo* type = TypeRegistry::Find(name.get<std::string>());
+    if (!type || type->kind != TypeInfo::Kind::Component)
+        context.Fail(fmt::format("unknown component \"{}\"", name.get<std::string>()));
+    return *type;
+}
+
+}  // namespace
+
+GameObject& ObjectReader::Read(const Json& spec, Transform* parent) {
+    if (!spec.is_object()) codec_detail::Expected(context_, "an object description", spec);
+    for (const auto& [key, value] : spec.items()) {
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
+            ReadContext::Scope scope(context_, key);
+            context_.Fail(fmt::format("unknown field \"{}\" of an object", key));
+        }
+    }
+    GameObject& object = Create(spec, parent);
+    ReadProperties(spec, object);
+    if (spec.contains("overrides")) ReadOverrides(spec["overrides"], object);
+    if (spec.contains("components")) ReadComponents(spec["components"], object);
+    if (spec.contains("children")) ReadChildren(spec["children"], object);
+    return object;
+}
+
+GameObject& ObjectReader::Create(const Json& spec, Transform* parent) {
+    if (!spec.contains("template")) {
+        if (spec.contains("overrides")) {
+            ReadContext::Scope scope(context_, "overrides");
+            context_.Fail("overrides need a template");
+        }
+        return target_.CreateObject("GameObject", parent);
+    }
+    ReadContext::Scope scope(context_, "template");
+    std::shared_ptr<Template> source;
+    Codec<std::shared_ptr<Template>>::Read(spec["template"], source, context_);
+    if (!source) context_.Fail("expected a template file name");
+    GameObject& copy = target_.Instantiate(source->root(), parent);
+    copy.name = source->root().name;
+    return copy;
+}
+
+void ObjectReader::ReadProperties(const Json& spec, GameObject& object) {
+    auto read = [&](const char* key, auto& value) {
+        if (!spec.contains(key)) return false;
+        ReadContext::Scope scope(context_, key);
+        Codec<std::decay_t<decltype(value)>>::Read(spec[key], value, context_);
+        return true;
+    };
+    if (std::string name; read("name", name)) object.name = name;
+    if (std::string tag; read("tag", tag)) object.SetTag(tag);
+    if (spec.contains("layer")) {
+        ReadContext::Scope scope(context_, "layer");
+        object.SetLayer(Layers::Read(spec["layer"], context_));
+    }
+    if (Vec3 position; read("position", position)) object.transform().SetLocalPosition(position);
+    if (Quat rotation; read("rotation", rotation)) object.transform().SetLocalRotation(rotation);
+    if (Vec3 scale; read("scale", scale)) object.transform().SetLocalScale(scale);
+    if (bool active; read("active", active)) object.SetActive(active);
+}
+
+void ObjectReader::ReadComponents(const Json& list, GameObject& object) {
+    ReadContext::Scope scope(context_, "components");
+    if (!list.is_array()) codec_detail::Expected(context_, "an array of components", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        ReadContext::Scope element(context_, i);
+        const Json& spec = list[i];
+        if (!spec.is_object() || !spec.contains("type"))
+            context_.Fail("expected a component with a \"type\"");
+        const TypeInfo* type;
+        {
+            ReadContext::Scope typeScope(context_, "type");
+            type = &ComponentType(spec["type"], context_);
+            if (type->IsAbstract()) context_.Fail(fmt::format("component \"{}\" is abstract", type->name));
+        }
+        Component* component = object.AddComponent(*type);
+        Json fields = spec;
+        fields.erase("type");
+        if (fields.contains("enabled")) {
+            ReadContext::Scope enabledScope(context_, "enabled");
+            bool enabled = true;
+            Codec<bool>::Read(fields["enabled"], enabled, context_);
+            component->SetEnabled(enabled);
+            fields.erase("enabled");
+        }
+        type->ReadFields(Holder<Component>::To(component), fields, context_);
+    }
+}
+
+void ObjectReader::ReadOverrides(const Json& overrides, GameObject& object) {
+    ReadContext::Scope scope(context_, "overrides");
+    if (!overrides.is_object()) codec_detail::Expected(context_, "an object of paths", overrides);
+    for (const auto& [path, byComponent] : overrides.items()) {
+        ReadContext::Scope pathScope(context_, path);
+        Transform* target = path.empty() ? &object.transform() : object.transform().Find(path);
+        if (!target) context_.Fail(fmt::format("no object at path \"{}\" in the template", path));
+        if (!byComponent.is_object()) codec_detail::Expected(context_, "an object of component types", byComponent);
+        for (const auto& [typeName, fields] : byComponent.items()) {
+            ReadContext::Scope typeScope(context_, typeName);
+            const TypeInfo& type = ComponentType(Json(typeName), context_);
+            Component* component = target->gameObject().GetComponent(type);
+            if (!component) context_.Fail(fmt::format("object \"{}\" has no {}", path, typeName));
+            type.ReadFields(Holder<Component>::To(component), fields, context_);
+        }
+    }
+}
+
+void ObjectReader::ReadChildren(const Json& list, GameObject& object) {
+    ReadContext::Scope scope(context_, "children");
+    if (!list.is_array()) codec_detail::Expected(context_, "an array of objects", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        ReadContext::Scope element(context_, i);
+        Read(list[i], &object.transform());
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace hb {
+
+class GameObject;
+class ReadContext;
+class Scene;
+class Transform;
+
+// Reads object descriptions into a detached scene:
+//
+//   {"name": "Door", "tag": "Untagged", "layer": 0, "active": true,
+//    "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+//    "template": "templates/Guard.json",
+//    "overrides": {"Model/Hips": {"Rigidbody": {"mass": 4}}},
+//    "components": [{"type": "BoxCollider", "enabled": true, "size": [1, 2, 1]}],
+//    "children": [...]}
+//
+// Every key is optional. With "template" the object starts as a copy of the template's root
+// (whose name it keeps unless "name" is given); "overrides" then sets fields of the copy's
+// components, by path from the copy ("" for the root) and component type.
+class ObjectReader {
+public:
+    ObjectReader(Scene& target, ReadContext& context) : target_(target), context_(context) {}
+
+    GameObject& Read(const nlohmann::json& spec, Transform* parent);
+
+private:
+    GameObject& Create(const nlohmann::json& spec, Transform* parent);
+    void ReadProperties(const nlohmann::json& spec, GameObject& object);
+    void ReadComponents(const nlohmann::json& list, GameObject& object);
+    void ReadOverrides(const nlohmann::json& overrides, GameObject& object);
+    void ReadChildren(const nlohmann::json& list, GameObject& object);
+
+    Scene& target_;
+    ReadContext& context_;
+};
+
+}  // namespace hb

@@ -1,0 +1,150 @@
+#include "engine/events/EventList.h"
+
+#include "engine/events/EventListCodec.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace hb {
+
+namespace {
+
+void* HolderFor(GameObject& target, const TypeInfo& type) {
+    if (type.IsA(GameObject::StaticType())) return Holder<GameObject>::To(&target);
+    Component* component = target.GetComponent(type);
+    return component ? Holder<Component>::To(component) : nullptr;
+}
+
+void ReadArgument(const Json& value, const OperationInfo& operation, EventList::Call& call, ReadContext& context) {
+    switch (operation.argument) {
+        case ArgumentKind::None:
+            if (!value.is_null()) context.Fail(fmt::format("operation \"{}\" takes no argument", operation.name));
+            return;
+        case ArgumentKind::Bool: {
+            bool flag = false;
+            Codec<bool>::Read(value, flag, context);
+            call.argument.value = flag;
+            return;
+        }
+        case ArgumentKind::Int: {
+            int number = 0;
+            Codec<int>::Read(value, number, context);
+            call.argument.value = number;
+            return;
+        }
+        case ArgumentKind::Float: {
+            float number = 0.0f;
+            Codec<float>::Read(value, number, context);
+            call.argument.value = number;
+            return;
+        }
+        case ArgumentKind::String: {
+            std::string text;
+            Codec<std::string>::Read(value, text, context);
+            call.argument.value = text;
+            return;
+        }
+        case ArgumentKind::Object:
+            call.argument.value = Ref<GameObject>();
+            Codec<Ref<GameObject>>::Read(value, std::get<Ref<GameObject>>(call.argument.value), context);
+            return;
+    }
+}
+
+Json WriteArgument(const OperationArgument& argument) {
+    return std::visit(
+        [](const auto& value) -> Json {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
+            else if constexpr (std::is_same_v<V, Ref<GameObject>>) return Codec<Ref<GameObject>>::Write(value);
+            else return value;
+        },
+        argument.value);
+}
+
+}  // namespace
+
+void EventList::Invoke() const {
+    for (const Call& call : calls) {
+        GameObject* target = call.target.get();
+        void* holder = target ? HolderFor(*target, *call.component) : nullptr;
+        if (!holder) {
+            Log::Error("Event list target for {}.{} no longer exists", call.component->name, call.operation->name);
+            continue;
+        }
+        call.operation->invoke(holder, call.argument);
+    }
+    for (const auto& listener : std::vector(listeners_)) listener();
+}
+
+void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& context) {
+    if (!value.is_array()) codec_detail::Expected(context, "an array of calls", value);
+    out.calls.clear();
+    out.calls.resize(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        ReadContext::Scope element(context, i);
+        const Json& spec = value[i];
+        EventList::Call& call = out.calls[i];
+        if (!spec.is_object()) codec_detail::Expected(context, "a call object", spec);
+        for (const auto& [key, member] : spec.items())
+            if (key != "target" && key != "component" && key != "operation" && key != "argument") {
+                ReadContext::Scope scope(context, key);
+                context.Fail(fmt::format("unknown field \"{}\" of a call", key));
+            }
+        for (const char* required : {"target", "component", "operation"})
+            if (!spec.contains(required)) context.Fail(fmt::format("a call needs \"{}\"", required));
+        {
+            ReadContext::Scope scope(context, "component");
+            std::string typeName;
+            Codec<std::string>::Read(spec["component"], typeName, context);
+            call.component = TypeRegistry::Find(typeName);
+            if (!call.component || (call.component->kind != TypeInfo::Kind::Component &&
+                                    call.component != &GameObject::StaticType()))
+                context.Fail(fmt::format("unknown component \"{}\"", typeName));
+        }
+        {
+            ReadContext::Scope scope(context, "operation");
+            std::string operationName;
+            Codec<std::string>::Read(spec["operation"], operationName, context);
+            call.operation = call.component->FindOperation(operationName);
+            if (!call.operation)
+                context.Fail(fmt::format("unknown operation \"{}\" of {}", operationName, call.component->name));
+        }
+        {
+            ReadContext::Scope scope(context, "argument");
+            ReadArgument(spec.contains("argument") ? spec["argument"] : Json(), *call.operation, call, context);
+        }
+        ReadContext::Scope scope(context, "target");
+        if (!spec["target"].is_string()) codec_detail::Expected(context, "an object path", spec["target"]);
+        const TypeInfo* component = call.component;
+        Ref<GameObject>* slot = &call.target;
+        context.DeferReference(spec["target"].get<std::string>(), [slot, component](GameObject& target) -> std::string {
+            if (!HolderFor(target, *component))
+                return fmt::format("object \"{}\" has no {}", target.PathInScene(), component->name);
+            slot->Reset(&target);
+            return {};
+        });
+    }
+}
+
+Json Codec<EventList>::Write(const EventList& value) {
+    Json calls = Json::array();
+    for (const EventList::Call& call : value.calls) {
+        Json spec;
+        spec["target"] = Codec<Ref<GameObject>>::Write(call.target);
+        spec["component"] = call.component->name;
+        spec["operation"] = call.operation->name;
+        if (call.operation->argument != ArgumentKind::None) spec["argument"] = WriteArgument(call.argument);
+        calls.push_back(std::move(spec));
+    }
+    return calls;
+}
+
+void Codec<EventList>::Copy(const EventList& source, EventList& destination, CopyContext& context) {
+    destination.calls = source.calls;
+    for (EventList::Call& call : destination.calls) {
+        call.target.Reset(context.Remap(call.target.get()));
+        if (auto* object = std::get_if<Ref<GameObject>>(&call.argument.value)) object->Reset(context.Remap(object->get()));
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,112 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/files/Files.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace hb {
+
+namespace {
+
+// Splits a line into words, honouring double quotes and dropping a trailing comment.
+std::optional<std::vector<std::string>> Words(const std::string& line, std::string& problem) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == '#') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                problem = "unterminated quote";
+                return std::nullopt;
+            }
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t end = line.find_first_of(" \t\r#", i);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+template <class Number>
+bool ToNumber(const std::string& word, Number& out) {
+    const char* end = word.data() + word.size();
+    auto result = std::from_chars(word.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(out));
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    if (!Files::Exists(file)) {
+        error = fmt::format("{}: file not found", file.string());
+        return std::nullopt;
+    }
+    std::optional<std::string> text = Files::ReadAll(file);
+    if (!text) {
+        error = fmt::format("{}: cannot read file", file.string());
+        return std::nullopt;
+    }
+    return Parse(*text, file.string(), error);
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& fileName,
+                                              std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        error = fmt::format("{}:{}: {}", fileName, number, what);
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string problem;
+        auto words = Words(line, problem);
+        if (!words) return fail(problem);
+        if (words->empty()) continue;
+        Event event;
+        event.line = number;
+        if (!ToNumber((*words)[0], event.time) || event.time < 0.0)
+            return fail(fmt::format("expected a time in seconds, got \"{}\"", (*words)[0]));
+        if (!script.events.empty() && event.time < script.events.back().time)
+            return fail("events must be in time order");
+        if (words->size() < 3) return fail("expected: <time> axis|press|release|key <name> [value]");
+        const std::string& kind = (*words)[1];
+        event.name = (*words)[2];
+        size_t expectedWords = 3;
+        if (kind == "axis") {
+            event.kind = Kind::Axis;
+            expectedWords = 4;
+            if (words->size() < 4 || !ToNumber((*words)[3], event.value))
+                return fail(fmt::format("axis \"{}\" needs a numeric value", event.name));
+        } else if (kind == "press") {
+            event.kind = Kind::Press;
+        } else if (kind == "release") {
+            event.kind = Kind::Release;
+        } else if (kind == "key") {
+            event.kind = Kind::Key;
+        } else {
+            return fail(fmt::format("unknown event kind \"{}\"", kind));
+        }
+        if (words->size() != expectedWords) return fail("too many words");
+        script.events.push_back(std::move(event));
+    }
+    return script;
+}
+
+}  // namespace hb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+// A timed script of input for headless runs (--input FILE). One event a line; '#' starts a
+// comment; names with spaces are quoted; times are seconds of unscaled time from the start:
+//
+//   0.0  axis "Vertical" 1        # holds the axis at 1 until the next axis event for it
+//   1.5  axis "Mouse X" -0.25
+//   2.0  press "Fire2"            # the button is held from this frame...
+//   3.0  release "Fire2"          # ...until this one
+//   3.5  key E                    # a key pressed for one frame (E, R, Escape)
+//
+// An event takes effect in the first frame that starts at or after its time. Events must be in
+// time order.
+struct InputScript {
+    enum class Kind { Axis, Press, Release, Key };
+
+    struct Event {
+        double time = 0.0;
+        Kind kind = Kind::Axis;
+        std::string name;
+        float value = 0.0f;
+        int line = 0;
+    };
+
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName, std::string& error);
+
+    std::vector<Event> events;
+};
+
+}  // namespace hb

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/data/Described.h"
+#include "engine/scene/Object.h"
+#include "engine/sequence/Sequence.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+class Collider;
+class GameObject;
+class Scene;
+class Transform;
+
+// A behaviour attached to a game object. The engine calls the virtual hooks at fixed moments:
+//
+// - Awake: once, when the object is first active in the hierarchy (at load, creation or activation),
+//   whether or not the component is enabled.
+// - OnEnable / OnDisable: whenever the component becomes, or stops being, enabled on an object that
+//   is active in the hierarchy. Deactivating an object (or any ancestor) disables all of its
+//   components and cancels their sequences and scheduled calls.
+// - Start: once, before the component's first FixedUpdate or Update, at the beginning of the first
+//   frame in which it is active and enabled.
+// - FixedUpdate: every physics step; Update: every frame; LateUpdate: every frame after animation.
+//   Only components that have started, are enabled and whose object is active are called, in
+//   creation order. Objects marked for destruction are no longer called.
+// - OnTriggerEnter / OnTriggerExit, OnAnimatorMove / OnAnimatorIK: from physics and animation.
+// - OnDestroy: at the end of the frame in which the component or its object was destroyed, after
+//   OnDisable, and only if Awake ran.
+class Component : public Object {
+    HB_TYPE(Component, void)
+
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorIK(int /*layerIndex*/) {}
+
+    // Timed sequences and scheduled calls belonging to this component (see Scheduler).
+    void StartSequence(Sequence sequence);
+    void StopAllSequences();
+    void Invoke(std::string key, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string key, float firstDelay, float period, std::function<void()> call);
+    void CancelInvoke(std::string_view key);
+    bool IsInvoking(std::string_view key) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Scheduler;
+
+    bool CanUpdate() const;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroying_ = false;
+    int taskCount_ = 0;
+    size_t sceneIndex_ = 0;
+};
+
+}  // namespace hb

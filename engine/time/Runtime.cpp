@@ -1,0 +1,264 @@
+#include "engine/time/Runtime.h"
+
+#include "engine/data/SceneLoader.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Layers.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace hb {
+
+namespace {
+thread_local Runtime* current = nullptr;
+
+bool LooksLikeFile(const std::string& request) {
+    return request.find('/') != std::string::npos ||
+           (request.size() > 5 && request.compare(request.size() - 5, 5, ".json") == 0);
+}
+}  // namespace
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options)
+    : options_(std::move(options)), assets_(options_.assetsRoot), scene_(Scene::Mode::Live), previous_(current) {
+    current = this;
+    Random::Seed(options_.seed);
+    std::string error;
+    if (auto list = BuildList::Load(options_.assetsRoot, error)) {
+        buildList_ = std::move(*list);
+        Layers::Configure(buildList_.layers());
+    } else {
+        Log::Error(error);
+    }
+}
+
+Runtime::~Runtime() {
+    // Components leave the engine's systems in their callbacks, so the scene goes first.
+    scene_.DestroyAll();
+    systems_.clear();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no runtime is running");
+    return *current;
+}
+
+Runtime* Runtime::TryCurrent() { return current; }
+
+void Runtime::ForEachSystem(void (EngineSystem::*hook)(float), float seconds) {
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(seconds);
+}
+
+void Runtime::Frame(double realDeltaSeconds) {
+    clock_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
+    clock_.unscaledTime += realDeltaSeconds;
+    float capped = std::min(static_cast<float>(realDeltaSeconds), clock_.maximumDeltaTime);
+    clock_.deltaTime = capped * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    ++clock_.frameCount;
+    scene_.scheduler().SetTime(clock_.time);
+
+    scene_.RunPendingStarts();
+    fixedAccumulator_ += clock_.deltaTime;
+    // A small tolerance so that a frame holding exactly N steps runs N, despite rounding.
+    while (clock_.fixedDeltaTime > 0.0f && fixedAccumulator_ + 1e-7 >= clock_.fixedDeltaTime) {
+        float step = clock_.fixedDeltaTime;
+        clock_.inFixedStep = true;
+        clock_.fixedTime += step;
+        scene_.FixedUpdateAll();
+        ForEachSystem(&EngineSystem::PhysicsStep, step);
+        clock_.inFixedStep = false;
+        fixedAccumulator_ -= step;
+    }
+
+    scene_.UpdateAll();
+    ForEachSystem(&EngineSystem::FrameUpdate, clock_.deltaTime);
+    scene_.scheduler().RunDue();
+    ForEachSystem(&EngineSystem::Animate, clock_.deltaTime);
+    scene_.LateUpdateAll();
+    ForEachSystem(&EngineSystem::LateFrame, clock_.deltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+
+    scene_.FlushDestroyed(clock_.time);
+    AdvancePendingLoad();
+}
+
+void Runtime::FixedRateFrame() {
+    int rate = clock_.targetFrameRate > 0 ? clock_.targetFrameRate : 60;
+    Frame(1.0 / rate);
+}
+
+int Runtime::RunFor(double seconds) {
+    int frames = 0;
+    double end = clock_.unscaledTime + seconds - 1e-9;
+    while (clock_.unscaledTime < end && !quitRequested_) {
+        FixedRateFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+std::optional<Runtime::PendingLoad> Runtime::Resolve(const std::string& nameOrFile) {
+    PendingLoad load;
+    load.request = nameOrFile;
+    if (LooksLikeFile(nameOrFile)) {
+        load.file = nameOrFile;
+        load.displayName = std::filesystem::path(nameOrFile).stem().string();
+        load.buildIndex = buildList_.IndexOf(load.displayName);
+        return load;
+    }
+    load.buildIndex = buildList_.IndexOf(nameOrFile);
+    if (load.buildIndex < 0) {
+        Log::Error("Scene \"{}\" is not in the build list", nameOrFile);
+        return std::nullopt;
+    }
+    load.file = buildList_.FileOf(nameOrFile);
+    load.displayName = nameOrFile;
+    return load;
+}
+
+std::optional<Runtime::PendingLoad> Runtime::Resolve(int buildIndex) {
+    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_.scenes().size()) {
+        Log::Error("Scene build index {} is out of range (the build list has {} scenes)", buildIndex,
+                   buildList_.scenes().size());
+        return std::nullopt;
+    }
+    return Resolve(buildList_.scenes()[static_cast<size_t>(buildIndex)]);
+}
+
+void Runtime::FailLoad(PendingLoad& load, const std::string& error) {
+    Log::Error(error);
+    if (load.operation) {
+        load.operation->failed_ = true;
+        load.operation->done_ = true;
+    }
+}
+
+bool Runtime::FinishLoad(PendingLoad& load) {
+    SceneLoader::Result built = SceneLoader::Build(load.document, load.file.string(), assets_);
+    if (!built.scene) {
+        FailLoad(load, built.error);
+        return false;
+    }
+    scene_.UnloadForSceneChange();
+    scene_.SetIdentity(load.displayName, load.buildIndex, std::move(built.settings));
+    std::vector<GameObject*> roots = scene_.Attach(*built.scene, nullptr);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(scene_);
+    scene_.Wake(roots);
+    if (load.operation) {
+        load.operation->progress_ = 1.0f;
+        load.operation->done_ = true;
+    }
+    return true;
+}
+
+bool Runtime::LoadSceneNow(const std::string& nameOrFile) {
+    std::optional<PendingLoad> load = Resolve(nameOrFile);
+    if (!load) return false;
+    std::string error;
+    std::optional<std::string> text = SceneLoader::ReadText(load->file, error);
+    std::optional<nlohmann::json> document;
+    if (text) document = SceneLoader::Parse(*text, load->file.string(), error);
+    if (!document) {
+        FailLoad(*load, error);
+        return false;
+    }
+    load->document = std::move(*document);
+    return FinishLoad(*load);
+}
+
+void Runtime::RequestLoad(const std::string& nameOrFile) {
+    if (pendingLoad_ && pendingLoad_->operation) FailLoad(*pendingLoad_, "Scene load superseded by another");
+    pendingLoad_ = Resolve(nameOrFile);
+}
+
+void Runtime::RequestLoad(int buildIndex) {
+    if (pendingLoad_ && pendingLoad_->operation) FailLoad(*pendingLoad_, "Scene load superseded by another");
+    pendingLoad_ = Resolve(buildIndex);
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadAsync(const std::string& nameOrFile) {
+    auto operation = std::make_shared<AsyncOperation>();
+    RequestLoad(nameOrFile);
+    if (!pendingLoad_) {
+        operation->failed_ = true;
+        operation->done_ = true;
+        return operation;
+    }
+    pendingLoad_->operation = operation;
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadAsync(int buildIndex) {
+    std::optional<PendingLoad> load = Resolve(buildIndex);
+    if (!load) {
+        auto operation = std::make_shared<AsyncOperation>();
+        operation->failed_ = true;
+        operation->done_ = true;
+        return operation;
+    }
+    return LoadAsync(load->request);
+}
+
+// An immediate load happens whole at the end of the frame that asked for it; an asynchronous
+// one reads, parses and builds over three frames, then replaces the scene at the end of the
+// fourth, so that its progress can be watched rising.
+void Runtime::AdvancePendingLoad() {
+    if (!pendingLoad_) return;
+    PendingLoad& load = *pendingLoad_;
+    std::string error;
+    bool asynchronous = static_cast<bool>(load.operation);
+    bool finished = false;
+    bool failed = false;
+    do {
+        switch (load.stage) {
+            case 0:
+                if (auto text = SceneLoader::ReadText(load.file, error)) load.text = std::move(*text);
+                else failed = true;
+                break;
+            case 1:
+                if (auto document = SceneLoader::Parse(load.text, load.file.string(), error)) {
+                    load.document = std::move(*document);
+                    load.text.clear();
+                } else {
+                    failed = true;
+                }
+                break;
+            case 2:
+                break;  // building waits for the next frame so that the swap is its own step
+            default:
+                finished = true;
+                break;
+        }
+        if (failed) {
+            FailLoad(load, error);
+            pendingLoad_.reset();
+            return;
+        }
+        if (finished) break;
+        ++load.stage;
+        if (asynchronous) load.operation->progress_ = 0.3f * static_cast<float>(load.stage);
+    } while (!asynchronous);
+    if (!finished) return;
+    PendingLoad done = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    FinishLoad(done);
+}
+
+void SceneManager::LoadScene(int buildIndex) { Runtime::Current().RequestLoad(buildIndex); }
+void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestLoad(name); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    return Runtime::Current().LoadAsync(buildIndex);
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    return Runtime::Current().LoadAsync(name);
+}
+SceneManager::ActiveScene SceneManager::GetActiveScene() {
+    Scene& scene = Runtime::Current().scene();
+    return {scene.name(), scene.buildIndex()};
+}
+
+}  // namespace hb
