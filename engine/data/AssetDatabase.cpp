@@ -2,7 +2,7 @@
 
 #include "engine/data/ReadContext.h"
 #include "engine/data/TypeInfo.h"
-#include "engine/files/Files.h"
+#include "engine/data/JsonFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -90,12 +90,11 @@ std::shared_ptr<Asset> AssetDatabase::LoadFor(const std::string& name, ReadConte
 }
 
 std::shared_ptr<Asset> AssetDatabase::LoadJson(const std::string& name, const std::filesystem::path& file) {
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonFile::Read(file, name, error);
+    if (!parsed) throw DataError(error);
+    const nlohmann::json& document = *parsed;
     ReadContext context(name, this);
-    if (!Files::Exists(file)) context.Fail("file not found");
-    std::optional<std::string> text = Files::ReadAll(file);
-    if (!text) context.Fail("cannot read file");
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) context.Fail("not valid JSON");
     if (!document.is_object() || !document.contains("type") || !document["type"].is_string())
         context.Fail("expected an object with a \"type\" string");
     std::string typeName = document["type"].get<std::string>();

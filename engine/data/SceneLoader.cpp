@@ -2,33 +2,13 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Codec.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/ObjectReader.h"
-#include "engine/files/Files.h"
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
 
 namespace hb {
-
-std::optional<std::string> SceneLoader::ReadText(const std::filesystem::path& file, std::string& error) {
-    if (!Files::Exists(file)) {
-        error = fmt::format("{}: /: file not found", file.string());
-        return std::nullopt;
-    }
-    std::optional<std::string> text = Files::ReadAll(file);
-    if (!text) error = fmt::format("{}: /: cannot read file", file.string());
-    return text;
-}
-
-std::optional<nlohmann::json> SceneLoader::Parse(const std::string& text, const std::string& fileName,
-                                                 std::string& error) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& failure) {
-        error = fmt::format("{}: /: not valid JSON at byte {}", fileName, failure.byte);
-        return std::nullopt;
-    }
-}
 
 SceneLoader::Result SceneLoader::Build(const nlohmann::json& document, const std::string& fileName,
                                        AssetDatabase& assets) {
@@ -69,9 +49,7 @@ SceneLoader::Result SceneLoader::Build(const nlohmann::json& document, const std
 SceneLoader::Result SceneLoader::Load(const std::filesystem::path& file, const std::string& fileName,
                                       AssetDatabase& assets) {
     Result result;
-    std::optional<std::string> text = ReadText(file, result.error);
-    if (!text) return result;
-    std::optional<nlohmann::json> document = Parse(*text, fileName, result.error);
+    std::optional<nlohmann::json> document = JsonFile::Read(file, fileName, result.error);
     if (!document) return result;
     return Build(*document, fileName, assets);
 }

@@ -23,10 +23,7 @@ public:
         std::string error;
     };
 
-    // The three stages, so that loading can be spread over frames.
-    static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
-    static std::optional<nlohmann::json> Parse(const std::string& text, const std::string& fileName,
-                                               std::string& error);
+    // Reading and parsing go through JsonFile; building is the last stage of a load.
     static Result Build(const nlohmann::json& document, const std::string& fileName, AssetDatabase& assets);
 
     static Result Load(const std::filesystem::path& file, const std::string& fileName, AssetDatabase& assets);

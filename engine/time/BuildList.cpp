@@ -1,18 +1,18 @@
 #include "engine/time/BuildList.h"
 
 #include "engine/data/Codec.h"
-#include "engine/files/Files.h"
+#include "engine/data/JsonFile.h"
 
 namespace hb {
 
 std::optional<BuildList> BuildList::Load(const std::filesystem::path& assetsRoot, std::string& error) {
     std::filesystem::path file = assetsRoot / "build.json";
+    std::optional<Json> parsed = JsonFile::Read(file, file.string(), error);
+    if (!parsed) return std::nullopt;
+    const Json& document = *parsed;
     ReadContext context(file.string(), nullptr);
     try {
-        std::optional<std::string> text = Files::Exists(file) ? Files::ReadAll(file) : std::nullopt;
-        if (!text) context.Fail("file not found");
-        Json document = Json::parse(*text, nullptr, false);
-        if (document.is_discarded() || !document.is_object()) context.Fail("expected a JSON object");
+        if (!document.is_object()) codec_detail::Expected(context, "an object", document);
         BuildList list;
         list.scenesFolder_ = assetsRoot / "scenes";
         for (const auto& [key, value] : document.items()) {

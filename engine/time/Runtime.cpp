@@ -1,5 +1,6 @@
 #include "engine/time/Runtime.h"
 
+#include "engine/data/JsonFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -159,9 +160,7 @@ bool Runtime::LoadSceneNow(const std::string& nameOrFile) {
     std::optional<PendingLoad> load = Resolve(nameOrFile);
     if (!load) return false;
     std::string error;
-    std::optional<std::string> text = SceneLoader::ReadText(load->file, error);
-    std::optional<nlohmann::json> document;
-    if (text) document = SceneLoader::Parse(*text, load->file.string(), error);
+    std::optional<nlohmann::json> document = JsonFile::Read(load->file, load->file.string(), error);
     if (!document) {
         FailLoad(*load, error);
         return false;
@@ -216,11 +215,11 @@ void Runtime::AdvancePendingLoad() {
     do {
         switch (load.stage) {
             case 0:
-                if (auto text = SceneLoader::ReadText(load.file, error)) load.text = std::move(*text);
+                if (auto text = JsonFile::ReadText(load.file, load.file.string(), error)) load.text = std::move(*text);
                 else failed = true;
                 break;
             case 1:
-                if (auto document = SceneLoader::Parse(load.text, load.file.string(), error)) {
+                if (auto document = JsonFile::Parse(load.text, load.file.string(), error)) {
                     load.document = std::move(*document);
                     load.text.clear();
                 } else {

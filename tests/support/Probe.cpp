@@ -9,6 +9,7 @@ void Probe::Describe(TypeBuilder<Probe>& type) {
         .Field("other", &Probe::other)
         .Field("partner", &Probe::partner)
         .Field("hits", &Probe::hits)
+        .Field("onHit", &Probe::onHit)
         .Operation("Hit", &Probe::Hit)
         .Operation("AddHits", &Probe::AddHits);
 }

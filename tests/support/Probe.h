@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events.h"
 #include "engine/scene.h"
 
 #include <string>
@@ -19,8 +20,12 @@ public:
     Ref<GameObject> other;
     Ref<Probe> partner;
     int hits = 0;
+    EventList onHit;
 
-    void Hit() { ++hits; }
+    void Hit() {
+        ++hits;
+        onHit.Invoke();
+    }
     void AddHits(int count) { hits += count; }
 
     void Awake() override { Record("Awake"); }
