@@ -1,3 +1,8 @@
 #pragma once
-// Input for the game: the scripted input file of headless runs.
+// The touch-controls layer: axes, buttons and keys by name, pointer lock, the screen request;
+// its back ends (the scripted timeline of headless runs; devices from the window layer).
+#include "engine/input/Input.h"
+#include "engine/input/InputBackend.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputBackend.h"

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include "engine/files/Files.h"
+#include "engine/input/InputBackend.h"
 
 #include <fmt/format.h>
 
@@ -100,6 +101,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             event.kind = Kind::Release;
         } else if (kind == "key") {
             event.kind = Kind::Key;
+            if (!KeyCodeFromName(event.name))
+                return fail(fmt::format("unknown key \"{}\" (expected E, R or Escape)", event.name));
         } else {
             return fail(fmt::format("unknown event kind \"{}\"", kind));
         }

@@ -17,7 +17,10 @@ namespace hb {
 //   3.5  key E                    # a key pressed for one frame (E, R, Escape)
 //
 // An event takes effect in the first frame that starts at or after its time. Events must be in
-// time order.
+// time order. ScriptedInputBackend plays a script; the button names are the game's own ("Fire1",
+// "Fire2", "Jump", "Fire3"), as are the axes ("Horizontal", "Vertical", "Mouse X", "Mouse Y",
+// "Mouse ScrollWheel"). Look and wheel axes are increments per frame, so a held "Mouse X" of 1
+// turns the view by the same amount every frame.
 struct InputScript {
     enum class Kind { Axis, Press, Release, Key };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/input/InputBackend.h"
+#include "engine/input/InputSystem.h"
+
+#include <string_view>
+
+namespace hb {
+
+// The touch-controls layer, asked by name. Outside a running game every query reads 0 or false.
+class Input {
+public:
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name);
+    // Held this frame; went down this frame; came up this frame.
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+    static bool GetKeyDown(KeyCode key);
+
+    // The screen service: asks the platform for a screen mode (kept for the window back end).
+    static void SetScreenResolution(int width, int height, bool fullScreen, int refreshRate = 0);
+    static std::optional<ScreenResolutionRequest> screenResolutionRequest();
+};
+
+// Pointer lock and visibility, applied by the window back end.
+class Cursor {
+public:
+    static CursorLockMode lockState();
+    static void SetLockState(CursorLockMode mode);
+    static bool visible();
+    static void SetVisible(bool visible);
+};
+
+}  // namespace hb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace hb {
+
+// The keys that the game asks about by key code.
+enum class KeyCode { E, R, Escape };
+
+// "E", "R", "Escape"; none for any other name.
+std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+
+// A source of input for the touch-controls layer: the scripted timeline of headless runs, or a
+// device (keyboard and mouse, gamepad, on-screen touch controls). The input system moves it to
+// each frame once, before anything of that frame asks, and then asks it by name; every answer
+// holds for the whole frame, physics steps included.
+class InputBackend {
+public:
+    virtual ~InputBackend() = default;
+
+    // Moves to the input of the frame that starts at `frameStart` seconds of unscaled time.
+    virtual void BeginFrame(double frameStart) = 0;
+
+    // Axes are -1..1 for sticks and keys, or a per-frame increment for look and wheel axes.
+    // A device may smooth Axis; RawAxis is the value as it stands. Unknown names read 0.
+    virtual float Axis(std::string_view name) const = 0;
+    virtual float RawAxis(std::string_view name) const = 0;
+    virtual bool Button(std::string_view name) const = 0;
+    virtual bool ButtonDown(std::string_view name) const = 0;
+    virtual bool ButtonUp(std::string_view name) const = 0;
+    virtual bool KeyDown(KeyCode key) const = 0;
+};
+
+}  // namespace hb

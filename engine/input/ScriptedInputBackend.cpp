@@ -1,0 +1,57 @@
+#include "engine/input/ScriptedInputBackend.h"
+
+namespace hb {
+
+namespace {
+// Frame start times are sums of frame durations; an event written at 1.0 s must not slip to the
+// next frame because 60 sixtieths add up to 0.9999999.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
+    if (name == "E") return KeyCode::E;
+    if (name == "R") return KeyCode::R;
+    if (name == "Escape") return KeyCode::Escape;
+    return std::nullopt;
+}
+
+ScriptedInputBackend::ScriptedInputBackend(InputScript script) : script_(std::move(script)) {}
+
+void ScriptedInputBackend::BeginFrame(double frameStart) {
+    pressed_.clear();
+    released_.clear();
+    keys_.clear();
+    while (next_ < script_.events.size() && script_.events[next_].time <= frameStart + kTimeTolerance)
+        Apply(script_.events[next_++]);
+}
+
+void ScriptedInputBackend::Apply(const InputScript::Event& event) {
+    switch (event.kind) {
+        case InputScript::Kind::Axis:
+            axes_.insert_or_assign(event.name, event.value);
+            break;
+        case InputScript::Kind::Press:
+            if (held_.insert(event.name).second) pressed_.insert(event.name);
+            break;
+        case InputScript::Kind::Release:
+            if (held_.erase(event.name) > 0) released_.insert(event.name);
+            break;
+        case InputScript::Kind::Key:
+            if (auto key = KeyCodeFromName(event.name)) keys_.insert(*key);
+            break;
+    }
+}
+
+float ScriptedInputBackend::Axis(std::string_view name) const { return RawAxis(name); }
+
+float ScriptedInputBackend::RawAxis(std::string_view name) const {
+    auto found = axes_.find(name);
+    return found == axes_.end() ? 0.0f : found->second;
+}
+
+bool ScriptedInputBackend::Button(std::string_view name) const { return held_.find(name) != held_.end(); }
+bool ScriptedInputBackend::ButtonDown(std::string_view name) const { return pressed_.find(name) != pressed_.end(); }
+bool ScriptedInputBackend::ButtonUp(std::string_view name) const { return released_.find(name) != released_.end(); }
+bool ScriptedInputBackend::KeyDown(KeyCode key) const { return keys_.count(key) > 0; }
+
+}  // namespace hb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/input/InputBackend.h"
+#include "engine/input/InputScript.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace hb {
+
+// Plays an InputScript. Axis values are held until the script changes them and are never
+// smoothed (Axis equals RawAxis). A press of a button that is already held, or a release of one
+// that is not, changes nothing; a press and a release in the same frame read as pressed and
+// released in that frame, and not held.
+class ScriptedInputBackend : public InputBackend {
+public:
+    explicit ScriptedInputBackend(InputScript script = {});
+
+    void BeginFrame(double frameStart) override;
+    float Axis(std::string_view name) const override;
+    float RawAxis(std::string_view name) const override;
+    bool Button(std::string_view name) const override;
+    bool ButtonDown(std::string_view name) const override;
+    bool ButtonUp(std::string_view name) const override;
+    bool KeyDown(KeyCode key) const override;
+
+private:
+    void Apply(const InputScript::Event& event);
+
+    InputScript script_;
+    size_t next_ = 0;
+    std::map<std::string, float, std::less<>> axes_;
+    std::set<std::string, std::less<>> held_;
+    std::set<std::string, std::less<>> pressed_;
+    std::set<std::string, std::less<>> released_;
+    std::set<KeyCode> keys_;
+};
+
+}  // namespace hb
