@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/time/EngineSystem.h"
+
+#include <vector>
+
+namespace hb {
+
+class Animator;
+
+// Steps every active, enabled animator at the animation moment of the frame, in the order they
+// were enabled. Animators add themselves when enabled and leave when disabled; changes made
+// while the animators run take effect from the next frame.
+class AnimationSystem : public EngineSystem {
+public:
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    void Animate(float deltaSeconds) override;
+
+private:
+    std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace hb
