@@ -55,7 +55,7 @@ void Scheduler::Release(uint32_t slot) {
 }
 
 void Scheduler::Schedule(uint32_t slot, double due) {
-    incoming_.push_back({due, nextOrder_++, slot, tasks_[slot].generation});
+    incoming_.push_back({due, nextOrder_++, slot, tasks_[slot].generation, frame_});
 }
 
 void Scheduler::WakeAt(uint32_t slot, double due) {
@@ -63,7 +63,9 @@ void Scheduler::WakeAt(uint32_t slot, double due) {
 }
 
 // A next-frame wake falls due now: it orders before waits that fall due later in the frame.
-void Scheduler::WakeNextFrame(uint32_t slot) { WakeAt(slot, now_); }
+void Scheduler::WakeNextFrame(uint32_t slot) {
+    if (!tasks_[slot].cancelled) nextFrame_.push_back({now_, nextOrder_++, slot, tasks_[slot].generation, frame_});
+}
 
 void Scheduler::Start(Component& owner, Sequence sequence) {
     Sequence::Handle handle = sequence.Release();
@@ -155,20 +157,48 @@ void Scheduler::Fire(uint32_t slot, double due) {
     if (!after.repeating || after.cancelled) Release(slot);
 }
 
+// The earlier of the heap's top and the next next-frame wake, if either is due.
+bool Scheduler::TakeNext(Entry& entry, size_t& nextFrameIndex) {
+    bool heapDue = !heap_.empty() && heap_.front().due <= now_;
+    bool listDue = nextFrameIndex < dueThisFrame_.size();
+    if (!heapDue && !listDue) return false;
+    if (listDue && (!heapDue || !Later{}(dueThisFrame_[nextFrameIndex], heap_.front()))) {
+        entry = dueThisFrame_[nextFrameIndex++];
+        return true;
+    }
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    entry = heap_.back();
+    heap_.pop_back();
+    return true;
+}
+
 void Scheduler::RunDue() {
     for (const Entry& entry : incoming_) {
         heap_.push_back(entry);
         std::push_heap(heap_.begin(), heap_.end(), Later{});
     }
     incoming_.clear();
-    while (!heap_.empty() && heap_.front().due <= now_) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later{});
-        Entry entry = heap_.back();
-        heap_.pop_back();
+    // Next-frame wakes asked for earlier in this same frame wait for the next one.
+    dueThisFrame_.clear();
+    std::erase_if(nextFrame_, [&](const Entry& wake) {
+        if (wake.frame == frame_) return false;
+        dueThisFrame_.push_back(wake);
+        return true;
+    });
+    size_t nextFrameIndex = 0;
+    Entry entry;
+    while (TakeNext(entry, nextFrameIndex)) {
+        if (entry.frame == frame_) {
+            notThisFrame_.push_back(entry);
+            continue;
+        }
         const Task& task = tasks_[entry.slot];
         if (!task.inUse || task.generation != entry.generation || task.cancelled) continue;
         Fire(entry.slot, entry.due);
     }
+    dueThisFrame_.clear();
+    incoming_.insert(incoming_.end(), notThisFrame_.begin(), notThisFrame_.end());
+    notThisFrame_.clear();
 }
 
 }  // namespace hb

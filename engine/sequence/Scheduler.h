@@ -31,8 +31,11 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // The scaled game time at which the current frame's schedule is judged.
-    void SetTime(double now) { now_ = now; }
+    // Starts a frame: the scaled game time at which its schedule is judged.
+    void BeginFrame(double now) {
+        now_ = now;
+        ++frame_;
+    }
     double Time() const { return now_; }
 
     // Runs the sequence up to its first wait, then schedules it.
@@ -73,6 +76,7 @@ private:
         uint64_t order;
         uint32_t slot;
         uint32_t generation;
+        uint64_t frame;  // the frame it was scheduled in, which it never runs in
     };
     struct Later {
         bool operator()(const Entry& a, const Entry& b) const {
@@ -83,6 +87,7 @@ private:
     uint32_t Allocate(Component& owner);
     void Release(uint32_t slot);
     void Schedule(uint32_t slot, double due);
+    bool TakeNext(Entry& entry, size_t& nextFrameIndex);
     void Cancel(uint32_t slot);
     void Resume(uint32_t slot);
     void Fire(uint32_t slot, double due);
@@ -90,11 +95,17 @@ private:
     void CancelWhere(Component& owner, Predicate predicate);
 
     double now_ = 0.0;
+    uint64_t frame_ = 0;
     uint64_t nextOrder_ = 0;
     std::deque<Task> tasks_;  // a deque, so a running task stays put while others are added
     std::vector<uint32_t> free_;
+    // Timed work waits in a heap. Next-frame wakes, the common case, skip it: they arrive in time
+    // order already, so a plain list merged with the heap keeps the order they fell due in.
     std::vector<Entry> heap_;
     std::vector<Entry> incoming_;
+    std::vector<Entry> nextFrame_;
+    std::vector<Entry> dueThisFrame_;
+    std::vector<Entry> notThisFrame_;
 };
 
 }  // namespace hb

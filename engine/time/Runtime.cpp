@@ -60,7 +60,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     clock_.deltaTime = capped * clock_.timeScale;
     clock_.time += clock_.deltaTime;
     ++clock_.frameCount;
-    scene_.scheduler().SetTime(clock_.time);
+    scene_.scheduler().BeginFrame(clock_.time);
 
     scene_.RunPendingStarts();
     fixedAccumulator_ += clock_.deltaTime;

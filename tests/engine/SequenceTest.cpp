@@ -122,5 +122,30 @@ TEST_F(SequenceTest, ACallMayCancelItselfAndStartMore) {
     EXPECT_EQ(waiter.resumedAt.size(), 3u);
 }
 
+// Started from Update: still not resumed in the frame that started it.
+class StartsInUpdate : public Component {
+    HB_TYPE(StartsInUpdate, Component)
+public:
+    Waiter* waiter = nullptr;
+    bool done = false;
+    void Update() override {
+        if (std::exchange(done, true)) return;
+        waiter->StartSequence(waiter->WaitOnce(0.0f));
+        waiter->StartSequence(waiter->CountFrames());
+        waiter->Invoke("now", 0.0f, [this] { waiter->resumedAt.push_back(-1.0); });
+    }
+};
+HB_REGISTER(StartsInUpdate);
+
+TEST_F(SequenceTest, WorkStartedDuringAFrameFirstResumesInTheNextFrame) {
+    object.AddComponent<StartsInUpdate>()->waiter = &waiter;
+    runtime.FixedRateFrame();
+    EXPECT_TRUE(waiter.resumedAt.empty());
+    EXPECT_EQ(waiter.steps, 1);
+    runtime.FixedRateFrame();
+    EXPECT_EQ(waiter.resumedAt.size(), 2u);
+    EXPECT_EQ(waiter.steps, 2);
+}
+
 }  // namespace
 }  // namespace hb::test
