@@ -1,0 +1,26 @@
+#include "controller/CameraValues.h"
+
+#include "engine/data/TypeBuilder.h"
+
+namespace hb {
+
+HB_REGISTER(CameraValues);
+
+void CameraValues::Describe(TypeBuilder<CameraValues>& type) {
+    type.Field("turnSmoothing", &CameraValues::turnSmoothing)
+        .Field("normalFov", &CameraValues::normalFov)
+        .Field("moveSpeed", &CameraValues::moveSpeed)
+        .Field("aimSpeed", &CameraValues::aimSpeed)
+        .Field("speed_x", &CameraValues::speed_x)
+        .Field("speed_y", &CameraValues::speed_y)
+        .Field("minAngle", &CameraValues::minAngle)
+        .Field("maxAngle", &CameraValues::maxAngle)
+        .Field("normalX", &CameraValues::normalX)
+        .Field("normalY", &CameraValues::normalY)
+        .Field("crouchingY", &CameraValues::crouchingY)
+        .Field("normalZ", &CameraValues::normalZ)
+        .Field("aimX", &CameraValues::aimX)
+        .Field("aimZ", &CameraValues::aimZ);
+}
+
+}  // namespace hb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/data/Asset.h"
+#include "engine/data/Described.h"
+
+namespace hb {
+
+template <class T>
+class TypeBuilder;
+
+// The camera rig's tuning: {"type": "CameraValues", ...}. Read-only at run time.
+class CameraValues : public Asset {
+    HB_TYPE(CameraValues, void)
+
+public:
+    static void Describe(TypeBuilder<CameraValues>& type);
+
+    float turnSmoothing = 0.1f;  // seconds; 0.1 or less uses the look input unsmoothed
+    float normalFov = 0.0f;
+    float moveSpeed = 8.0f;  // follow rate per second; pivot height change in units per second
+    float aimSpeed = 25.0f;  // follow rate per second while aiming; field-of-view rate
+    float speed_x = 8.0f;
+    float speed_y = 8.0f;
+    float minAngle = -35.0f;
+    float maxAngle = 35.0f;
+    float normalX = 0.0f;
+    float normalY = 0.0f;
+    float crouchingY = 0.0f;
+    float normalZ = 0.0f;
+    float aimX = 0.0f;
+    float aimZ = 0.0f;
+};
+
+}  // namespace hb
