@@ -1,0 +1,217 @@
+// Synthesises the game's sounds into a folder (the shipped ones live in assets/audio):
+//   soundgen assets/audio
+// Every sound comes from a fixed seed, so running it again writes the same files.
+
+#include "Sound.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace soundgen;
+
+namespace {
+
+Sound FootstepWood(uint32_t variant) {
+    Noise noise(100 + variant);
+    float pitch = noise.Between(0.85f, 1.15f);
+    Sound sound(0.16f);
+    sound.Add(Sound::Tone{.length = 0.14f, .fromHz = 170 * pitch, .toHz = 105 * pitch, .amplitude = 0.7f, .decay = 0.03f});
+    sound.Add(Sound::Tone{.length = 0.03f, .fromHz = 950 * pitch, .toHz = 800 * pitch, .amplitude = 0.25f, .decay = 0.006f});
+    sound.Add(Sound::Burst{.length = 0.08f, .amplitude = 0.6f, .decay = 0.02f, .lowpassHz = 2600, .highpassHz = 200},
+              noise);
+    sound.Normalize(0.8f);
+    return sound;
+}
+
+Sound FootstepDirt(uint32_t variant) {
+    Noise noise(200 + variant);
+    Sound sound(0.22f);
+    sound.Add(Sound::Tone{.length = 0.1f, .fromHz = 95, .toHz = 70, .amplitude = 0.3f, .decay = 0.035f});
+    sound.Add(Sound::Burst{.length = 0.18f, .amplitude = 0.5f, .decay = 0.05f, .lowpassHz = 1400, .highpassHz = 150},
+              noise);
+    for (int grain = 0; grain < 6; ++grain)  // the crunch of small stones
+        sound.Add(Sound::Burst{.start = noise.Between(0.005f, 0.12f), .length = 0.02f, .amplitude = 0.35f,
+                               .decay = 0.004f, .lowpassHz = 5000, .highpassHz = 1200},
+                  noise);
+    sound.Normalize(0.7f);
+    return sound;
+}
+
+Sound Shot() {
+    Noise noise(300);
+    Sound sound(0.7f);
+    sound.Add(Sound::Burst{.length = 0.25f, .amplitude = 1.0f, .decay = 0.04f, .lowpassHz = 7000}, noise);
+    sound.Add(Sound::Tone{.length = 0.3f, .fromHz = 140, .toHz = 45, .amplitude = 0.9f, .decay = 0.08f});
+    sound.Add(Sound::Burst{.start = 0.02f, .length = 0.65f, .amplitude = 0.35f, .decay = 0.18f, .lowpassHz = 900},
+              noise);
+    sound.Normalize(0.95f);
+    return sound;
+}
+
+void Click(float start, float hz, float amplitude, Noise& noise, Sound& sound) {
+    sound.Add(Sound::Tone{.start = start, .length = 0.03f, .fromHz = hz, .toHz = hz * 0.8f, .amplitude = amplitude,
+                          .decay = 0.005f});
+    sound.Add(Sound::Burst{.start = start, .length = 0.02f, .amplitude = amplitude * 0.6f, .decay = 0.004f,
+                           .lowpassHz = 8000, .highpassHz = 2000},
+              noise);
+}
+
+Sound Reload() {
+    Noise noise(400);
+    Sound sound(0.7f);
+    Click(0.0f, 2200, 0.6f, noise, sound);
+    sound.Add(Sound::Burst{.start = 0.08f, .length = 0.2f, .amplitude = 0.25f, .decay = 0.0f, .lowpassHz = 3500,
+                           .highpassHz = 600, .attack = 0.05f},
+              noise);
+    Click(0.33f, 1600, 0.7f, noise, sound);
+    Click(0.5f, 1200, 0.9f, noise, sound);
+    sound.Add(Sound::Tone{.start = 0.5f, .length = 0.12f, .fromHz = 420, .toHz = 380, .amplitude = 0.4f, .decay = 0.03f});
+    sound.Normalize(0.8f);
+    return sound;
+}
+
+Sound EmptyClick() {
+    Noise noise(500);
+    Sound sound(0.08f);
+    Click(0.0f, 3200, 0.8f, noise, sound);
+    sound.Normalize(0.7f);
+    return sound;
+}
+
+Sound DoorOpen() {
+    Noise noise(600);
+    Sound sound(0.9f);
+    Click(0.0f, 1400, 0.6f, noise, sound);
+    sound.Add(Sound::Tone{.start = 0.06f, .length = 0.75f, .fromHz = 210, .toHz = 320, .amplitude = 0.5f, .wave = Wave::Saw,
+                          .attack = 0.08f, .tremoloHz = 23});
+    sound.Add(Sound::Burst{.start = 0.06f, .length = 0.75f, .amplitude = 0.08f, .decay = 0.0f, .lowpassHz = 1200,
+                           .attack = 0.1f},
+              noise);
+    sound.Normalize(0.75f);
+    return sound;
+}
+
+Sound DoorClose() {
+    Noise noise(700);
+    Sound sound(0.55f);
+    sound.Add(Sound::Tone{.length = 0.4f, .fromHz = 95, .toHz = 55, .amplitude = 0.9f, .decay = 0.1f});
+    sound.Add(Sound::Burst{.length = 0.2f, .amplitude = 0.5f, .decay = 0.06f, .lowpassHz = 700}, noise);
+    Click(0.12f, 1500, 0.5f, noise, sound);
+    sound.Normalize(0.85f);
+    return sound;
+}
+
+Sound Alarm() {
+    Sound sound(1.0f);
+    for (int half = 0; half < 4; ++half)
+        sound.Add(Sound::Tone{.start = 0.25f * static_cast<float>(half), .length = 0.25f,
+                              .fromHz = half % 2 ? 660.0f : 880.0f, .toHz = half % 2 ? 660.0f : 880.0f,
+                              .amplitude = 0.5f, .wave = Wave::Square, .attack = 0.004f});
+    sound.Normalize(0.45f);
+    return sound;
+}
+
+Sound Sight() {
+    Noise noise(800);
+    Sound sound(0.5f);
+    sound.Add(Sound::Burst{.length = 0.12f, .amplitude = 0.2f, .decay = 0.0f, .lowpassHz = 3000, .highpassHz = 800,
+                           .attack = 0.1f},
+              noise);
+    sound.Add(Sound::Tone{.start = 0.0f, .length = 0.1f, .fromHz = 440, .toHz = 440, .amplitude = 0.5f,
+                          .wave = Wave::Saw});
+    sound.Add(Sound::Tone{.start = 0.1f, .length = 0.38f, .fromHz = 660, .toHz = 680, .amplitude = 0.6f, .decay = 0.15f,
+                          .wave = Wave::Saw});
+    sound.Normalize(0.7f);
+    return sound;
+}
+
+Sound TakeDown() {
+    Noise noise(900);
+    Sound sound(0.5f);
+    sound.Add(Sound::Burst{.length = 0.16f, .amplitude = 0.4f, .decay = 0.0f, .lowpassHz = 1800, .highpassHz = 300,
+                           .attack = 0.12f},
+              noise);
+    sound.Add(Sound::Tone{.start = 0.15f, .length = 0.3f, .fromHz = 90, .toHz = 50, .amplitude = 1.0f, .decay = 0.08f});
+    sound.Add(Sound::Burst{.start = 0.15f, .length = 0.1f, .amplitude = 0.6f, .decay = 0.02f, .lowpassHz = 4000}, noise);
+    sound.Normalize(0.9f);
+    return sound;
+}
+
+Sound PickUp() {
+    Sound sound(0.36f);
+    const float notes[] = {660.0f, 880.0f, 1320.0f};
+    for (int i = 0; i < 3; ++i)
+        sound.Add(Sound::Tone{.start = 0.07f * static_cast<float>(i), .length = 0.15f, .fromHz = notes[i],
+                              .toHz = notes[i], .amplitude = 0.5f, .decay = 0.06f});
+    sound.Normalize(0.7f);
+    return sound;
+}
+
+Sound Punch() {
+    Noise noise(1000);
+    Sound sound(0.25f);
+    sound.Add(Sound::Tone{.length = 0.2f, .fromHz = 120, .toHz = 60, .amplitude = 1.0f, .decay = 0.05f});
+    sound.Add(Sound::Burst{.length = 0.08f, .amplitude = 0.7f, .decay = 0.02f, .lowpassHz = 2500, .highpassHz = 100},
+              noise);
+    sound.Normalize(0.9f);
+    return sound;
+}
+
+// Eight seconds at 120 beats a minute: kick, off-beat hats, a bass line and a quiet pad, in A minor.
+Sound MusicLoop() {
+    constexpr float kBeat = 0.5f;
+    constexpr float kLoop = 16 * kBeat;
+    Noise noise(1100);
+    Sound sound(kLoop);
+    const float bass[] = {55.0f, 55.0f, 43.65f, 49.0f};  // A1 A1 F1 G1, one bar each
+    const float pads[][3] = {{220.0f, 261.63f, 329.63f}, {220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
+                             {196.0f, 246.94f, 293.66f}};
+    for (int beat = 0; beat < 16; ++beat) {
+        float at = kBeat * static_cast<float>(beat);
+        int bar = beat / 4;
+        sound.Add(Sound::Tone{.start = at, .length = 0.25f, .fromHz = 110, .toHz = 45, .amplitude = 0.6f, .decay = 0.07f});
+        sound.Add(Sound::Burst{.start = at + kBeat / 2, .length = 0.06f, .amplitude = 0.12f, .decay = 0.015f,
+                               .lowpassHz = 9000, .highpassHz = 5000},
+                  noise);
+        sound.Add(Sound::Tone{.start = at, .length = kBeat * 0.9f, .fromHz = bass[bar] * 2, .toHz = bass[bar] * 2,
+                              .amplitude = 0.35f, .decay = 0.3f, .wave = Wave::Saw, .attack = 0.01f});
+    }
+    for (int bar = 0; bar < 4; ++bar)
+        for (float note : pads[bar])
+            sound.Add(Sound::Tone{.start = 4 * kBeat * static_cast<float>(bar), .length = 4 * kBeat + 0.3f, .fromHz = note,
+                                  .toHz = note, .amplitude = 0.08f, .attack = 0.4f});
+    sound.FoldInto(kLoop);
+    sound.Normalize(0.6f);
+    return sound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: soundgen OUTPUT_FOLDER\n");
+        return 2;
+    }
+    std::filesystem::path folder = argv[1];
+    std::vector<std::pair<std::string, std::function<Sound()>>> sounds = {
+        {"Shot", Shot},           {"Reload", Reload},     {"EmptyClick", EmptyClick}, {"DoorOpen", DoorOpen},
+        {"DoorClose", DoorClose}, {"Alarm", Alarm},       {"Sight", Sight},           {"TakeDown", TakeDown},
+        {"PickUp", PickUp},       {"Punch", Punch},       {"MusicLoop", MusicLoop},
+    };
+    for (uint32_t variant = 1; variant <= 4; ++variant) {
+        sounds.emplace_back("FootstepWood" + std::to_string(variant), [variant] { return FootstepWood(variant); });
+        sounds.emplace_back("FootstepDirt" + std::to_string(variant), [variant] { return FootstepDirt(variant); });
+    }
+    int failures = 0;
+    for (const auto& [name, make] : sounds) {
+        std::filesystem::path file = folder / (name + ".wav");
+        if (!make().WriteWav(file.string())) {
+            std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
