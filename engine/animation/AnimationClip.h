@@ -16,6 +16,7 @@ namespace hb {
 //
 //   {"type": "AnimationClip", "length": 1.5,
 //    "bones": {"RightUpperArm": [[0, [0, 0, 0]], [0.75, [-40, 0, 0]], [1.5, [0, 0, 0]]], ...},
+//    "transforms": {"Hinge": [[0, [0, 0, 0]], [1, [0, -90, 0]]]},
 //    "root": {"position": [[0, [0, 0, 0]], [1.5, [0, 0, 1.2]]], "rotation": [[0, 0], [1.5, 90]]},
 //    "events": [{"time": 0.4, "function": "Fire"}, {"time": 1.0, "function": "AddHits", "int": 2}]}
 //
@@ -24,6 +25,9 @@ namespace hb {
 // between keys the rotation is interpolated spherically, before the first and after the last it
 // holds. The root curves are the model's own motion in its local frame (position in metres,
 // rotation about the up axis in degrees), read as displacement between two times: root motion.
+// "transforms" animates objects that are not bones (a door's hinge): keys of the absolute
+// local rotation of the object at that path below the animator's object ("" is the animator's
+// own object); a state that does not animate such an object leaves it as it is.
 // Events call an operation by name on the components of the animator's object when playback
 // passes their time (optionally with one "bool", "int", "float" or "string" argument).
 // Whether a clip loops is set by the state that plays it.
@@ -43,6 +47,11 @@ public:
         float time = 0.0f;
         float degrees = 0.0f;
     };
+    struct TransformCurve {
+        std::string path;
+        int pathHash = 0;
+        std::vector<RotationKey> rotation;
+    };
     struct Event {
         float time = 0.0f;
         std::string function;
@@ -51,6 +60,7 @@ public:
 
     float length = 1.0f;
     std::array<std::vector<RotationKey>, kHumanBoneCount> bones;
+    std::vector<TransformCurve> transforms;
     std::vector<PositionKey> rootPosition;
     std::vector<AngleKey> rootRotation;
     std::vector<Event> events;
@@ -58,6 +68,7 @@ public:
     bool Animates(HumanBodyBones bone) const { return !bones[static_cast<size_t>(bone)].empty(); }
     // The bone's rotation relative to rest at `time` seconds (clamped to 0..length).
     Quat SampleBone(HumanBodyBones bone, float time) const;
+    static Quat SampleRotation(const std::vector<RotationKey>& keys, float time);
     // The root's position and heading (degrees about up) at `time`, clamped to 0..length.
     Vec3 RootPositionAt(float time) const;
     float RootHeadingAt(float time) const;

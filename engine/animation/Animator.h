@@ -6,6 +6,7 @@
 #include "engine/animation/Avatar.h"
 #include "engine/animation/AvatarIKGoal.h"
 #include "engine/animation/HumanBodyBones.h"
+#include "engine/animation/HumanIK.h"
 #include "engine/animation/HumanPose.h"
 #include "engine/animation/LayerPlayback.h"
 #include "engine/data/Described.h"
@@ -75,32 +76,31 @@ public:
     // The identifier of a parameter or state name: the same name gives the same id everywhere.
     static int StringToHash(std::string_view name);
 
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
     // Moves the parameter towards `value` with a critically damped spring that takes about
     // `dampTime` seconds, advanced by `deltaTime`; a damp time of 0 sets it at once.
-    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-        SetFloat(StringToHash(name), value, dampTime, deltaTime);
-    }
+    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     void SetFloat(int id, float value, float dampTime, float deltaTime);
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(std::string_view name) const;
     int GetInteger(int id) const;
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int id, int value);
+    // The same as GetInteger and SetInteger.
     int GetInt(std::string_view name) const { return GetInteger(name); }
     int GetInt(int id) const { return GetInteger(id); }
     void SetInt(std::string_view name, int value) { SetInteger(name, value); }
     void SetInt(int id, int value) { SetInteger(id, value); }
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
     // A trigger stays set until a transition that tests it fires (consuming it) or it is reset.
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(std::string_view name);
     void SetTrigger(int id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
     bool HasParameter(int id) const;
 
@@ -165,37 +165,55 @@ private:
         float positionWeight = 0.0f;
         float rotationWeight = 0.0f;
     };
-    struct LookAtState {
-        Vec3 position{0.0f};
-        float weight = 0.0f;
-        float bodyWeight = 0.0f;
-        float headWeight = 1.0f;
-        float eyesWeight = 0.0f;
-        float clampWeight = 0.5f;
-    };
+    using StateBehaviours = std::vector<std::shared_ptr<StateMachineBehaviour>>;
+    using ParameterType = AnimatorControllerParameterType;
 
+    // Rebuilds the runtime state when the controller field changed; false without a controller.
     bool EnsureController();
+    // The same for readers: the cached state is rebuilt but nothing visible changes.
+    const Animator& Prepared() const;
     void EnsureBones();
+    int Parameter(int id, ParameterType type, std::string_view name) const;
+    void WriteFloat(int id, std::string_view name, float value);
+    void WriteDamped(int id, std::string_view name, float value, float dampTime, float deltaTime);
+    void WriteInteger(int id, std::string_view name, int value);
+    void WriteBool(int id, std::string_view name, bool value, ParameterType type);
+    float ReadFloat(int id, std::string_view name) const;
+    int ReadInteger(int id, std::string_view name) const;
+    bool ReadBool(int id, std::string_view name) const;
     void StartState(std::string_view stateName, int layer, float duration, bool fixedDuration, float offset,
                     const char* operation);
-    void RunCallbacks(std::vector<PlaybackCallback>& callbacks);
+    void RunCallbacks();
+    void SendEvent(const AnimationClip::Event& event);
+    void BlendLayers();
     void WritePose();
+    Transform* ObjectAt(const HumanPose::ObjectRotation& object);
     void MoveRoot();
-    void SolveIK();
-    void ResetIKGoals();
+    void RunIK();
+    bool ValidLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
 
     std::shared_ptr<AnimatorController> controller_;  // the one the runtime state was built for
     std::shared_ptr<Avatar> boundAvatar_;
     AnimatorParameters parameters_;
     std::vector<LayerPlayback> layers_;
-    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours_;  // per state, flattened
+    std::vector<std::vector<StateBehaviours>> behaviours_;  // [layer][state]: this animator's copies
+    std::vector<PlaybackCallback> callbacks_;
     std::array<Ref<Transform>, kHumanBoneCount> bones_;
+    struct BoundObject {
+        int pathHash;
+        Ref<Transform> transform;
+    };
+    std::vector<BoundObject> objects_;
     HumanPose pose_;
+    HumanPose layerPose_;
+    Vec3 rootDelta_{0.0f};  // this step's root motion in the model's frame
+    float rootTurn_ = 0.0f;
     Vec3 deltaPosition_{0.0f};
     Quat deltaRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::array<IKGoalState, kIKGoalCount> ikGoals_;
-    LookAtState lookAt_;
+    HumanIK::LookAt lookAt_;
     bool bonesBound_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace hb

@@ -36,7 +36,8 @@ struct AnimatorCondition {
 // state's normalised time has reached exitTime. For a looping source with an exit time below 1
 // the exit point comes again in every loop (its fractional part reaching exitTime); otherwise
 // it is reached once and stays reached. A transition needs at least a condition or an exit time.
-// The triggers that its conditions test are consumed when it fires, and only then.
+// The triggers that its conditions test are consumed when it fires, and only then. A condition
+// without a "mode" is "If" on a bool or trigger and "Greater" on a number; "threshold" is 0.
 // `duration` is in seconds when hasFixedDuration, else in lengths of the source state; the
 // destination starts at normalised time `offset`.
 struct AnimatorStateTransition {
@@ -55,8 +56,11 @@ struct AnimatorStateTransition {
 // weighted linearly (held at the ends). 2D: by two parameters over child positions, weighted by
 // gradient-band interpolation (each child's weight is 1 at its own position and 0 at every
 // other child's), normalised to sum 1. The tree's length is the weighted mean of its clips'.
+// All children share the state's normalised time; only the heaviest child plays its events,
+// so a walk-to-run blend does not play two sets of footsteps. At most kMaxChildren children.
 struct BlendTree {
     enum class Kind { Simple1D, Freeform2D };
+    static constexpr size_t kMaxChildren = 16;
     struct Child {
         std::shared_ptr<AnimationClip> clip;
         float threshold = 0.0f;
@@ -106,7 +110,7 @@ struct AnimatorControllerLayer {
 //    "parameters": [{"name": "vertical", "type": "Float"}, {"name": "reload", "type": "Trigger"},
 //                   {"name": "gunType", "type": "Int", "default": 1}],
 //    "layers": [{"name": "Base", "weight": 1, "blending": "Override", "ikPass": true,
-//                "mask": ["Spine", "Chest", ...], "maskRoot": true, "defaultState": "Locomotion",
+//                "mask": ["Spine", "Chest", ...], "defaultState": "Locomotion",
 //                "states": [{"name": "Locomotion", "loop": true, "speed": 1,
 //                            "blend1D": {"parameter": "vertical",
 //                                        "children": [{"clip": "animation/clips/PlayerIdle.json", "threshold": 0}, ...]},
@@ -118,6 +122,7 @@ struct AnimatorControllerLayer {
 //                           {"name": "Reload", "clip": "animation/clips/PlayerReload.json"}],
 //                "anyStateTransitions": [...]}]}
 //
+// A mask lists the bones a layer moves; "Root" in it lets the layer carry root motion.
 // Defaults: weight 1, "Override", no IK pass, every bone and the root in the mask, the first
 // state as default, speed 1, no loop, transitions with a fixed duration of 0, no exit time and
 // offset 0. A condition's "threshold" defaults to 0. Clips are asset file names; parameter and

@@ -15,8 +15,8 @@ public:
     void Reset(const AnimatorController* controller);
 
     // Index of the parameter with this hash and type, or -1 after reporting (once per id and
-    // operation kind) why not, naming `owner`.
-    int Find(int id, AnimatorControllerParameterType type, std::string_view owner) const;
+    // type) why not, naming the animator's object and the parameter's name when known.
+    int Find(int id, AnimatorControllerParameterType type, std::string_view owner, std::string_view name) const;
     int IndexOf(int id) const;
 
     float Float(int index) const { return slots_[static_cast<size_t>(index)].number; }

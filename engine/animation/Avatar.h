@@ -6,13 +6,10 @@
 #include "engine/math/MathTypes.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace hb {
 
-class AssetDatabase;
-class ReadContext;
 
 // The skeleton description of a humanoid model: which object below the animator is which bone,
 // and the rest rotation of each. An animator finds its bones by these names among its object's
@@ -36,9 +33,6 @@ public:
 
     const Bone& bone(HumanBodyBones which) const { return bones[static_cast<size_t>(which)]; }
     bool isHuman() const { return !bone(HumanBodyBones::Hips).objectName.empty(); }
-
-    // Every bone named after itself with no rest rotation: the shipped humanoid rig.
-    static std::shared_ptr<Avatar> Standard();
 };
 
 }  // namespace hb

@@ -32,7 +32,8 @@ public:
         float fadeStartWeight = 1.0f;  // its weight when the current fade began
     };
 
-    void Reset(const AnimatorControllerLayer& layer, int layerIndex, float weight);
+    // Back to the default state at time 0 (its enter hook queued).
+    void Reset(const AnimatorControllerLayer& layer, const AnimatorParameters& parameters, int layerIndex, float weight);
 
     // Makes `state` current at `offset`, fading the others out over `durationSeconds` (0: at once).
     void Start(const AnimatorControllerLayer& layer, const AnimatorParameters& parameters, int state,
@@ -60,18 +61,24 @@ public:
 
 private:
     const Instance& current() const { return instances_.back(); }
+    AnimatorStateInfo InfoOf(const AnimatorControllerLayer& layer, const AnimatorParameters& parameters,
+                             const Instance& instance) const;
     void QueueHook(PlaybackCallback::Kind kind, const AnimatorControllerLayer& layer,
                    const AnimatorParameters& parameters, const Instance& instance);
-    bool TryTransitions(const AnimatorControllerLayer& layer, AnimatorParameters& parameters, float previousTime);
+    void QueueEvents(const AnimationClip& clip, const Instance& instance, float previous, float now, bool loop);
+    void QueueEvent(const AnimationClip::Event& event, const Instance& instance);
     void AdvanceInstance(const AnimatorControllerLayer& layer, const AnimatorParameters& parameters,
-                         Instance& instance, float deltaTime, std::vector<PlaybackCallback>& callbacks);
-    void FinishFadeIfDone();
+                         Instance& instance, float deltaTime);
+    void UpdateFade(const AnimatorControllerLayer& layer, const AnimatorParameters& parameters, float deltaTime);
+    bool TryTransitions(const AnimatorControllerLayer& layer, AnimatorParameters& parameters, float previousTime);
 
     int layerIndex_ = 0;
     std::vector<Instance> instances_;  // fading-out states first, the current state last
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
     std::vector<PlaybackCallback> pendingHooks_;  // enters and exits since the last Advance
+    std::vector<PlaybackCallback> events_;        // clip events of the current Advance
+    float motionWeight_ = 0.0f;
     Vec3 rootDelta_{0.0f};
     float rootTurn_ = 0.0f;
     PoseMixer mixer_;

@@ -15,6 +15,8 @@ Scene& Component::scene() const { return *gameObject_->scene(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+void Component::OnAnimatorMove() { animatorMoveDeclined_ = true; }
+
 bool Component::CanUpdate() const { return started_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

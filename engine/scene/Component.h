@@ -58,7 +58,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnAnimatorMove() {}
+    // A component that overrides OnAnimatorMove takes its animator's root motion over; the
+    // default marks that it did not, so that the animator applies the motion itself.
+    virtual void OnAnimatorMove();
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
 
     // Timed sequences and scheduled calls belonging to this component (see Scheduler).
@@ -73,6 +75,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Scheduler;
+    friend class Animator;
 
     bool CanUpdate() const;
 
@@ -83,6 +86,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
+    bool animatorMoveDeclined_ = false;
     int taskCount_ = 0;
     size_t sceneIndex_ = 0;
 };
