@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneInstance.h"
+#include "flow/GameData.h"
+
+#include <memory>
+
+namespace hb {
+
+template <class T>
+class TypeBuilder;
+
+// Holds the game's progress for the whole run. The first one created registers itself and
+// survives scene loads; a later one destroys its own object. On creation it writes the default
+// save file if there is none, then loads the file.
+//
+// `data` is replaced by a new record on every successful load (levels taken from the old one stay
+// valid but are no longer current). It is never null: when the file is missing or cannot be read
+// the record held so far stays, and the first one is the default record.
+class DataHandler : public Component {
+    HB_TYPE(DataHandler, Component)
+
+public:
+    static void Describe(TypeBuilder<DataHandler>& type);
+
+    // The registered handler; null before one is created. Never searches the scene.
+    static DataHandler* Instance() { return PersistentInstance<DataHandler>::Get(); }
+
+    std::shared_ptr<GameData> data = std::make_shared<GameData>();
+    int selectedLevelIndex = 0;
+    int selectedSkinIndex = 0;
+
+    // False when the file was not written; the caller should then stop (and not load, which
+    // would bring back the file's older record).
+    bool Save();
+    void Load();
+
+    void Awake() override;
+};
+
+}  // namespace hb
