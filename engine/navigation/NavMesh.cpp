@@ -1,0 +1,208 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <DetourCommon.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace hb {
+
+namespace {
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kMaxPathPolygons = 512;
+constexpr float kReachSlack = 0.1f;
+
+// The size Detour computes for a tile from its header's counts; data of any other size is
+// damaged and would be read out of bounds.
+size_t ExpectedTileSize(const dtMeshHeader& header) {
+    auto part = [](size_t element, int count) { return static_cast<size_t>(dtAlign4(static_cast<int>(element) * count)); };
+    return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
+           part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
+           part(sizeof(dtPolyDetail), header.detailMeshCount) + part(sizeof(float) * 3, header.detailVertCount) +
+           part(4, header.detailTriCount) + part(sizeof(dtBVNode), header.bvNodeCount) +
+           part(sizeof(dtOffMeshConnection), header.offMeshConCount);
+}
+
+bool CountsFit(const dtMeshHeader& header) {
+    constexpr int kLimit = 1 << 24;
+    for (int count : {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
+                      header.detailVertCount, header.detailTriCount, header.bvNodeCount, header.offMeshConCount})
+        if (count < 0 || count > kLimit) return false;
+    return header.polyCount > 0 && header.vertCount > 0 && header.detailMeshCount == header.polyCount &&
+           header.offMeshConCount == 0;
+}
+
+// Every polygon's vertices and neighbours must lie inside the tile.
+bool PolygonsFit(const unsigned char* data, const dtMeshHeader& header) {
+    size_t offset = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader))) +
+                    static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(float)) * 3 * header.vertCount));
+    for (int i = 0; i < header.polyCount; ++i) {
+        dtPoly poly;
+        std::memcpy(&poly, data + offset + sizeof(dtPoly) * static_cast<size_t>(i), sizeof(dtPoly));
+        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return false;
+        for (int j = 0; j < poly.vertCount; ++j) {
+            if (poly.verts[j] >= header.vertCount) return false;
+            unsigned short neighbour = poly.neis[j];
+            if (neighbour != 0 && !(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+        }
+    }
+    return true;
+}
+
+Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+}  // namespace
+
+float NavMeshPath::Length() const {
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+NavMesh::NavMesh() = default;
+
+NavMesh::~NavMesh() { Clear(); }
+
+void NavMesh::Clear() {
+    dtFreeNavMeshQuery(query_);
+    dtFreeNavMesh(mesh_);
+    query_ = nullptr;
+    mesh_ = nullptr;
+    data_.clear();
+}
+
+bool NavMesh::Load(const std::vector<unsigned char>& data, std::string& error) {
+    Clear();
+    if (data.size() < sizeof(dtMeshHeader)) {
+        error = fmt::format("nav mesh data of {} bytes is too short", data.size());
+        return false;
+    }
+    dtMeshHeader header;
+    std::memcpy(&header, data.data(), sizeof(header));
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
+        error = "nav mesh data has the wrong format or version";
+        return false;
+    }
+    if (!CountsFit(header) || ExpectedTileSize(header) != data.size() || !PolygonsFit(data.data(), header)) {
+        error = "nav mesh data is damaged: its counts and sizes do not agree";
+        return false;
+    }
+    auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    std::memcpy(owned, data.data(), data.size());
+    mesh_ = dtAllocNavMesh();
+    if (dtStatusFailed(mesh_->init(owned, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(owned);
+        Clear();
+        error = "Detour refused the nav mesh data";
+        return false;
+    }
+    query_ = dtAllocNavMeshQuery();
+    if (dtStatusFailed(query_->init(mesh_, kMaxSearchNodes))) {
+        Clear();
+        error = "Detour could not set up nav mesh queries";
+        return false;
+    }
+    data_ = data;
+    return true;
+}
+
+const dtMeshHeader* NavMesh::Header() const {
+    if (!mesh_) return nullptr;
+    const dtNavMesh* mesh = mesh_;
+    const dtMeshTile* tile = mesh->getTile(0);
+    return tile ? tile->header : nullptr;
+}
+
+int NavMesh::polygonCount() const {
+    const dtMeshHeader* header = Header();
+    return header ? header->polyCount : 0;
+}
+
+bool NavMesh::Bounds(Vec3& min, Vec3& max) const {
+    const dtMeshHeader* header = Header();
+    if (!header) return false;
+    min = ToVec(header->bmin);
+    max = ToVec(header->bmax);
+    return true;
+}
+
+bool NavMesh::Locate(const Vec3& point, const Vec3& halfExtents, dtPolyRef& polygon, Vec3& onMesh) {
+    polygon = 0;
+    if (!query_) return false;
+    float nearest[3];
+    if (dtStatusFailed(query_->findNearestPoly(&point.x, &halfExtents.x, &filter_, &polygon, nearest)) || !polygon)
+        return false;
+    onMesh = ToVec(nearest);
+    return true;
+}
+
+bool NavMesh::LocateAnywhere(const Vec3& point, dtPolyRef& polygon, Vec3& onMesh) {
+    if (Locate(point, kNearExtents, polygon, onMesh)) return true;
+    Vec3 min, max;
+    if (!Bounds(min, max)) return false;
+    // A box around the point that covers the whole mesh.
+    Vec3 reach = glm::max(glm::abs(max - point), glm::abs(point - min)) + Vec3(1.0f);
+    return Locate(point, reach, polygon, onMesh);
+}
+
+std::optional<Vec3> NavMesh::NearestPoint(const Vec3& point, float maxDistance) {
+    dtPolyRef polygon;
+    Vec3 onMesh;
+    if (maxDistance < 0.0f || !Locate(point, Vec3(maxDistance), polygon, onMesh)) return std::nullopt;
+    if (glm::distance(point, onMesh) > maxDistance) return std::nullopt;
+    return onMesh;
+}
+
+NavMeshPath NavMesh::FindPath(const Vec3& from, const Vec3& to) {
+    NavMeshPath path;
+    dtPolyRef startPolygon, endPolygon;
+    Vec3 start, end;
+    if (!Locate(from, kNearExtents, startPolygon, start) || !LocateAnywhere(to, endPolygon, end)) return path;
+
+    std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+    int polygonCount = 0;
+    dtStatus status = query_->findPath(startPolygon, endPolygon, &start.x, &end.x, &filter_, polygons.data(),
+                                       &polygonCount, kMaxPathPolygons);
+    if (dtStatusFailed(status) || polygonCount == 0) return path;
+    bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polygons[static_cast<size_t>(polygonCount - 1)] != endPolygon;
+    if (partial) {
+        float clamped[3];
+        query_->closestPointOnPoly(polygons[static_cast<size_t>(polygonCount - 1)], &end.x, clamped, nullptr);
+        end = ToVec(clamped);
+    }
+
+    std::vector<float> corners(kMaxPathPolygons * 3);
+    int cornerCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, corners.data(),
+                                                nullptr, nullptr, &cornerCount, kMaxPathPolygons)))
+        return path;
+    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(ToVec(&corners[static_cast<size_t>(i) * 3]));
+
+    const dtMeshHeader* header = Header();
+    Vec2 across{to.x - end.x, to.z - end.z};
+    bool endNear = glm::length(across) <= header->walkableRadius + kReachSlack &&
+                   std::abs(to.y - end.y) <= header->walkableHeight * 0.5f;
+    path.status = partial || !endNear ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return path;
+}
+
+bool NavMesh::IsReachable(const Vec3& from, const Vec3& to) {
+    return FindPath(from, to).status == NavMeshPathStatus::PathComplete;
+}
+
+void NavMesh::ForEachPolygon(const std::function<void(const std::vector<Vec3>& outline)>& visit) const {
+    if (!mesh_) return;
+    const dtNavMesh* mesh = mesh_;
+    const dtMeshTile* tile = mesh->getTile(0);
+    std::vector<Vec3> outline;
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        const dtPoly& poly = tile->polys[i];
+        if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+        outline.clear();
+        for (int j = 0; j < poly.vertCount; ++j) outline.push_back(ToVec(&tile->verts[poly.verts[j] * 3]));
+        visit(outline);
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/time/EngineSystem.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace hb {
+
+class NavMeshAgent;
+class Scene;
+
+// The scene's nav mesh and the crowd of agents on it.
+//
+// Building: when a scene loads (before its objects wake), the mesh is built from the scene's
+// static colliders with the scene's navigation settings (see NavMeshSettings). The runtime
+// only creates this system when something first asks for it, so whatever asks first (an
+// agent being enabled, a query) builds the mesh of the scene then running; from then on every
+// scene load rebuilds it. A scene with no static colliders on walkable layers gets an empty
+// mesh quietly (menus have none); a scene whose colliders give no walkable surface, or that
+// cannot be built, gets an error line and an empty mesh. On an empty mesh agents stand and
+// queries find nothing.
+//
+// With the scene's "cache" setting the build is kept in the data folder under navmesh/, keyed
+// by the triangles and settings it was built from; a cache that fails any check is rebuilt.
+//
+// Each frame, after the per-frame updates, every enabled agent is stepped together so that
+// they avoid each other, and their objects are moved.
+class NavigationSystem : public EngineSystem {
+public:
+    static NavigationSystem& Get();
+    // None while no runtime is running or nothing has asked for navigation yet.
+    static NavigationSystem* Find();
+
+    void OnSceneLoaded(Scene& scene) override;
+    void FrameUpdate(float deltaSeconds) override;
+
+    // Rebuilds the mesh for `scene` at once (also what scene loads do).
+    void Build(Scene& scene);
+    NavMesh& mesh();
+    const NavMeshSettings& settings() const { return settings_; }
+    NavCrowd& crowd() { return crowd_; }
+
+    std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance) { return mesh().NearestPoint(point, maxDistance); }
+    NavMeshPath FindPath(const Vec3& from, const Vec3& to) { return mesh().FindPath(from, to); }
+    bool IsReachable(const Vec3& from, const Vec3& to) { return mesh().IsReachable(from, to); }
+
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+    // The crowd, with room for one more agent.
+    NavCrowd& ReserveCrowdPlace();
+
+private:
+    void EnsureBuilt();
+    bool LoadFromCache(const std::filesystem::path& file, uint64_t key);
+    void ResetCrowd(int capacity);
+    std::filesystem::path CacheFile(const Scene& scene) const;
+
+    NavMesh mesh_;
+    NavCrowd crowd_;
+    NavMeshSettings settings_;
+    std::vector<NavMeshAgent*> agents_;  // null where one left during a frame
+    bool built_ = false;
+};
+
+}  // namespace hb
