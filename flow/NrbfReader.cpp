@@ -179,7 +179,7 @@ private:
             if (!ReadObject(type, start, std::nullopt, kind, id, nullptr)) return false;
         }
         if (pos_ != bytes_.size())
-            return Fail(pos_, fmt::format("{} bytes follow the message end", bytes_.size() - pos_));
+            return Fail(pos_, fmt::format("{} more bytes after the message end", bytes_.size() - pos_));
         return true;
     }
 
@@ -226,7 +226,7 @@ private:
         }
         if (kind == Kind::Vector) return Fail(start, fmt::format("a {} stands outside a GameData", kVectorClass));
         if (kind == Kind::GameData && id != rootId_)
-            return Fail(start, fmt::format("a second GameData (object {}) besides the root {}", id, rootId_));
+            return Fail(start, fmt::format("GameData object {} is not the root object {}", id, rootId_));
         return true;
     }
 
