@@ -36,6 +36,19 @@ public:
         return *this;
     }
 
+    // A field whose value must pass `check`, which returns "" or what is wrong with the value.
+    template <class M, class Check>
+    TypeBuilder& Field(std::string name, M T::*member, Check check) {
+        Field(std::move(name), member);
+        info_.fields.back().read = [member, check](void* holder, const Json& value, ReadContext& context) {
+            M read = Holder<T>::From(holder)->*member;
+            Codec<M>::Read(value, read, context);
+            if (std::string problem = check(read); !problem.empty()) context.Fail(problem);
+            Holder<T>::From(holder)->*member = std::move(read);
+        };
+        return *this;
+    }
+
     template <class R>
     TypeBuilder& Operation(std::string name, R (T::*method)()) {
         info_.operations.push_back({std::move(name), ArgumentKind::None,

@@ -65,6 +65,15 @@ public:
     void OnDisable() override;
     ~Collider() override;
 
+protected:
+    struct Frame {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;  // per local axis, positive
+    };
+    // The matrix's position, rotation and scale; a mirrored matrix counts as turned.
+    static Frame FrameOf(const Mat4& localToWorld);
+
 private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;

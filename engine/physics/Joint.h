@@ -33,6 +33,9 @@ public:
     void OnDisable() override;
     ~Joint() override;
 
+protected:
+    Joint() = default;
+
 private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;

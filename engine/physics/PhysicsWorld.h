@@ -54,7 +54,9 @@ public:
 
     // --- Used by the components.
     void Add(Collider& collider);
+    // Leaves with OnTriggerExit for every pair it was in; Forget leaves silently (destructors).
     void Remove(Collider& collider);
+    void Forget(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Add(Joint& joint);

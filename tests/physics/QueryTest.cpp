@@ -1,0 +1,158 @@
+#include "tests/physics/PhysicsFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace hb::test {
+namespace {
+
+using ::testing::UnorderedElementsAre;
+
+class QueryTest : public PhysicsTest {
+protected:
+    // Along +Z from the origin: a trigger at 2, a wall on layer 8 at 4, a wall at 6, a wall at 20.
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        trigger = &Box("Trigger", Vec3(0.0f, 0.0f, 2.0f), Vec3(2.0f, 2.0f, 0.5f));
+        trigger->isTrigger = true;
+        shootable = &Box("Shootable", Vec3(0.0f, 0.0f, 4.0f), Vec3(2.0f, 2.0f, 0.5f));
+        shootable->gameObject().SetLayer(8);
+        wall = &Box("Wall", Vec3(0.0f, 0.0f, 6.0f), Vec3(2.0f, 2.0f, 0.5f));
+        far = &Box("Far", Vec3(0.0f, 0.0f, 20.0f), Vec3(2.0f, 2.0f, 0.5f));
+    }
+
+    std::string FirstHit(float length, LayerMask mask, QueryTriggerInteraction triggers) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vec3(0.0f), kForward, hit, length, mask, triggers)) return "nothing";
+        return hit.collider->name();
+    }
+
+    BoxCollider* trigger = nullptr;
+    BoxCollider* shootable = nullptr;
+    BoxCollider* wall = nullptr;
+    BoxCollider* far = nullptr;
+};
+
+TEST_F(QueryTest, RayRespectsMaskTriggerChoiceAndLength) {
+    struct Case {
+        float length;
+        LayerMask mask;
+        QueryTriggerInteraction triggers;
+        std::string expected;
+    };
+    const LayerMask everything = LayerMask::Everything();
+    const LayerMask notEight = LayerMask::AllExcept({8});
+    const Case cases[] = {
+        {100.0f, everything, QueryTriggerInteraction::UseGlobal, "Trigger"},
+        {100.0f, everything, QueryTriggerInteraction::Collide, "Trigger"},
+        {100.0f, everything, QueryTriggerInteraction::Ignore, "Shootable"},
+        {100.0f, notEight, QueryTriggerInteraction::Ignore, "Wall"},
+        {100.0f, LayerMask::Of({8}), QueryTriggerInteraction::UseGlobal, "Shootable"},
+        {100.0f, LayerMask::Nothing(), QueryTriggerInteraction::Collide, "nothing"},
+        {5.0f, notEight, QueryTriggerInteraction::Ignore, "nothing"},
+        {5.75f, notEight, QueryTriggerInteraction::Ignore, "Wall"},
+        {1.5f, everything, QueryTriggerInteraction::Collide, "nothing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstHit(c.length, c.mask, c.triggers), c.expected) << "length " << c.length << " mask " << c.mask.value;
+
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(FirstHit(100.0f, everything, QueryTriggerInteraction::UseGlobal), "Shootable");
+    EXPECT_EQ(FirstHit(100.0f, everything, QueryTriggerInteraction::Collide), "Trigger");
+}
+
+TEST_F(QueryTest, HitRecordsPointNormalDistanceColliderAndBody) {
+    Rigidbody& body = Body(*wall);
+    body.isKinematic = true;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.5f, 0.0f, 0.0f), kForward * 3.0f, hit, 100.0f, LayerMask::AllExcept({8}),
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_EQ(hit.rigidbody, &body);
+    EXPECT_EQ(hit.transform(), &wall->transform());
+    EXPECT_NEAR(hit.distance, 5.75f, 1e-4f);
+    EXPECT_NEAR(glm::length(hit.point - Vec3(0.5f, 0.0f, 5.75f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(hit.normal - Vec3(0.0f, 0.0f, -1.0f)), 0.0f, 1e-4f);
+
+    RaycastHit staticHit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f), kForward, staticHit, 100.0f, LayerMask::Of({8})));
+    EXPECT_EQ(staticHit.rigidbody, nullptr);
+}
+
+TEST_F(QueryTest, RayStartingInsideAColliderDoesNotHitItButWhatLiesBeyond) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 0.0f, 6.0f), kForward, hit, 100.0f));
+    EXPECT_EQ(hit.collider, far);
+    SphereCollider& ball = Sphere("Ball", Vec3(0.0f, 0.0f, 10.0f), 1.0f);
+    CapsuleCollider& pill = Capsule("Pill", Vec3(0.0f, 0.0f, 14.0f), 0.5f, 3.0f);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 0.0f, 10.0f), kForward, hit, 100.0f));
+    EXPECT_EQ(hit.collider, &pill);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 1.0f, 14.0f), kForward, hit, 100.0f));
+    EXPECT_EQ(hit.collider, far);
+    // From outside, the same shapes are hit on their surfaces.
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 0.0f, 8.0f), kForward, hit, 100.0f));
+    EXPECT_EQ(hit.collider, &ball);
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 5.0f, 14.0f), -kUp, hit, 100.0f));
+    EXPECT_EQ(hit.collider, &pill);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+}
+
+TEST_F(QueryTest, RaysSeeScaleRotationAndMovesAfterTheNextStep) {
+    far->transform().SetLocalScale(Vec3(10.0f, 1.0f, 1.0f));
+    far->transform().SetPosition(Vec3(8.0f, 0.0f, 20.0f));
+    Steps(1);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Vec3(17.0f, 0.0f, 0.0f), kForward, hit, 100.0f));
+    EXPECT_FALSE(Physics::Raycast(Vec3(17.0f, 1.5f, 0.0f), kForward, hit, 100.0f));
+
+    // Until the next step (or a sync) the world holds the collider where it was.
+    far->transform().SetPosition(Vec3(8.0f, 2.0f, 20.0f));
+    EXPECT_FALSE(Physics::Raycast(Vec3(17.0f, 1.5f, 0.0f), kForward, hit, 100.0f));
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast(Vec3(17.0f, 1.5f, 0.0f), kForward, hit, 100.0f));
+}
+
+TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
+    GameObject& guard = Object("Guard", Vec3(0.0f, 0.0f, 30.0f));
+    Rigidbody& body = *guard.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    auto& torso = *guard.AddComponent<CapsuleCollider>();
+    BoxCollider& head = Box("Head", Vec3(0.0f, 1.0f, 30.0f), Vec3(0.3f), &guard.transform());
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> list;
+        for (Collider* collider : found) list.push_back(collider->name());
+        return list;
+    };
+
+    std::vector<Collider*> found = Physics::OverlapSphere(Vec3(0.0f, 0.0f, 30.0f), 2.0f);
+    EXPECT_THAT(found, UnorderedElementsAre(&torso, &head));
+    for (Collider* collider : found) EXPECT_EQ(collider->attachedRigidbody(), &body);
+
+    EXPECT_THAT(names(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.3f)),
+                UnorderedElementsAre("Trigger", "Shootable"));
+    EXPECT_THAT(names(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 3.0f), 1.3f, LayerMask::AllExcept({8}),
+                                             QueryTriggerInteraction::Ignore)),
+                ::testing::IsEmpty());
+    // Touching counts; a hair short does not.
+    EXPECT_TRUE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.25f), 1.0f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.26f), 1.0f, LayerMask::AllExcept({8})));
+}
+
+TEST_F(QueryTest, DisabledCollidersAreNotFoundAndRaycastAllIsSortedByDistance) {
+    std::vector<RaycastHit> hits = Physics::RaycastAll(Vec3(0.0f), kForward, 100.0f, LayerMask::Everything());
+    std::vector<std::string> order;
+    for (const RaycastHit& hit : hits) order.push_back(hit.collider->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Trigger", "Shootable", "Wall", "Far"}));
+
+    shootable->SetEnabled(false);
+    wall->gameObject().SetActive(false);
+    EXPECT_EQ(Physics::RaycastAll(Vec3(0.0f), kForward, 100.0f, LayerMask::Everything(),
+                                  QueryTriggerInteraction::Ignore).size(), 1u);
+    shootable->SetEnabled(true);
+    EXPECT_EQ(FirstHit(100.0f, LayerMask::Everything(), QueryTriggerInteraction::Ignore), "Shootable");
+}
+
+}  // namespace
+}  // namespace hb::test
