@@ -7,6 +7,10 @@ namespace hb {
 
 HB_REGISTER(AudioListener);
 
+AudioListener::~AudioListener() {
+    if (AudioSystem* system = AudioSystem::Find()) system->RemoveListener(*this);
+}
+
 float AudioListener::volume() {
     AudioSystem* system = AudioSystem::Find();
     return system ? system->listenerVolume() : 1.0f;

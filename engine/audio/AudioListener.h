@@ -14,6 +14,8 @@ class AudioListener : public Component {
     HB_TYPE(AudioListener, Component)
 
 public:
+    ~AudioListener() override;
+
     static float volume();
     // Clamped to 0..1.
     static void SetVolume(float volume);

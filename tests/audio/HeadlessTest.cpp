@@ -1,0 +1,63 @@
+#include "engine/audio.h"
+#include "engine/log/CapturingLogSink.h"
+#include "engine/time/Runtime.h"
+#include "tests/support/TestPaths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace hb::test {
+namespace {
+
+int Occurrences(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(HeadlessAudioTest, AHeadlessRuntimePlaysSilentlyKeepsTimeAndSaysSoOnce) {
+    CapturingLogSink log;
+    Runtime::Options options;
+    options.assetsRoot = Fixture("audio");
+    Runtime runtime(options);
+    ASSERT_TRUE(runtime.LoadSceneNow("Mixing"));
+    auto* sweep = runtime.scene().Find("Sweep")->GetComponent<AudioSource>();
+    sweep->Play();
+    runtime.RunFor(0.5);
+    EXPECT_TRUE(sweep->isPlaying());
+    EXPECT_NEAR(sweep->time(), 0.5f, 0.02f);
+    runtime.RunFor(0.6);  // the sweep is one second long
+    EXPECT_FALSE(sweep->isPlaying());
+
+    ASSERT_TRUE(runtime.LoadSceneNow("Other"));
+    runtime.RunFor(0.5);
+    EXPECT_TRUE(runtime.scene().Find("Radio")->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(AudioSystem::Find()->backend().Name(), "null");
+    EXPECT_EQ(log.Count(AudioSystem::kHeadlessLine), 1);
+}
+
+TEST(HeadlessAudioTest, TheHeadlessGameLogsTheFallbackOnceAndSummarisesWhatPlayed) {
+    std::string command = HousebreakBinary().string() + " --headless --assets " + Fixture("audio").string() +
+                          " --scene Other --seconds 1 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
+    int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    EXPECT_EQ(Occurrences(output, AudioSystem::kHeadlessLine), 1) << output;
+    size_t lastLine = output.rfind('\n', output.size() - 2);
+    nlohmann::json summary = nlohmann::json::parse(output.substr(lastLine + 1));
+    EXPECT_EQ(summary["audio"]["backend"], "null");
+    EXPECT_EQ(summary["audio"]["plays"], 1);
+}
+
+}  // namespace
+}  // namespace hb::test
