@@ -12,10 +12,10 @@ namespace hb {
 namespace {
 const char* TypeName(AnimatorControllerParameterType type) {
     switch (type) {
-        case AnimatorControllerParameterType::Float: return "float";
-        case AnimatorControllerParameterType::Int: return "int";
-        case AnimatorControllerParameterType::Bool: return "bool";
-        case AnimatorControllerParameterType::Trigger: return "trigger";
+        case AnimatorControllerParameterType::Float: return "a float";
+        case AnimatorControllerParameterType::Int: return "an int";
+        case AnimatorControllerParameterType::Bool: return "a bool";
+        case AnimatorControllerParameterType::Trigger: return "a trigger";
     }
     return "?";
 }
@@ -50,7 +50,7 @@ int AnimatorParameters::Find(int id, AnimatorControllerParameterType type, std::
             Log::Error(name.empty() ? fmt::format("Animator on \"{}\": no parameter with id {}", owner, id)
                                     : fmt::format("Animator on \"{}\": no parameter \"{}\"", owner, name));
         else
-            Log::Error(fmt::format("Animator on \"{}\": parameter \"{}\" is a {}, not a {}", owner,
+            Log::Error(fmt::format("Animator on \"{}\": parameter \"{}\" is {}, not {}", owner,
                                    controller_->parameters[static_cast<size_t>(index)].name, TypeName(actual),
                                    TypeName(type)));
     }

@@ -35,16 +35,16 @@ Vec3 ClampedDirection(const Vec3& facing, const Vec3& wanted, float maxDegrees) 
 void HumanIK::SolveLookAt(const std::array<Transform*, 4>& chain, const LookAt& lookAt) {
     Transform* head = chain[3];
     if (!head || lookAt.weight <= 0.0f) return;
-    Vec3 wanted = lookAt.position - head->position();
-    if (glm::dot(wanted, wanted) < kTiny) return;
     float maxDegrees = 180.0f * (1.0f - 0.5f * Mathf::Clamp01(lookAt.clampWeight));
-    Vec3 direction = glm::normalize(ClampedDirection(head->forward(), glm::normalize(wanted), maxDegrees));
+    Vec3 animatedFacing = head->forward();
     float weight = Mathf::Clamp01(lookAt.weight);
     const std::array<float, 4> shares = {0.5f * lookAt.bodyWeight, lookAt.bodyWeight, 0.5f * lookAt.headWeight,
                                          lookAt.headWeight};
     for (size_t i = 0; i < chain.size(); ++i) {
         float share = Mathf::Clamp01(shares[i]) * weight;
-        if (!chain[i] || share <= 0.0f) continue;
+        Vec3 wanted = lookAt.position - head->position();
+        if (!chain[i] || share <= 0.0f || glm::dot(wanted, wanted) < kTiny) continue;
+        Vec3 direction = ClampedDirection(animatedFacing, glm::normalize(wanted), maxDegrees);
         Quat remaining = Rotation::FromToRotation(head->forward(), direction);
         chain[i]->SetRotation(glm::slerp(kIdentity, remaining, share) * chain[i]->rotation());
     }
