@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/backend/gl/PrimitiveGeometry.h"
+
+#include <epoxy/gl.h>
+
+namespace hb {
+
+// A shape's triangles on the GPU: positions at attribute 0, normals at 1, texture coordinates at 2.
+class GlMesh {
+public:
+    explicit GlMesh(const PrimitiveGeometry& geometry);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    void Draw() const;
+
+private:
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+}  // namespace hb

@@ -1,0 +1,212 @@
+#include "engine/backend/gl/GlSceneRenderer.h"
+
+#include "engine/backend/gl/GlShaders.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Runtime.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace hb {
+
+namespace {
+
+struct ParticleVertex {
+    Vec3 position;
+    Vec2 corner;
+    Vec4 color;
+};
+
+Vec3 Rgb(const Vec4& color) { return Vec3(color.x, color.y, color.z); }
+
+}  // namespace
+
+std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
+    std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
+    renderer->surface_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment, es, error);
+    if (!renderer->surface_) return nullptr;
+    renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex, gl_shaders::kParticleFragment, es, error);
+    if (!renderer->particles_) return nullptr;
+    for (int type = 0; type < 5; ++type)
+        renderer->meshes_[static_cast<size_t>(type)] =
+            std::make_unique<GlMesh>(PrimitiveGeometry::Make(static_cast<PrimitiveType>(type)));
+
+    glGenVertexArrays(1, &renderer->particleArray_);
+    glBindVertexArray(renderer->particleArray_);
+    glGenBuffers(1, &renderer->particleBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->particleBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+    glBindVertexArray(0);
+    return renderer;
+}
+
+GlSceneRenderer::~GlSceneRenderer() {
+    glDeleteBuffers(1, &particleBuffer_);
+    glDeleteVertexArrays(1, &particleArray_);
+}
+
+Mat4 GlSceneRenderer::ViewProjection(const Camera& camera, float aspect) {
+    const Transform& view = camera.transform();
+    Vec3 position = view.position();
+    Mat4 lookAt = glm::lookAtLH(position, position + view.forward(), view.up());
+    Mat4 projection = glm::perspectiveLH_NO(camera.fieldOfView * Mathf::kDeg2Rad, aspect, camera.nearClipPlane,
+                                            camera.farClipPlane);
+    return projection * lookAt;
+}
+
+bool GlSceneRenderer::Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius,
+                              int layer) {
+    const Transform& view = camera.transform();
+    float limit = camera.layerCullDistances[static_cast<size_t>(std::clamp(layer, 0, 31))];
+    if (limit <= 0.0f) limit = camera.farClipPlane;
+    Vec3 offset = center - view.position();
+    float distance = camera.layerCullSpherical ? glm::length(offset) : glm::dot(offset, view.forward());
+    if (distance - radius > limit) return false;
+    // The frustum's planes, from the rows of the view-projection matrix.
+    Mat4 m = glm::transpose(viewProjection);
+    const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const Vec4& plane : planes) {
+        float length = glm::length(Vec3(plane));
+        if (glm::dot(Vec3(plane), center) + plane.w < -radius * length) return false;
+    }
+    return true;
+}
+
+GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height, GlTextureCache& textures) {
+    Stats stats;
+    const RenderSystem& render = Runtime::Current().GetSystem<RenderSystem>();
+    const SceneRenderSettings& settings = render.settings;
+    Vec4 background = settings.fog ? settings.fogColor : settings.backgroundColor;
+    glViewport(0, 0, width, height);
+    glClearColor(background.x, background.y, background.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera* camera = Camera::main();
+    if (!camera) return stats;
+
+    Mat4 viewProjection = ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    Vec3 cameraPosition = camera->transform().position();
+
+    std::vector<const MeshRenderer*> opaque;
+    std::vector<std::pair<float, const MeshRenderer*>> blended;
+    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->enabled()) continue;
+        Vec3 center = renderer->boundsCenter();
+        if (!Visible(*camera, viewProjection, center, renderer->boundsRadius(), renderer->gameObject().layer())) {
+            ++stats.culled;
+            continue;
+        }
+        const Material* material = renderer->drawnMaterial();
+        bool transparent = renderer->color.w < 0.999f || (material && material->transparent());
+        if (transparent) blended.emplace_back(glm::length(center - cameraPosition), renderer);
+        else opaque.push_back(renderer);
+    }
+    std::sort(opaque.begin(), opaque.end(),
+              [](const MeshRenderer* a, const MeshRenderer* b) { return a->mesh < b->mesh; });
+    std::sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    Vec3 lightDirection = Vector::Normalized(Vec3(0.3f, -1.0f, 0.4f));
+    Vec3 lightColor(0.0f);
+    for (const Light* light : scene.FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        lightDirection = light->transform().forward();
+        lightColor = Rgb(light->color) * light->intensity;
+        break;
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our world is left-handed (+Z into the screen), so outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    surface_->Use();
+    surface_->Set("uViewProjection", viewProjection);
+    surface_->Set("uLightDirection", lightDirection);
+    surface_->Set("uLightColor", lightColor);
+    surface_->Set("uAmbient", Rgb(settings.ambientLight));
+    surface_->Set("uCameraPosition", cameraPosition);
+    surface_->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
+    surface_->Set("uFogColor", Rgb(settings.fogColor));
+    surface_->Set("_MainTex", 0);
+    surface_->SetFloats(render.globalFloats);
+    glActiveTexture(GL_TEXTURE0);
+    for (const MeshRenderer* renderer : opaque) DrawRenderer(*renderer, textures);
+    stats.drawn = static_cast<int>(opaque.size() + blended.size());
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawParticles(scene, *camera, viewProjection, settings, stats);
+    surface_->Use();
+    for (const auto& [distance, renderer] : blended) DrawRenderer(*renderer, textures);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return stats;
+}
+
+void GlSceneRenderer::DrawRenderer(const MeshRenderer& renderer, GlTextureCache& textures) {
+    static const Material plain;
+    const Material& material = renderer.drawnMaterial() ? *renderer.drawnMaterial() : plain;
+    Mat4 model = renderer.ShapeMatrix();
+    surface_->Set("uModel", model);
+    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
+    surface_->Set("uColor", material.color * renderer.color);
+    surface_->Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
+    surface_->Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
+    surface_->Set("_WorldTiling", material.GetFloat("_WorldTiling"));
+    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture));
+    meshes_[static_cast<size_t>(renderer.mesh)]->Draw();
+}
+
+void GlSceneRenderer::DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,
+                                    const SceneRenderSettings& settings, Stats& stats) {
+    const Transform& view = camera.transform();
+    Vec3 right = view.right();
+    Vec3 up = view.up();
+    std::vector<ParticleVertex> vertices;
+    for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        float half = system->startSize * 0.5f;
+        for (const ParticleSystem::Particle& particle : system->particles()) {
+            Vec4 color = system->startColor;
+            color.w *= 1.0f - std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+            const Vec2 corners[6] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+            for (const Vec2& corner : corners)
+                vertices.push_back({particle.position + (right * corner.x + up * corner.y) * half, corner, color});
+        }
+    }
+    stats.particles = static_cast<int>(vertices.size() / 6);
+    if (vertices.empty()) return;
+    particles_->Use();
+    particles_->Set("uViewProjection", viewProjection);
+    particles_->Set("uCameraPosition", view.position());
+    particles_->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
+    particles_->Set("uFogColor", Rgb(settings.fogColor));
+    glBindVertexArray(particleArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace hb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Texture2D.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace hb {
+
+// GL textures for the game's textures, uploaded on first use and again when their pixels
+// change; textures whose asset is gone are freed at the next Collect.
+class GlTextureCache {
+public:
+    GlTextureCache();
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // A white texel for surfaces without a texture.
+    GLuint white() const { return white_; }
+    GLuint Get(const std::shared_ptr<Texture2D>& texture);
+    void Collect();
+
+    static GLuint Upload(int width, int height, const uint8_t* rgba, bool repeat);
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture2D> source;
+        GLuint texture = 0;
+        uint64_t version = 0;
+    };
+
+    GLuint white_ = 0;
+    std::map<const Texture2D*, Entry> entries_;
+};
+
+}  // namespace hb

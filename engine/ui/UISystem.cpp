@@ -1,0 +1,128 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+#include <cmath>
+#include <limits>
+
+namespace hb {
+
+void UISystem::Refresh() const { nodes_ = UiTree::Collect(Runtime::Current().scene(), Screen::width(), Screen::height()); }
+
+void UISystem::FrameUpdate(float) {
+    std::vector<PointerEvent> events = std::move(queue_);
+    queue_.clear();
+    for (const PointerEvent& event : events) {
+        Refresh();
+        Handle(event);
+    }
+    Navigate();
+}
+
+const UiNode* UISystem::HitAt(const Vec2& point) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->rect.Contains(point)) continue;
+        const Graphic* graphic = it->object->GetComponent<Graphic>();
+        if (graphic && graphic->enabled() && graphic->raycastTarget) return &*it;
+    }
+    return nullptr;
+}
+
+const UiNode* UISystem::NodeOf(const GameObject& object) const {
+    for (const UiNode& node : nodes_)
+        if (node.object == &object) return &node;
+    return nullptr;
+}
+
+GameObject* UISystem::RaycastAt(const Vec2& point) const {
+    Refresh();
+    const UiNode* hit = HitAt(point);
+    return hit ? hit->object : nullptr;
+}
+
+Selectable* UISystem::ControlAt(const Vec2& point) const {
+    GameObject* hit = RaycastAt(point);
+    return hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+}
+
+void UISystem::Handle(const PointerEvent& event) {
+    const UiNode* hit = HitAt(event.position);
+    Selectable* control = hit ? hit->object->GetComponentInParent<Selectable>() : nullptr;
+    if (control && !control->enabled()) control = nullptr;
+
+    if (event.pointerId == kMousePointer && control != hovered_.get()) {
+        if (Selectable* previous = hovered_.get()) previous->hovered = false;
+        hovered_ = control;
+        if (control) control->hovered = true;
+    }
+
+    switch (event.kind) {
+        case PointerEvent::Kind::Down: {
+            EventSystem* focus = EventSystem::current();
+            if (!control || !control->IsInteractable()) {
+                if (focus) focus->SetSelectedGameObject(nullptr);
+                return;
+            }
+            pressed_[event.pointerId] = control;
+            control->pressed = true;
+            if (focus) focus->SetSelectedGameObject(&control->gameObject());
+            if (const UiNode* node = NodeOf(control->gameObject())) control->OnPointerDown(event.position, node->rect);
+            return;
+        }
+        case PointerEvent::Kind::Move: {
+            auto it = pressed_.find(event.pointerId);
+            if (it == pressed_.end()) return;
+            if (Selectable* held = it->second.get(); held && held->IsInteractable())
+                if (const UiNode* node = NodeOf(held->gameObject())) held->OnPointerDrag(event.position, node->rect);
+            return;
+        }
+        case PointerEvent::Kind::Up: {
+            auto it = pressed_.find(event.pointerId);
+            if (it == pressed_.end()) return;
+            Selectable* held = it->second.get();
+            pressed_.erase(it);
+            if (!held) return;
+            held->pressed = false;
+            if (held == control && held->IsInteractable()) held->OnPointerClick();
+            return;
+        }
+    }
+}
+
+void UISystem::Navigate() {
+    EventSystem* focus = EventSystem::current();
+    if (!focus) return;
+    GameObject* selectedObject = focus->currentSelectedGameObject();
+    Selectable* selected = selectedObject ? selectedObject->GetComponent<Selectable>() : nullptr;
+    if (selected && selected->IsInteractable() && Input::GetButtonDown("Submit")) selected->OnSubmit();
+
+    float vertical = Input::GetAxisRaw("Vertical");
+    bool moved = vertical != 0.0f && previousVertical_ == 0.0f;
+    previousVertical_ = vertical;
+    if (!moved || !selected) return;
+    Refresh();
+    const UiNode* from = NodeOf(selected->gameObject());
+    if (!from) return;
+    Selectable* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const UiNode& node : nodes_) {
+        Selectable* candidate = node.object->GetComponent<Selectable>();
+        if (!candidate || candidate == selected || !candidate->enabled() || !candidate->IsInteractable()) continue;
+        Vec2 offset = node.rect.center() - from->rect.center();
+        if (offset.y * vertical <= 0.0f) continue;
+        float distance = std::abs(offset.y) + 2.0f * std::abs(offset.x);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    if (best) focus->SetSelectedGameObject(&best->gameObject());
+}
+
+}  // namespace hb

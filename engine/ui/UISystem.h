@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/MathTypes.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/EngineSystem.h"
+#include "engine/ui/UiTree.h"
+
+#include <map>
+#include <vector>
+
+namespace hb {
+
+class Selectable;
+
+// A pointer (the mouse or one finger) going down, moving or coming up, in screen pixels from the
+// bottom-left corner.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int pointerId = 0;
+    Vec2 position{0.0f};
+};
+
+// Routes pointer, keyboard and gamepad input to the canvases of one runtime.
+//
+// Pointer events are queued as they arrive (from the window, or from a test) and handled in the
+// frame's update moment, after the components' updates. A press goes to the topmost raycast
+// target under it that input is not blocked from (canvas groups), and from there to the nearest
+// control at or above it; it selects that control, or clears the selection when there is none.
+// The control is clicked when the same pointer comes up over it, once, if it is still
+// interactable. Drags go to the control pressed. The "Submit" button clicks the selected control,
+// and the vertical axis moves the selection to the nearest control above or below.
+class UISystem : public EngineSystem {
+public:
+    static constexpr int kMousePointer = -1;
+
+    void Send(const PointerEvent& event) { queue_.push_back(event); }
+    void FrameUpdate(float deltaSeconds) override;
+
+    // What a press at `point` would reach now: the topmost raycast target, and its control.
+    GameObject* RaycastAt(const Vec2& point) const;
+    Selectable* ControlAt(const Vec2& point) const;
+
+private:
+    void Handle(const PointerEvent& event);
+    void Navigate();
+    const UiNode* NodeOf(const GameObject& object) const;
+    const UiNode* HitAt(const Vec2& point) const;
+    void Refresh() const;
+
+    std::vector<PointerEvent> queue_;
+    std::map<int, Ref<Selectable>> pressed_;
+    Ref<Selectable> hovered_;
+    float previousVertical_ = 0.0f;
+    mutable std::vector<UiNode> nodes_;
+};
+
+}  // namespace hb
