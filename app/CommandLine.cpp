@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/MapCommand.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -23,6 +25,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop}, {"phone", Platform::Phone}};
     app.add_option("--platform", options.platform, "desktop or phone")
         ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    MapCommand::AddTo(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -18,6 +18,12 @@ struct CommandLine {
     std::string inputFile;
     std::string assetsDir;
     Platform platform = Platform::Desktop;
+    // `housebreak map`: draws `scene` from above into a PNG file (see MapCommand).
+    struct MapRequest {
+        bool requested = false;
+        std::string output;
+        float pixelsPerMetre = 20.0f;
+    } map;
 
     // Null after printing help (exit code 0) or a usage error (exit code 2) to the console.
     static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);

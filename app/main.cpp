@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/MapCommand.h"
 #include "engine/log/Log.h"
 #include "flow/SaveInfoCommand.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<hb::CommandLine> options = hb::CommandLine::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (options->map.requested) return hb::MapCommand::Run(*options);
     if (options->headless) return hb::HeadlessRunner::Run(*options);
     hb::Log::Error("This build has no window yet; run with --headless");
     return 1;

@@ -14,10 +14,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kCollisionRangeRadii = 12.0f;
 constexpr float kPathOptimisationRadii = 30.0f;
 constexpr float kSeparationWeight = 2.0f;
-constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kUpdateFlags =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
-dtCrowdAgentParams ToDetour(const NavAgentParams& params) {
+dtCrowdAgentParams ToDetour(const NavAgentParams& params, bool avoiding) {
     dtCrowdAgentParams detour{};
     detour.radius = params.radius;
     detour.height = params.height;
@@ -26,7 +26,7 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& params) {
     detour.collisionQueryRange = params.radius * kCollisionRangeRadii;
     detour.pathOptimizationRange = params.radius * kPathOptimisationRadii;
     detour.separationWeight = kSeparationWeight;
-    detour.updateFlags = kUpdateFlags;
+    detour.updateFlags = avoiding ? kUpdateFlags | DT_CROWD_OBSTACLE_AVOIDANCE : kUpdateFlags;
     detour.obstacleAvoidanceType = 0;
     detour.queryFilterType = 0;
     return detour;
@@ -73,7 +73,7 @@ int NavCrowd::Add(const Vec3& position, const NavAgentParams& params) {
     dtPolyRef polygon;
     Vec3 onMesh;
     if (!mesh_->Locate(position, NavMesh::kNearExtents, polygon, onMesh)) return -1;
-    dtCrowdAgentParams detour = ToDetour(params);
+    dtCrowdAgentParams detour = ToDetour(params, true);
     int id = crowd_->addAgent(&onMesh.x, &detour);
     if (id < 0) return -1;
     if (crowd_->getAgent(id)->state == DT_CROWDAGENT_STATE_INVALID) {
@@ -90,8 +90,11 @@ void NavCrowd::Remove(int id) {
     --count_;
 }
 
+// Velocity sampling only runs for agents that had neighbours in the last update: it picks the
+// velocity from a coarse pattern of samples, which would otherwise make a lone agent's speed
+// jump in steps instead of following its acceleration. The path already keeps agents off walls.
 void NavCrowd::SetParams(int id, const NavAgentParams& params) {
-    dtCrowdAgentParams detour = ToDetour(params);
+    dtCrowdAgentParams detour = ToDetour(params, Agent(id).nneis > 0);
     crowd_->updateAgentParameters(id, &detour);
 }
 

@@ -25,7 +25,7 @@ struct Codec<LayerSet> : PlainCopy<LayerSet> {
 // How a scene's nav mesh is built, from the "navigation" object of the scene's settings:
 //
 //   "settings": {"navigation": {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.4,
-//                               "agentSlope": 45, "cellSize": 0.1, "cellHeight": 0.05,
+//                               "agentSlope": 45, "cellSize": 0.15, "cellHeight": 0.02,
 //                               "walkableLayers": ["Default", 12], "cache": true}}
 //
 // Every key is optional. Distances are in metres, the slope in degrees. Static colliders on
@@ -41,8 +41,8 @@ struct NavMeshSettings {
     float agentHeight = 2.0f;
     float agentClimb = 0.4f;
     float agentSlope = 45.0f;
-    float cellSize = 0.1f;
-    float cellHeight = 0.05f;
+    float cellSize = 0.15f;
+    float cellHeight = 0.02f;
     LayerSet walkableLayers;
     bool cache = false;
 

@@ -1,0 +1,167 @@
+#include "app/MapCommand.h"
+
+#include "engine/log/Log.h"
+#include "engine/navigation/MapImage.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Runtime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hb {
+
+namespace {
+constexpr int kMarginPixels = 16;
+constexpr MapImage::Colour kBackground{24, 24, 28, 255};
+constexpr MapImage::Colour kMeshOutline{10, 30, 40, 255};
+constexpr MapImage::Colour kLowFloor{40, 120, 220, 210};
+constexpr MapImage::Colour kHighFloor{60, 200, 90, 130};
+constexpr float kCirclePoints = 16;
+
+float Cross(const Vec2& o, const Vec2& a, const Vec2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The outline of points seen from above (monotone chain), as ground points.
+std::vector<Vec3> FootprintOf(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull(points.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0.0f) --k;
+        hull[k++] = points[i - 1];
+    }
+    std::vector<Vec3> outline;
+    for (size_t i = 0; i + 1 < k; ++i) outline.push_back({hull[i].x, 0.0f, hull[i].y});
+    return outline;
+}
+
+void AddCircle(std::vector<Vec2>& points, const Vec3& centre, float radius) {
+    for (int i = 0; i < kCirclePoints; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / kCirclePoints;
+        points.push_back({centre.x + radius * std::cos(angle), centre.z + radius * std::sin(angle)});
+    }
+}
+
+std::vector<Vec3> FootprintOf(const ColliderShape& shape) {
+    std::vector<Vec2> points;
+    switch (shape.kind) {
+        case ColliderShape::Kind::Box:
+            for (int i = 0; i < 8; ++i) {
+                Vec3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+                Vec3 corner = shape.center + shape.rotation * (sign * shape.halfExtents);
+                points.push_back({corner.x, corner.z});
+            }
+            break;
+        case ColliderShape::Kind::Sphere:
+            AddCircle(points, shape.center, shape.radius);
+            break;
+        case ColliderShape::Kind::Capsule:
+            AddCircle(points, shape.SegmentStart(), shape.radius);
+            AddCircle(points, shape.SegmentEnd(), shape.radius);
+            break;
+    }
+    return FootprintOf(std::move(points));
+}
+
+MapImage::Colour Mix(MapImage::Colour a, MapImage::Colour b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+struct Piece {
+    float height;
+    std::vector<Vec3> outline;
+};
+
+std::vector<Piece> StaticColliders(const Scene& scene) {
+    std::vector<Piece> pieces;
+    for (const Collider* collider : scene.FindObjectsOfType<Collider>())
+        if (!collider->isTrigger && collider->enabled() && !collider->attachedRigidbody())
+            pieces.push_back({collider->bounds().max().y, FootprintOf(collider->worldShape())});
+    return pieces;
+}
+
+std::vector<Piece> MeshPolygons(const NavMesh& mesh) {
+    std::vector<Piece> pieces;
+    mesh.ForEachPolygon([&](const std::vector<Vec3>& outline) {
+        float height = 0.0f;
+        for (const Vec3& v : outline) height += v.y / static_cast<float>(outline.size());
+        pieces.push_back({height, outline});
+    });
+    return pieces;
+}
+
+// Lowest first, so that what stands higher is painted over it.
+void SortByHeight(std::vector<Piece>& pieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.height < b.height; });
+}
+
+void Extend(Vec3& min, Vec3& max, const std::vector<Piece>& pieces) {
+    for (const Piece& piece : pieces)
+        for (const Vec3& v : piece.outline) {
+            min = glm::min(min, v);
+            max = glm::max(max, v);
+        }
+}
+
+void Paint(MapImage& image, const std::vector<Piece>& pieces, MapImage::Colour low, MapImage::Colour high,
+           const MapImage::Colour* outline) {
+    if (pieces.empty()) return;
+    float lowest = pieces.front().height, highest = pieces.back().height;
+    for (const Piece& piece : pieces) {
+        float t = highest > lowest ? (piece.height - lowest) / (highest - lowest) : 0.0f;
+        image.FillPolygon(piece.outline, Mix(low, high, t));
+        if (outline) image.DrawOutline(piece.outline, *outline);
+    }
+}
+}  // namespace
+
+void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
+    CLI::App* map = app.add_subcommand("map", "Draw a scene's nav mesh and static colliders from above into a PNG file");
+    map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file")->required();
+    map->add_option("-o,--output", options.map.output, "PNG file to write")->required();
+    map->add_option("--scale", options.map.pixelsPerMetre, "Pixels per metre (default 20)")
+        ->check(CLI::Range(1.0f, 200.0f));
+    map->callback([&options] { options.map.requested = true; });
+}
+
+int MapCommand::Run(const CommandLine& options) {
+    Runtime::Options runtimeOptions;
+    if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
+    runtimeOptions.headless = true;
+    Runtime runtime(std::move(runtimeOptions));
+    if (!runtime.LoadSceneNow(options.scene)) return 2;
+    NavMesh& mesh = NavigationSystem::Get().mesh();
+
+    std::vector<Piece> colliders = StaticColliders(runtime.scene());
+    std::vector<Piece> polygons = MeshPolygons(mesh);
+    SortByHeight(colliders);
+    SortByHeight(polygons);
+    Vec3 min(1e30f), max(-1e30f);
+    Extend(min, max, colliders);
+    Extend(min, max, polygons);
+    if (colliders.empty() && polygons.empty()) min = max = Vec3(0.0f);
+
+    MapImage image({min.x, min.z}, {max.x, max.z}, options.map.pixelsPerMetre, kMarginPixels);
+    image.Fill(kBackground);
+    Paint(image, colliders, {70, 70, 76, 170}, {200, 200, 205, 170}, nullptr);
+    Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
+
+    std::string error;
+    if (!image.WritePng(options.map.output, error)) {
+        Log::Error("Map of scene \"{}\": {}", runtime.scene().name(), error);
+        return 1;
+    }
+    Log::Info("Map of scene \"{}\" written to {} ({} x {} pixels, {} nav mesh polygons, {} static colliders)",
+              runtime.scene().name(), options.map.output, image.width(), image.height(), polygons.size(),
+              colliders.size());
+    return 0;
+}
+
+}  // namespace hb

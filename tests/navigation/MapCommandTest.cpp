@@ -1,0 +1,105 @@
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace hb::test {
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+RunResult RunHousebreak(const std::string& arguments) {
+    std::string command = HousebreakBinary().string() + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
+    int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string MapOf(const std::string& arguments) {
+    return "--assets " + Fixture("navigation").string() + " map " + arguments;
+}
+
+std::filesystem::path OutputFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("hb-map-" + std::to_string(::getpid()) + "-" + name);
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture Load(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data) return picture;
+    picture.rgba.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
+    stbi_image_free(data);
+    return picture;
+}
+
+// The Wall scene spans x and z from -10 to 10: at 10 pixels a metre with a 16-pixel border,
+// world (x, z) is pixel (16 + 10 (x + 10), 16 + 10 (10 - z)).
+TEST(MapCommandTest, DrawsTheMeshAndTheCollidersFromAbove) {
+    std::filesystem::path file = OutputFile("wall.png");
+    RunResult result = RunHousebreak(MapOf("--scene Wall --scale 10 -o " + file.string()));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Map of scene \"Wall\" written to " + file.string()), std::string::npos);
+    Picture picture = Load(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(picture.width, 232);
+    ASSERT_EQ(picture.height, 232);
+
+    auto pixel = [&](float x, float z) { return picture.At(16 + static_cast<int>(10 * (x + 10)), 16 + static_cast<int>(10 * (10 - z))); };
+    auto onMesh = [](std::array<int, 3> c) { return c[2] > c[0] + 60; };  // blue
+    auto grey = [](std::array<int, 3> c) { return std::abs(c[0] - c[2]) < 12 && c[0] > 40; };
+    // Mostly: polygon outlines cross the mesh in dark lines.
+    auto mostlyOnMesh = [&](float x, float z) {
+        int blue = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dz = -2; dz <= 2; ++dz) blue += onMesh(pixel(x + 0.1f * dx, z + 0.1f * dz)) ? 1 : 0;
+        return blue > 12;
+    };
+    EXPECT_TRUE(mostlyOnMesh(0, -5));
+    EXPECT_TRUE(mostlyOnMesh(7.5f, 0));   // past the wall's end
+    EXPECT_TRUE(grey(pixel(-5, 0)));      // the wall
+    EXPECT_TRUE(grey(pixel(-9.8f, -9.8f)));  // the floor's rim, where agents keep clear
+    EXPECT_GT(pixel(-5, 0)[0], pixel(-9.8f, -9.8f)[0] + 40) << "higher colliders are lighter";
+    EXPECT_EQ(picture.At(2, 2), (std::array<int, 3>{24, 24, 28}));  // the border
+}
+
+TEST(MapCommandTest, BadArgumentsAreAUsageError) {
+    std::filesystem::path file = OutputFile("bad.png");
+    for (const std::string& arguments :
+         {MapOf("-o " + file.string()), MapOf("--scene Wall"), MapOf("--scene Nowhere -o " + file.string()),
+          MapOf("--scene Wall --scale 0 -o " + file.string()), MapOf("--scene Wall --frobnicate -o " + file.string())}) {
+        RunResult result = RunHousebreak(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
+        EXPECT_FALSE(std::filesystem::exists(file)) << arguments;
+    }
+    RunResult unwritable = RunHousebreak(MapOf("--scene Wall -o " + std::filesystem::temp_directory_path().string()));
+    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
+}
+
+}  // namespace
+}  // namespace hb::test
