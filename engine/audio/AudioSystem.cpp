@@ -70,6 +70,7 @@ void AudioSystem::SetListenerVolume(float volume) {
 
 AudioBackend::VoiceId AudioSystem::Play(AudioSource& source) {
     Stop(source);
+    if (!source.clip) return 0;
     Record(source);
     AudioBackend::VoiceId voice = backend_->Start(source.clip, SettingsFor(source, CurrentListener()));
     if (voice) playing_.push_back(&source);

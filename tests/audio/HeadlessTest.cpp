@@ -41,6 +41,29 @@ TEST(HeadlessAudioTest, AHeadlessRuntimePlaysSilentlyKeepsTimeAndSaysSoOnce) {
     EXPECT_EQ(log.Count(AudioSystem::kHeadlessLine), 1);
 }
 
+// Which of the two a machine gives depends on its sound card; either way the game plays on.
+TEST(HeadlessAudioTest, AWindowedRuntimeUsesTheSoundDeviceOrRunsSilentSayingWhyOnce) {
+    CapturingLogSink log;
+    Runtime::Options options;
+    options.assetsRoot = Fixture("audio");
+    options.headless = false;
+    Runtime runtime(options);
+    ASSERT_TRUE(runtime.LoadSceneNow("Other"));
+    runtime.RunFor(0.2);
+    std::string_view backend = AudioSystem::Find()->backend().Name();
+    int fallbacks = 0;
+    for (const CapturingLogSink::Line& line : log.lines)
+        fallbacks += line.text.starts_with("Audio: no sound device could be opened") ? 1 : 0;
+    if (backend == "openal") {
+        EXPECT_EQ(fallbacks, 0);
+        EXPECT_TRUE(runtime.scene().Find("Radio")->GetComponent<AudioSource>()->isPlaying());
+    } else {
+        EXPECT_EQ(backend, "null");
+        EXPECT_EQ(fallbacks, 1);
+    }
+    EXPECT_EQ(log.Count(AudioSystem::kHeadlessLine), 0);
+}
+
 TEST(HeadlessAudioTest, TheHeadlessGameLogsTheFallbackOnceAndSummarisesWhatPlayed) {
     std::string command = HousebreakBinary().string() + " --headless --assets " + Fixture("audio").string() +
                           " --scene Other --seconds 1 2>&1";

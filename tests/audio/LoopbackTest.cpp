@@ -1,6 +1,7 @@
 #include "tests/audio/AudioTestRuntime.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace hb::test {
 namespace {
@@ -84,6 +85,8 @@ struct SpatialCase {
     bool spatial;
     int louderSide;  // +1 right, -1 left, 0 neither
 };
+
+inline void PrintTo(const SpatialCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SpatialTest : public AudioTest, public ::testing::WithParamInterface<SpatialCase> {};
 

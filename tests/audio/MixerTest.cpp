@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace hb::test {
 namespace {
 
@@ -41,6 +43,8 @@ struct TransitionCase {
     float timeScale;
     float secondsToHalfway;  // of real time
 };
+
+inline void PrintTo(const TransitionCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class SnapshotTransitionTest : public ::testing::TestWithParam<TransitionCase> {};
 
@@ -117,6 +121,8 @@ struct BadMixerCase {
     const char* document;
     const char* error;
 };
+
+inline void PrintTo(const BadMixerCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class BadMixerTest : public ::testing::TestWithParam<BadMixerCase> {};
 

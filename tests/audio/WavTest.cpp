@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 
@@ -51,6 +53,8 @@ struct DecodeCase {
     std::vector<int16_t> samples;
 };
 
+inline void PrintTo(const DecodeCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class WavDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(WavDecodeTest, SampleFormatsBecomeSixteenBitSamples) {
@@ -78,6 +82,8 @@ struct BadFileCase {
     const char* file;
     const char* error;  // after "<path>: "
 };
+
+inline void PrintTo(const BadFileCase& testCase, std::ostream* out) { *out << testCase.file; }
 
 class BadWavTest : public ::testing::TestWithParam<BadFileCase> {};
 
