@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/MapCommand.h"
+#include "app/WindowRunner.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +27,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--platform", options.platform, "desktop or phone")
         ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
     MapCommand::AddTo(app, options);
+    WindowRunner::AddTo(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -36,8 +38,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         exitCode = 2;
         return std::nullopt;
     }
-    if (!options.inputFile.empty() && !options.headless) {
-        std::cerr << "--input: scripted input needs --headless\n";
+    if (!options.inputFile.empty() && !options.headless && options.window.screenshot.empty()) {
+        std::cerr << "--input: scripted input needs --headless or --screenshot\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.headless && !options.window.screenshot.empty()) {
+        std::cerr << "--screenshot: needs the window, not --headless\n";
         exitCode = 2;
         return std::nullopt;
     }

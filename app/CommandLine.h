@@ -24,6 +24,14 @@ struct CommandLine {
         std::string output;
         float pixelsPerMetre = 20.0f;
     } map;
+    // The window (see WindowRunner): its size, and a screenshot to take and exit.
+    struct WindowRequest {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        std::string screenshot;
+        double after = 1.0;
+    } window;
 
     // Null after printing help (exit code 0) or a usage error (exit code 2) to the console.
     static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);

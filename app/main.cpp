@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/MapCommand.h"
+#include "app/WindowRunner.h"
 #include "engine/log/Log.h"
 #include "flow/SaveInfoCommand.h"
 
@@ -16,6 +17,5 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     if (options->map.requested) return hb::MapCommand::Run(*options);
     if (options->headless) return hb::HeadlessRunner::Run(*options);
-    hb::Log::Error("This build has no window yet; run with --headless");
-    return 1;
+    return hb::WindowRunner::Run(*options);
 }

@@ -1,0 +1,207 @@
+#include "app/WindowRunner.h"
+
+#include "engine/backend/gl/GlRenderBackend.h"
+#include "engine/backend/sdl/SdlInputBackend.h"
+#include "engine/backend/window/Window.h"
+#include "engine/core/RunSummary.h"
+#include "engine/files/Files.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Runtime.h"
+#include "engine/ui/UISystem.h"
+
+#include <CLI/CLI.hpp>
+#include <imgui.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace hb {
+
+namespace {
+
+// Frame time, physics steps and the game's sections, drawn over the game while F3 is on.
+class DeveloperOverlay {
+public:
+    void Toggle() { shown_ = !shown_; }
+
+    void Measure(const Runtime& runtime, double frameSeconds, double previousFixedTime) {
+        averageMs_ = averageMs_ * 0.9 + frameSeconds * 1000.0 * 0.1;
+        const Clock& clock = const_cast<Runtime&>(runtime).clock();
+        steps_ = static_cast<int>(std::lround((clock.fixedTime - previousFixedTime) / std::max(clock.fixedDeltaTime, 1e-6f)));
+    }
+
+    void Draw(Runtime& runtime, const Window& window, const GlRenderBackend& renderer) const {
+        if (!shown_) return;
+        ImGui::SetNextWindowPos(ImVec2(8, 8));
+        ImGui::SetNextWindowBgAlpha(0.6f);
+        ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                 ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+        ImGui::Begin("Developer", nullptr, flags);
+        ImGui::Text("frame %.2f ms (%.0f fps), target %d fps", averageMs_, averageMs_ > 0 ? 1000.0 / averageMs_ : 0.0,
+                    Application::targetFrameRate());
+        ImGui::Text("physics steps this frame: %d", steps_);
+        const GlSceneRenderer::Stats& stats = renderer.lastStats();
+        ImGui::Text("drawn %d, culled %d, particles %d", stats.drawn, stats.culled, stats.particles);
+        ImGui::Text("%s: %s", window.videoDriver().c_str(), window.glDescription().c_str());
+        nlohmann::json sections = nlohmann::json::object();
+        RunSummary::WriteSections(runtime.scene(), sections);
+        for (const auto& [name, value] : sections.items()) ImGui::TextWrapped("%s: %s", name.c_str(), value.dump().c_str());
+        ImGui::End();
+    }
+
+private:
+    bool shown_ = false;
+    double averageMs_ = 0.0;
+    int steps_ = 0;
+};
+
+bool SaveScreenshot(const GlRenderBackend& renderer, const std::filesystem::path& file) {
+    std::string error;
+    if (!renderer.Capture().SavePng(file, error)) {
+        Log::Error(error);
+        return false;
+    }
+    Log::Info("Screenshot saved to {}", file.string());
+    return true;
+}
+
+void ApplyResolutionRequest(const Window& window, std::optional<ScreenResolutionRequest>& applied) {
+    std::optional<ScreenResolutionRequest> request = Input::screenResolutionRequest();
+    if (!request) return;
+    if (applied && applied->width == request->width && applied->height == request->height &&
+        applied->fullScreen == request->fullScreen)
+        return;
+    applied = request;
+    if (request->width > 0 && request->height > 0) SDL_SetWindowSize(window.handle(), request->width, request->height);
+    SDL_SetWindowFullscreen(window.handle(), request->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace
+
+void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
+    app.add_option("--width", options.window.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
+    app.add_option("--height", options.window.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
+    app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
+    app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
+    app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
+        ->check(CLI::NonNegativeNumber);
+}
+
+int WindowRunner::Run(const CommandLine& options) {
+    bool screenshotMode = !options.window.screenshot.empty();
+    WindowOptions windowOptions;
+    windowOptions.width = options.window.width;
+    windowOptions.height = options.window.height;
+    windowOptions.fullscreen = options.window.fullscreen;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(windowOptions, error);
+    if (!window) {
+        Log::Error("Cannot open a window: {}", error);
+        return kNoDisplay;
+    }
+    std::unique_ptr<GlRenderBackend> renderer = GlRenderBackend::Create(window->es(), error);
+    if (!renderer) {
+        Log::Error("The GL context cannot run the renderer: {}", error);
+        return kNoDisplay;
+    }
+
+    Runtime::Options runtimeOptions;
+    if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.platform = options.platform;
+    runtimeOptions.headless = false;
+    if (!options.inputFile.empty()) {
+        runtimeOptions.inputScript = InputScript::Load(options.inputFile, error);
+        if (!runtimeOptions.inputScript) {
+            Log::Error(error);
+            return 2;
+        }
+    }
+    if (!options.dataDir.empty()) Files::SetPersistentDataPath(options.dataDir);
+
+    Runtime runtime(std::move(runtimeOptions));
+    runtime.GetSystem<RenderSystem>().backend = renderer.get();
+    UISystem& ui = runtime.GetSystem<UISystem>();
+    InputSystem& input = runtime.GetSystem<InputSystem>();
+    SdlInputBackend* devices = nullptr;
+    if (!runtime.options().inputScript) {
+        auto backend = std::make_unique<SdlInputBackend>(options.platform == Platform::Phone);
+        devices = backend.get();
+        input.SetBackend(std::move(backend));
+    }
+
+    DeveloperOverlay developer;
+    renderer->SetOverlay([&](ImDrawList& list, int width, int height) {
+        if (devices && devices->touchControlsShown()) {
+            devices->touchControls().EnsureLayout(width, height);
+            devices->touchControls().Paint(list);
+        }
+        developer.Draw(runtime, *window, *renderer);
+    });
+
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        if (runtime.buildList().scenes().empty()) {
+            Log::Error("The build list has no scenes to start in");
+            return 1;
+        }
+        scene = runtime.buildList().scenes().front();
+    }
+    if (!runtime.LoadSceneNow(scene)) return 1;
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    std::optional<ScreenResolutionRequest> appliedResolution;
+    int screenshots = 0;
+    for (;;) {
+        int width = 0;
+        int height = 0;
+        window->DrawableSize(width, height);
+        SdlInputBackend::Screen screen{width, height, window->PixelScale(), input.lockState == CursorLockMode::Locked};
+        SDL_Event event;
+        bool quit = false;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) quit = true;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+                SDL_Scancode key = event.key.keysym.scancode;
+                if (key == SDL_SCANCODE_F11) window->ToggleFullscreen();
+                if (key == SDL_SCANCODE_F3) developer.Toggle();
+                if (key == SDL_SCANCODE_F12)
+                    SaveScreenshot(*renderer, Files::PersistentDataPath() / fmt::format("screenshot-{}.png", ++screenshots));
+            }
+            if (devices) devices->HandleEvent(event, screen, &ui);
+        }
+        if (quit) break;
+        Screen::SetSize(width, height);
+        renderer->SetViewport(width, height);
+
+        Clock::time_point start = Clock::now();
+        double previousFixedTime = runtime.clock().fixedTime;
+        if (screenshotMode) runtime.FixedRateFrame();
+        else runtime.Frame(std::chrono::duration<double>(start - last).count());
+        developer.Measure(runtime, std::chrono::duration<double>(start - last).count(), previousFixedTime);
+        last = start;
+
+        if (screenshotMode && runtime.clock().unscaledTime + 1e-9 >= options.window.after)
+            return SaveScreenshot(*renderer, options.window.screenshot) ? 0 : 1;
+        window->Swap();
+
+        bool phone = options.platform == Platform::Phone;
+        window->ApplyCursor(phone ? CursorLockMode::None : input.lockState, input.cursorVisible);
+        if (devices)
+            devices->SetTouchControlsShown((phone || devices->touchSeen()) && input.lockState == CursorLockMode::Locked);
+        ApplyResolutionRequest(*window, appliedResolution);
+        if (runtime.quitRequested()) break;
+
+        int target = Application::targetFrameRate();
+        if (!screenshotMode && target > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / target));
+    }
+    return 0;
+}
+
+}  // namespace hb

@@ -1,0 +1,278 @@
+#include "engine/backend/sdl/SdlInputBackend.h"
+
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hb {
+
+namespace {
+
+constexpr float kKeySensitivity = 3.0f;
+constexpr float kLookPerPixel = 0.1f;
+constexpr float kLookPerStickSecond = 40.0f;
+constexpr float kWheelPerNotch = 0.1f;
+constexpr float kWheelPerStep = 0.2f;
+constexpr float kStickDeadZone = 0.2f;
+constexpr int kMouseSource = 1000;
+constexpr int kPadSource = 2000;
+constexpr int kTriggerSource = 3000;
+
+struct KeyBinding {
+    SDL_Scancode key;
+    const char* button;
+};
+
+// Axis keys are buttons named after the direction they push.
+constexpr KeyBinding kKeys[] = {
+    {SDL_SCANCODE_W, "+Vertical"},   {SDL_SCANCODE_UP, "+Vertical"},     {SDL_SCANCODE_S, "-Vertical"},
+    {SDL_SCANCODE_DOWN, "-Vertical"}, {SDL_SCANCODE_D, "+Horizontal"},  {SDL_SCANCODE_RIGHT, "+Horizontal"},
+    {SDL_SCANCODE_A, "-Horizontal"}, {SDL_SCANCODE_LEFT, "-Horizontal"}, {SDL_SCANCODE_C, "Jump"},
+    {SDL_SCANCODE_LCTRL, "Jump"},    {SDL_SCANCODE_LSHIFT, "Fire3"},     {SDL_SCANCODE_RSHIFT, "Fire3"},
+    {SDL_SCANCODE_E, "E"},           {SDL_SCANCODE_R, "R"},              {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_RETURN, "Submit"}, {SDL_SCANCODE_KP_ENTER, "Submit"},
+};
+
+struct PadBinding {
+    SDL_GameControllerButton button;
+    const char* name;
+};
+
+constexpr PadBinding kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, "E"},
+    {SDL_CONTROLLER_BUTTON_A, "Submit"},
+    {SDL_CONTROLLER_BUTTON_B, "Jump"},
+    {SDL_CONTROLLER_BUTTON_X, "R"},
+    {SDL_CONTROLLER_BUTTON_Y, "Mouse ScrollWheel"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Mouse ScrollWheel"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Fire3"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire3"},
+    {SDL_CONTROLLER_BUTTON_START, "Escape"},
+};
+
+const char* KeyName(KeyCode key) {
+    switch (key) {
+        case KeyCode::E: return "E";
+        case KeyCode::R: return "R";
+        case KeyCode::Escape: return "Escape";
+    }
+    return "";
+}
+
+Vec2 UiPoint(float x, float y, const SdlInputBackend::Screen& screen) {
+    return Vec2(x * screen.pixelScale, static_cast<float>(screen.height) - y * screen.pixelScale);
+}
+
+// The stronger of two inputs for one axis.
+float Stronger(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+
+}  // namespace
+
+SdlInputBackend::SdlInputBackend(bool phone) : phone_(phone) {}
+
+SdlInputBackend::~SdlInputBackend() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void SdlInputBackend::SetTouchControlsShown(bool shown) {
+    if (touchShown_ && !shown) touch_.ReleaseAll(buttons_);
+    touchShown_ = shown;
+}
+
+void SdlInputBackend::HandleEvent(const SDL_Event& event, const Screen& screen, UISystem* ui) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || phone_) break;
+            mouseMotion_ += Vec2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+            if (ui && !screen.pointerLocked)
+                ui->Send({PointerEvent::Kind::Move, UISystem::kMousePointer,
+                          UiPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), screen)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, screen, ui);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!phone_) wheel_ += static_cast<float>(event.wheel.y) * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger, screen, ui);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            HandleController(event);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                touch_.ReleaseAll(buttons_);
+                buttons_.ReleaseAll();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    for (const KeyBinding& binding : kKeys)
+        if (binding.key == key.keysym.scancode) buttons_.SetSource(binding.button, binding.key, key.state == SDL_PRESSED);
+}
+
+void SdlInputBackend::HandleMouseButton(const SDL_MouseButtonEvent& button, const Screen& screen, UISystem* ui) {
+    if (button.which == SDL_TOUCH_MOUSEID || phone_) return;
+    bool down = button.state == SDL_PRESSED;
+    if (button.button == SDL_BUTTON_LEFT) {
+        buttons_.SetSource("Fire1", kMouseSource + button.button, down);
+        if (ui) {
+            Vec2 point = screen.pointerLocked
+                             ? Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) * 0.5f
+                             : UiPoint(static_cast<float>(button.x), static_cast<float>(button.y), screen);
+            ui->Send({down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, UISystem::kMousePointer, point});
+        }
+    } else if (button.button == SDL_BUTTON_RIGHT) {
+        buttons_.SetSource("Fire2", kMouseSource + button.button, down);
+    }
+}
+
+void SdlInputBackend::HandleFinger(const SDL_TouchFingerEvent& finger, const Screen& screen, UISystem* ui) {
+    touchSeen_ = true;
+    touch_.EnsureLayout(screen.width, screen.height);
+    Vec2 pixel(finger.x * static_cast<float>(screen.width), finger.y * static_cast<float>(screen.height));
+    Vec2 uiPoint(pixel.x, static_cast<float>(screen.height) - pixel.y);
+    auto pointerId = static_cast<int>(finger.fingerId & 0x7fffffff);
+    if (finger.type == SDL_FINGERDOWN) {
+        bool toUi = !touchShown_ || (ui && ui->ControlAt(uiPoint));
+        if (toUi) {
+            uiFingers_.insert(finger.fingerId);
+            if (ui) ui->Send({PointerEvent::Kind::Down, pointerId, uiPoint});
+        } else {
+            touch_.FingerDown(finger.fingerId, pixel, buttons_);
+        }
+        return;
+    }
+    bool isUi = uiFingers_.count(finger.fingerId) > 0;
+    if (finger.type == SDL_FINGERMOTION) {
+        if (isUi && ui) ui->Send({PointerEvent::Kind::Move, pointerId, uiPoint});
+        else if (!isUi) touch_.FingerMove(finger.fingerId, pixel);
+        return;
+    }
+    if (isUi) {
+        uiFingers_.erase(finger.fingerId);
+        if (ui) ui->Send({PointerEvent::Kind::Up, pointerId, uiPoint});
+    } else {
+        touch_.FingerUp(finger.fingerId, buttons_);
+    }
+}
+
+void SdlInputBackend::HandleController(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+                pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = pads_.find(event.cdevice.which); it != pads_.end()) {
+                SDL_GameControllerClose(it->second);
+                pads_.erase(it);
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (const PadBinding& binding : kPadButtons)
+                if (binding.button == event.cbutton.button)
+                    buttons_.SetSource(binding.name, kPadSource + event.cbutton.button,
+                                       event.cbutton.state == SDL_PRESSED);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            bool pulled = event.caxis.value > 16000;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                buttons_.SetSource("Fire1", kTriggerSource + event.caxis.axis, pulled);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                buttons_.SetSource("Fire2", kTriggerSource + event.caxis.axis, pulled);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+Vec2 SdlInputBackend::PadStick(SDL_GameControllerAxis xAxis, SDL_GameControllerAxis yAxis) const {
+    Vec2 strongest(0.0f);
+    for (const auto& [id, pad] : pads_) {
+        Vec2 value(static_cast<float>(SDL_GameControllerGetAxis(pad, xAxis)) / 32767.0f,
+                   -static_cast<float>(SDL_GameControllerGetAxis(pad, yAxis)) / 32767.0f);
+        float length = glm::length(value);
+        if (length < kStickDeadZone) continue;
+        value *= std::min((length - kStickDeadZone) / (1.0f - kStickDeadZone), 1.0f) / length;
+        if (glm::length(value) > glm::length(strongest)) strongest = value;
+    }
+    return strongest;
+}
+
+float SdlInputBackend::Smooth(float current, float target, float dt) {
+    if (target != 0.0f && current * target < 0.0f) current = 0.0f;
+    float step = kKeySensitivity * dt;
+    if (current < target) return std::min(current + step, target);
+    return std::max(current - step, target);
+}
+
+void SdlInputBackend::BeginFrame(double frameStart) {
+    auto dt = static_cast<float>(std::clamp(frameStart - lastFrame_, 0.0, 0.25));
+    lastFrame_ = frameStart;
+    buttons_.Latch();
+
+    float keyHorizontal = (buttons_.Held("+Horizontal") ? 1.0f : 0.0f) - (buttons_.Held("-Horizontal") ? 1.0f : 0.0f);
+    float keyVertical = (buttons_.Held("+Vertical") ? 1.0f : 0.0f) - (buttons_.Held("-Vertical") ? 1.0f : 0.0f);
+    smoothHorizontal_ = Smooth(smoothHorizontal_, keyHorizontal, dt);
+    smoothVertical_ = Smooth(smoothVertical_, keyVertical, dt);
+    Vec2 move = PadStick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+    Vec2 look = PadStick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY) * kLookPerStickSecond * dt;
+    if (touchShown_) {
+        Vec2 stick = touch_.stick();
+        if (glm::length(stick) > glm::length(move)) move = stick;
+        Vec2 drag = touch_.TakeLookDelta();
+        look += Vec2(drag.x, -drag.y) * kLookPerPixel;
+    }
+    look += Vec2(mouseMotion_.x, -mouseMotion_.y) * kLookPerPixel;
+    mouseMotion_ = Vec2(0.0f);
+
+    axes_["Horizontal"] = Stronger(smoothHorizontal_, move.x);
+    axes_["Vertical"] = Stronger(smoothVertical_, move.y);
+    rawAxes_["Horizontal"] = Stronger(keyHorizontal, move.x);
+    rawAxes_["Vertical"] = Stronger(keyVertical, move.y);
+    float wheel = wheel_ * kWheelPerNotch + (buttons_.Down("Mouse ScrollWheel") ? kWheelPerStep : 0.0f);
+    wheel_ = 0.0f;
+    for (auto* table : {&axes_, &rawAxes_}) {
+        (*table)["Mouse X"] = look.x;
+        (*table)["Mouse Y"] = look.y;
+        (*table)["Mouse ScrollWheel"] = wheel;
+    }
+}
+
+float SdlInputBackend::Axis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+float SdlInputBackend::RawAxis(std::string_view name) const {
+    auto it = rawAxes_.find(name);
+    return it == rawAxes_.end() ? 0.0f : it->second;
+}
+
+bool SdlInputBackend::Button(std::string_view name) const { return buttons_.Held(name); }
+bool SdlInputBackend::ButtonDown(std::string_view name) const { return buttons_.Down(name); }
+bool SdlInputBackend::ButtonUp(std::string_view name) const { return buttons_.Up(name); }
+bool SdlInputBackend::KeyDown(KeyCode key) const { return buttons_.Down(KeyName(key)); }
+
+}  // namespace hb
