@@ -316,11 +316,8 @@ void Animator::RunCallbacks() {
 }
 
 void Animator::SendEvent(const AnimationClip::Event& event) {
-    std::vector<Component*> receivers;
-    for (const auto& component : gameObject().components())
-        if (component->isActiveAndEnabled() && !component->destroying_) receivers.push_back(component.get());
     bool received = false;
-    for (Component* receiver : receivers) {
+    for (Component* receiver : HookReceivers()) {
         const OperationInfo* operation = receiver->Type().FindOperation(event.function);
         if (!operation) continue;
         received = true;
@@ -333,6 +330,15 @@ void Animator::SendEvent(const AnimationClip::Event& event) {
     }
     if (!received)
         Log::Error(fmt::format("AnimationEvent \"{}\" on \"{}\" has no receiver", event.function, gameObject().name));
+}
+
+std::vector<Component*> Animator::HookReceivers() const {
+    // A copy: a hook may add components to the object.
+    std::vector<Component*> receivers;
+    for (const auto& component : gameObject().components())
+        if (component.get() != this && component->isActiveAndEnabled() && !component->destroying_)
+            receivers.push_back(component.get());
+    return receivers;
 }
 
 void Animator::BlendLayers() {
@@ -385,11 +391,7 @@ void Animator::MoveRoot() {
     deltaPosition_ = transform().rotation() * rootDelta_;
     deltaRotation_ = glm::angleAxis(rootTurn_ * Mathf::kDeg2Rad, kUp);
     bool handled = false;
-    std::vector<Component*> hooks;
-    for (const auto& component : gameObject().components())
-        if (component.get() != this && component->isActiveAndEnabled() && !component->destroying_)
-            hooks.push_back(component.get());
-    for (Component* hook : hooks) {
+    for (Component* hook : HookReceivers()) {
         hook->animatorMoveDeclined_ = false;
         hook->OnAnimatorMove();
         handled = handled || !hook->animatorMoveDeclined_;
@@ -411,11 +413,7 @@ void Animator::RunIK() {
             lookAt_.weight = 0.0f;
             asked = true;
         }
-        std::vector<Component*> hooks;
-        for (const auto& component : gameObject().components())
-            if (component.get() != this && component->isActiveAndEnabled() && !component->destroying_)
-                hooks.push_back(component.get());
-        for (Component* hook : hooks) hook->OnAnimatorIK(static_cast<int>(layer));
+        for (Component* hook : HookReceivers()) hook->OnAnimatorIK(static_cast<int>(layer));
     }
     if (!asked || !isHuman()) return;
     auto bone = [this](HumanBodyBones which) { return bones_[static_cast<size_t>(which)].get(); };

@@ -29,11 +29,16 @@ class TypeBuilder;
 //
 // Each frame, at the animation moment (after timed sequences, in scaled time), every active and
 // enabled animator takes one step (Evaluate):
-//  1. every layer's state machine advances: automatic transitions, then time; a state's time
-//     moves by frame time x state speed x animator speed / length;
-//  2. behaviours' OnStateExit and OnStateEnter hooks run, then the clip events that playback
-//     passed, in that order (so each may change parameters or cross-fade safely);
-//  3. the layers' pose is written to the bone transforms (bone masks, layer weights);
+//  1. every layer's state machine advances: a state's time moves by frame time x state speed
+//     x animator speed / length, fades progress, then at most one automatic transition fires
+//     (any-state transitions first, then the current state's, in file order);
+//  2. behaviours' OnStateExit and OnStateEnter hooks run in the order the states were left and
+//     entered, then the clip events that playback passed; each may change parameters or
+//     cross-fade safely. An event calls the operation of that name (TypeInfo::FindOperation) on
+//     every other enabled component of the object; none having it is reported with an error line;
+//  3. the layers' pose is written to the bone transforms (bone masks, layer weights; an
+//     override layer replaces what lies below by its weight, an additive one adds its rotations
+//     to it; a layer playing an empty state leaves the layers below as they are);
 //  4. root motion: deltaPosition and deltaRotation hold this step's motion of the root in world
 //     space. Every component of the object gets OnAnimatorMove and may use them; if none of the
 //     object's components overrides the hook and applyRootMotion is set, the animator moves its
@@ -183,6 +188,8 @@ private:
     bool ReadBool(int id, std::string_view name) const;
     void StartState(std::string_view stateName, int layer, float duration, bool fixedDuration, float offset,
                     const char* operation);
+    // The other enabled components of the object, which get events and the move and IK hooks.
+    std::vector<Component*> HookReceivers() const;
     void RunCallbacks();
     void SendEvent(const AnimationClip::Event& event);
     void BlendLayers();
