@@ -33,6 +33,9 @@ constexpr float kDefaultFriction = 0.6f;
 constexpr float kLongestRay = 1e5f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kDegrees = 0.017453292f;
+// A slight resistance to rolling and spinning, without which thin capsules lying on the floor (a
+// ragdoll's forearms) rock for ever instead of coming to rest.
+constexpr float kRollingFriction = 0.01f;
 
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
@@ -110,17 +113,16 @@ btMatrix3x3 HingeBasis(const Vec3& axis) {
 }
 
 // Keeps the world's own narrow phase away from trigger volumes: they are judged with a pair test
-// per candidate after each step instead.
-class TriggerSkippingDispatcher : public btCollisionDispatcher {
-public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
-            b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
-            return false;
-        return btCollisionDispatcher::needsCollision(a, b);
-    }
-};
+// per candidate after each step instead. (Overriding the dispatcher's needsCollision would do it
+// too, but some of Bullet's pair algorithms ask that same question and then skip the pair test.)
+void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
+        b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 }  // namespace
 
@@ -203,6 +205,7 @@ struct PhysicsWorld::Impl {
     static BodyEntry* EntryOf(Rigidbody* body) { return body ? static_cast<BodyEntry*>(body->entry_) : nullptr; }
     void RemoveCollider(Collider& collider, bool notify);
     void RemoveBody(Rigidbody& body);
+    ColliderEntry* Find(uint64_t serial) const;
     void RemoveJoint(Joint& joint);
     void DropConstraint(JointEntry& joint);
 
@@ -253,7 +256,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& world;
     btDefaultCollisionConfiguration configuration;
-    TriggerSkippingDispatcher dispatcher{&configuration};
+    btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairs;
     btSequentialImpulseConstraintSolver solver;
@@ -271,6 +274,7 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    dispatcher.setNearCallback(SkipTriggers);
     dynamics.setGravity(ToBt(owner.gravity_));
     // Static colliders are refreshed by hand when they move; the rest keep their boxes current.
     dynamics.setForceUpdateAllAabbs(false);
@@ -314,14 +318,28 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider, bool notify) {
     if (notify) Deliver(exits);
 }
 
+// The body's colliders become static at the next step; pairs that needed the body end at once.
 void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     BodyEntry& entry = Entry(rigidbody);
     for (auto& joint : joints)
         if (joint->a == &entry || joint->b == &entry) DropConstraint(*joint);
+    std::set<uint64_t> orphans;
     for (auto& collider : colliders) {
         if (collider->body != &entry) continue;
         Detach(*collider);
         collider->body = nullptr;
+        orphans.insert(collider->serial);
+    }
+    std::vector<TriggerEvent> exits;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        auto [first, second] = it->first;
+        bool touched = orphans.count(first) || orphans.count(second);
+        if (touched && !Find(first)->body && !Find(second)->body) {
+            exits.push_back({false, it->second, it->first});
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
     }
     if (entry.inWorld) dynamics.removeRigidBody(entry.body.get());
     rigidbody.world_ = nullptr;
@@ -330,6 +348,13 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     std::erase_if(bodies, [&](const auto& candidate) { return candidate.get() == &entry; });
     retiredShapes.clear();
     structureDirty = true;
+    Deliver(exits);
+}
+
+PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::Find(uint64_t serial) const {
+    for (const auto& entry : colliders)
+        if (entry->serial == serial) return entry.get();
+    return nullptr;
 }
 
 void PhysicsWorld::Impl::RemoveJoint(Joint& joint) {
@@ -451,6 +476,9 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
         int mask = body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup;
         dynamics.addCollisionObject(entry.object.get(), kTriggerGroup, mask);
     }
+    // Bullet pads boxes by the contact threshold only when it updates them; queries that graze a
+    // face rely on the padding.
+    dynamics.updateSingleAabb(entry.object.get());
 }
 
 void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {
@@ -521,6 +549,8 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& entry) {
     const PhysicMaterial* material = entry.parts.empty() ? nullptr : entry.parts.front()->material;
     body.setFriction(FrictionOf(material));
     body.setRestitution(BouncinessOf(material));
+    body.setRollingFriction(kRollingFriction);
+    body.setSpinningFriction(kRollingFriction);
 }
 
 // Bullet sorts bodies by kind when they are added, so a body that changes kind goes out and in.
@@ -707,10 +737,12 @@ void PhysicsWorld::Impl::ApplyDragAndForces(float seconds) {
         if (entry->kinematic.value_or(true) || !entry->inWorld) continue;
         bool pushed = entry->linearAcceleration != Vec3(0.0f) || entry->angularAcceleration != Vec3(0.0f);
         if (!body.isActive() && !pushed) continue;
+        // Bullet applies the axis factors to forces and contacts only; velocities set directly
+        // are held to them here.
         btVector3 linear = Dragged(body.getLinearVelocity(), rigidbody.drag, seconds);
         btVector3 angular = Dragged(body.getAngularVelocity(), rigidbody.angularDrag, seconds);
-        linear += ToBt(entry->linearAcceleration * seconds) * body.getLinearFactor();
-        angular += ToBt(entry->angularAcceleration * seconds) * body.getAngularFactor();
+        linear = (linear + ToBt(entry->linearAcceleration * seconds)) * body.getLinearFactor();
+        angular = (angular + ToBt(entry->angularAcceleration * seconds)) * body.getAngularFactor();
         body.setLinearVelocity(linear);
         body.setAngularVelocity(angular);
         if (pushed) body.activate(true);
@@ -755,13 +787,7 @@ void PhysicsWorld::Impl::JudgeTriggers() {
     }
     for (const PairKey& key : touching) {
         if (pairs.count(key)) continue;
-        ColliderEntry* first = nullptr;
-        ColliderEntry* second = nullptr;
-        for (auto& entry : colliders) {
-            if (entry->serial == key.first) first = entry.get();
-            if (entry->serial == key.second) second = entry.get();
-        }
-        Pair pair{first->collider, second->collider};
+        Pair pair{Find(key.first)->collider, Find(key.second)->collider};
         pairs.emplace(key, pair);
         events.push_back({true, pair, key});
     }
@@ -779,8 +805,10 @@ namespace {
 // The child colliders (or -1, a whole object) of `other` that touch `self`.
 struct TouchCollector : btCollisionWorld::ContactResultCallback {
     explicit TouchCollector(const btCollisionObject* selfObject) : self(selfObject) {}
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int indexA,
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
+        // Points within the contact threshold come too; only touching or overlapping counts.
+        if (point.getDistance() > 0.0f) return 0;
         bool selfIsA = a->getCollisionObject() == self;
         const btCollisionObjectWrapper* other = selfIsA ? b : a;
         int index = other->m_index >= 0 ? other->m_index : (selfIsA ? indexB : indexA);

@@ -25,6 +25,8 @@ class TypeBuilder;
 // Fields may be changed at any time; the world applies them at the next physics step.
 // - drag: each step the velocity is scaled by max(0, 1 - drag * step).
 // - angularDrag: the same for turning; infinity stops all turning.
+// Bodies also resist rolling and spinning on a surface a little, so that what lies on the floor
+// comes to rest.
 class Rigidbody : public Component {
     HB_TYPE(Rigidbody, Component)
 

@@ -25,6 +25,10 @@ TEST_F(BodyTest, VelocitySetEveryStepMovesTheBodyAtThatSpeed) {
     Floor();
     CapsuleCollider& capsule = Capsule("Player", Vec3(0.0f, 0.0f, 0.0f), 0.3f, 1.8f);
     capsule.center = Vec3(0.0f, 0.9f, 0.0f);
+    // Character bodies slide on a frictionless material, or friction would eat into the speed.
+    std::string error;
+    capsule.sharedMaterial = runtime.assets().Load<PhysicMaterial>("materials/Ice.json", error);
+    ASSERT_NE(capsule.sharedMaterial, nullptr) << error;
     Rigidbody& body = Body(capsule);
     body.constraints = RigidbodyConstraints::FreezeRotation;
     Steps(10);

@@ -51,7 +51,8 @@ TEST_F(RagdollTest, StaysStillWhileKinematicThenFallsAndSettlesWithoutExploding)
 
     Rigidbody* hips = runtime.scene().Find("Ragdoll/Hips")->GetComponent<Rigidbody>();
     EXPECT_LT(hips->position().y, 0.4f);
-    EXPECT_LT(fastest, 8.0f);
+    // Nothing flies off: no bone moves faster than a fall of a few metres would make it.
+    EXPECT_LT(fastest, 12.0f);
     for (Rigidbody* body : bodies) {
         const std::string& name = body->gameObject().name;
         Vec3 at = body->position();

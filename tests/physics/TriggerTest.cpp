@@ -125,7 +125,7 @@ TEST_F(TriggerTest, TriggerChildOfAMovingKinematicBodyMeetsStaticColliders) {
 
 TEST_F(TriggerTest, StaticCollidersDoNotTriggerStaticVolumesAndEachColliderOfABodyEntersOnItsOwn) {
     Box("Shelf", Vec3(0.0f, 1.0f, 0.8f), Vec3(0.5f)).gameObject().AddComponent<TriggerRecorder>();
-    BoxCollider& hat = Box("Hat", Vec3(-5.0f, 2.1f, 0.0f), Vec3(0.3f), &walker->transform());
+    BoxCollider& hat = Box("Hat", Vec3(-5.0f, 1.9f, 0.0f), Vec3(0.3f), &walker->transform());
     Steps(2);
     EXPECT_THAT(TriggerRecorder::Take(), IsEmpty());
     WalkTo(0.0f);
