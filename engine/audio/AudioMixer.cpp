@@ -11,22 +11,22 @@ namespace hb {
 
 HB_REGISTER(AudioMixer);
 
-AudioMixer::AudioMixer(AudioMixerUpdateMode mode, const std::vector<GroupSpec>& groups,
+AudioMixer::AudioMixer(AudioMixerUpdateMode mode, const std::vector<GroupLayout>& groups,
                        const std::map<std::string, std::string>& exposedParameters,
-                       const std::vector<SnapshotSpec>& snapshots)
+                       const std::vector<SnapshotLayout>& snapshots)
     : updateMode_(mode) {
     std::map<std::string, AudioMixerGroup*> byName;
-    for (const GroupSpec& spec : groups) {
-        AudioMixerGroup* parent = spec.parent.empty() ? nullptr : byName.at(spec.parent);
-        groups_.push_back(std::make_unique<AudioMixerGroup>(spec.name, *this, parent, groups_.size()));
-        byName[spec.name] = groups_.back().get();
+    for (const GroupLayout& layout : groups) {
+        AudioMixerGroup* parent = layout.parent.empty() ? nullptr : byName.at(layout.parent);
+        groups_.push_back(std::make_unique<AudioMixerGroup>(layout.name, *this, parent, groups_.size()));
+        byName[layout.name] = groups_.back().get();
     }
     for (const auto& [parameter, group] : exposedParameters) exposed_[parameter] = byName.at(group)->index();
-    for (const SnapshotSpec& spec : snapshots) {
+    for (const SnapshotLayout& layout : snapshots) {
         std::vector<float> volumes(groups_.size(), 0.0f);
-        for (const auto& [group, volume] : spec.volumes)
+        for (const auto& [group, volume] : layout.volumes)
             volumes[byName.at(group)->index()] = std::clamp(volume, kMinVolume, kMaxVolume);
-        snapshots_.push_back(std::make_unique<AudioMixerSnapshot>(spec.name, *this, std::move(volumes)));
+        snapshots_.push_back(std::make_unique<AudioMixerSnapshot>(layout.name, *this, std::move(volumes)));
     }
     if (!snapshots_.empty())
         for (auto& group : groups_) group->from_ = group->to_ = snapshots_.front()->VolumeOf(*group);

@@ -44,18 +44,18 @@ public:
     static constexpr float kMinVolume = -80.0f;
     static constexpr float kMaxVolume = 20.0f;
 
-    struct GroupSpec {
+    struct GroupLayout {
         std::string name;
         std::string parent;  // empty for the root
     };
-    struct SnapshotSpec {
+    struct SnapshotLayout {
         std::string name;
         std::map<std::string, float> volumes;
     };
 
-    // The spec must be sound (AudioMixerReader checks files): unique names, parents listed first.
-    AudioMixer(AudioMixerUpdateMode mode, const std::vector<GroupSpec>& groups,
-               const std::map<std::string, std::string>& exposedParameters, const std::vector<SnapshotSpec>& snapshots);
+    // The layout must be sound (AudioMixerReader checks files): unique names, parents listed first.
+    AudioMixer(AudioMixerUpdateMode mode, const std::vector<GroupLayout>& groups,
+               const std::map<std::string, std::string>& exposedParameters, const std::vector<SnapshotLayout>& snapshots);
 
     AudioMixerUpdateMode updateMode() const { return updateMode_; }
     // The mixer's clock, scaled or unscaled by its update mode.

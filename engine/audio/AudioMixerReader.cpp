@@ -23,7 +23,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kMixerKeys{"type", "updateMode", "groups", "exposedParameters",
                                                      "snapshots"};
 
-bool HasGroup(const std::vector<AudioMixer::GroupSpec>& groups, const std::string& name) {
+bool HasGroup(const std::vector<AudioMixer::GroupLayout>& groups, const std::string& name) {
     return std::any_of(groups.begin(), groups.end(), [&](const auto& group) { return group.name == name; });
 }
 
@@ -57,22 +57,22 @@ std::shared_ptr<AudioMixer> AudioMixerReader::Read(const Json& document, ReadCon
         ReadContext::Scope scope(context, "updateMode");
         Codec<AudioMixerUpdateMode>::Read(document["updateMode"], mode, context);
     }
-    std::vector<AudioMixer::GroupSpec> groups = ReadGroups(document, context);
+    std::vector<AudioMixer::GroupLayout> groups = ReadGroups(document, context);
     std::map<std::string, std::string> exposed = ReadExposed(document, groups, context);
-    std::vector<AudioMixer::SnapshotSpec> snapshots = ReadSnapshots(document, groups, context);
+    std::vector<AudioMixer::SnapshotLayout> snapshots = ReadSnapshots(document, groups, context);
     return std::make_shared<AudioMixer>(mode, groups, exposed, snapshots);
 }
 
-std::vector<AudioMixer::GroupSpec> AudioMixerReader::ReadGroups(const Json& document, ReadContext& context) {
+std::vector<AudioMixer::GroupLayout> AudioMixerReader::ReadGroups(const Json& document, ReadContext& context) {
     if (!document.contains("groups")) context.Fail("missing \"groups\"");
     ReadContext::Scope scope(context, "groups");
     const Json& list = document["groups"];
     if (!list.is_array() || list.empty()) codec_detail::Expected(context, "a non-empty array of groups", list);
-    std::vector<AudioMixer::GroupSpec> groups;
+    std::vector<AudioMixer::GroupLayout> groups;
     for (size_t i = 0; i < list.size(); ++i) {
         ReadContext::Scope element(context, i);
         RequireObject(list[i], context);
-        AudioMixer::GroupSpec group{ReadString(list[i], "name", context, true),
+        AudioMixer::GroupLayout group{ReadString(list[i], "name", context, true),
                                     ReadString(list[i], "parent", context, false)};
         if (HasGroup(groups, group.name)) context.Fail(fmt::format("a second group named \"{}\"", group.name));
         if (i == 0 && !group.parent.empty()) context.Fail("the first group is the root and has no parent");
@@ -85,7 +85,7 @@ std::vector<AudioMixer::GroupSpec> AudioMixerReader::ReadGroups(const Json& docu
 }
 
 std::map<std::string, std::string> AudioMixerReader::ReadExposed(const Json& document,
-                                                                 const std::vector<AudioMixer::GroupSpec>& groups,
+                                                                 const std::vector<AudioMixer::GroupLayout>& groups,
                                                                  ReadContext& context) {
     std::map<std::string, std::string> exposed;
     if (!document.contains("exposedParameters")) return exposed;
@@ -100,10 +100,10 @@ std::map<std::string, std::string> AudioMixerReader::ReadExposed(const Json& doc
     return exposed;
 }
 
-std::vector<AudioMixer::SnapshotSpec> AudioMixerReader::ReadSnapshots(const Json& document,
-                                                                      const std::vector<AudioMixer::GroupSpec>& groups,
+std::vector<AudioMixer::SnapshotLayout> AudioMixerReader::ReadSnapshots(const Json& document,
+                                                                      const std::vector<AudioMixer::GroupLayout>& groups,
                                                                       ReadContext& context) {
-    std::vector<AudioMixer::SnapshotSpec> snapshots;
+    std::vector<AudioMixer::SnapshotLayout> snapshots;
     if (!document.contains("snapshots")) return snapshots;
     ReadContext::Scope scope(context, "snapshots");
     const Json& list = document["snapshots"];
@@ -111,7 +111,7 @@ std::vector<AudioMixer::SnapshotSpec> AudioMixerReader::ReadSnapshots(const Json
     for (size_t i = 0; i < list.size(); ++i) {
         ReadContext::Scope element(context, i);
         RequireObject(list[i], context);
-        AudioMixer::SnapshotSpec snapshot{ReadString(list[i], "name", context, true), {}};
+        AudioMixer::SnapshotLayout snapshot{ReadString(list[i], "name", context, true), {}};
         for (const auto& other : snapshots)
             if (other.name == snapshot.name) context.Fail(fmt::format("a second snapshot named \"{}\"", snapshot.name));
         if (list[i].contains("volumes")) {

@@ -31,12 +31,12 @@ public:
 private:
     static std::shared_ptr<AudioMixer> ReadMixerOfPart(const Json& value, ReadContext& context, const char* kind,
                                                        std::string& part);
-    static std::vector<AudioMixer::GroupSpec> ReadGroups(const Json& document, ReadContext& context);
+    static std::vector<AudioMixer::GroupLayout> ReadGroups(const Json& document, ReadContext& context);
     static std::map<std::string, std::string> ReadExposed(const Json& document,
-                                                          const std::vector<AudioMixer::GroupSpec>& groups,
+                                                          const std::vector<AudioMixer::GroupLayout>& groups,
                                                           ReadContext& context);
-    static std::vector<AudioMixer::SnapshotSpec> ReadSnapshots(const Json& document,
-                                                               const std::vector<AudioMixer::GroupSpec>& groups,
+    static std::vector<AudioMixer::SnapshotLayout> ReadSnapshots(const Json& document,
+                                                               const std::vector<AudioMixer::GroupLayout>& groups,
                                                                ReadContext& context);
 };
 

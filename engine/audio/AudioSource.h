@@ -20,7 +20,7 @@ class TypeBuilder;
 // - Disabling the source or deactivating its object stops it; playOnAwake plays it each time
 //   it becomes enabled.
 // - volume is clamped to 0..1; the output group and the listener volume scale it further.
-//   Changes to volume, loop and position are heard from the end of the frame (LateUpdate).
+//   Changes to volume, loop and position are heard from the end of the frame, after the late updates.
 // - A spatial source sounds from its object's position: full volume up to minDistance, then
 //   falling off as minDistance / distance, no further beyond maxDistance; panned by where it
 //   stands relative to the listener. Stereo clips are never placed in space.
