@@ -5,7 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
 
 namespace hb {
 
@@ -36,8 +35,6 @@ Mat4 MeshRenderer::ShapeMatrix() const {
     return transform().localToWorldMatrix() * local;
 }
 
-Vec3 MeshRenderer::boundsCenter() const { return transform().TransformPoint(center); }
-
 Vec3 MeshRenderer::HalfExtent(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Capsule:
@@ -45,11 +42,6 @@ Vec3 MeshRenderer::HalfExtent(PrimitiveType type) {
         case PrimitiveType::Plane: return Vec3(0.5f, 0.0f, 0.5f);
         default: return Vec3(0.5f);
     }
-}
-
-float MeshRenderer::boundsRadius() const {
-    Vec3 extent = size * transform().lossyScale() * HalfExtent(mesh);
-    return glm::length(glm::abs(extent));
 }
 
 }  // namespace hb

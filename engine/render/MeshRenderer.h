@@ -54,9 +54,6 @@ public:
 
     // The shape's placement in world space (object matrix x centre and size).
     Mat4 ShapeMatrix() const;
-    // A sphere around the shape in world space, for culling.
-    Vec3 boundsCenter() const;
-    float boundsRadius() const;
 
 private:
     std::shared_ptr<Material> instance_;

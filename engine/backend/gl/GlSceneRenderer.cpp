@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -57,33 +58,6 @@ GlSceneRenderer::~GlSceneRenderer() {
     glDeleteVertexArrays(1, &particleArray_);
 }
 
-Mat4 GlSceneRenderer::ViewProjection(const Camera& camera, float aspect) {
-    const Transform& view = camera.transform();
-    Vec3 position = view.position();
-    Mat4 lookAt = glm::lookAtLH(position, position + view.forward(), view.up());
-    Mat4 projection = glm::perspectiveLH_NO(camera.fieldOfView * Mathf::kDeg2Rad, aspect, camera.nearClipPlane,
-                                            camera.farClipPlane);
-    return projection * lookAt;
-}
-
-bool GlSceneRenderer::Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius,
-                              int layer) {
-    const Transform& view = camera.transform();
-    float limit = camera.layerCullDistances[static_cast<size_t>(std::clamp(layer, 0, 31))];
-    if (limit <= 0.0f) limit = camera.farClipPlane;
-    Vec3 offset = center - view.position();
-    float distance = camera.layerCullSpherical ? glm::length(offset) : glm::dot(offset, view.forward());
-    if (distance - radius > limit) return false;
-    // The frustum's planes, from the rows of the view-projection matrix.
-    Mat4 m = glm::transpose(viewProjection);
-    const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (const Vec4& plane : planes) {
-        float length = glm::length(Vec3(plane));
-        if (glm::dot(Vec3(plane), center) + plane.w < -radius * length) return false;
-    }
-    return true;
-}
-
 GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height, GlTextureCache& textures) {
     Stats stats;
     const RenderSystem& render = Runtime::Current().GetSystem<RenderSystem>();
@@ -95,26 +69,12 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     Camera* camera = Camera::main();
     if (!camera) return stats;
 
-    Mat4 viewProjection = ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
     Vec3 cameraPosition = camera->transform().position();
-
-    std::vector<const MeshRenderer*> opaque;
-    std::vector<std::pair<float, const MeshRenderer*>> blended;
-    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled()) continue;
-        Vec3 center = renderer->boundsCenter();
-        if (!Visible(*camera, viewProjection, center, renderer->boundsRadius(), renderer->gameObject().layer())) {
-            ++stats.culled;
-            continue;
-        }
-        const Material* material = renderer->drawnMaterial();
-        bool transparent = renderer->color.w < 0.999f || (material && material->transparent());
-        if (transparent) blended.emplace_back(glm::length(center - cameraPosition), renderer);
-        else opaque.push_back(renderer);
-    }
-    std::sort(opaque.begin(), opaque.end(),
-              [](const MeshRenderer* a, const MeshRenderer* b) { return a->mesh < b->mesh; });
-    std::sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    RenderQueue queue = RenderQueue::Collect(scene, *camera, aspect);
+    stats.culled = queue.culled;
+    stats.drawn = static_cast<int>(queue.opaque.size() + queue.transparent.size());
 
     Vec3 lightDirection = Vector::Normalized(Vec3(0.3f, -1.0f, 0.4f));
     Vec3 lightColor(0.0f);
@@ -145,15 +105,14 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     surface_->Set("_MainTex", 0);
     surface_->SetFloats(render.globalFloats);
     glActiveTexture(GL_TEXTURE0);
-    for (const MeshRenderer* renderer : opaque) DrawRenderer(*renderer, textures);
-    stats.drawn = static_cast<int>(opaque.size() + blended.size());
+    for (const DrawItem& item : queue.opaque) DrawShape(item, textures);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawParticles(scene, *camera, viewProjection, settings, stats);
     surface_->Use();
-    for (const auto& [distance, renderer] : blended) DrawRenderer(*renderer, textures);
+    for (const DrawItem& item : queue.transparent) DrawShape(item, textures);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -162,18 +121,17 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     return stats;
 }
 
-void GlSceneRenderer::DrawRenderer(const MeshRenderer& renderer, GlTextureCache& textures) {
+void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) {
     static const Material plain;
-    const Material& material = renderer.drawnMaterial() ? *renderer.drawnMaterial() : plain;
-    Mat4 model = renderer.ShapeMatrix();
-    surface_->Set("uModel", model);
-    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
-    surface_->Set("uColor", material.color * renderer.color);
+    const Material& material = item.material ? *item.material : plain;
+    surface_->Set("uModel", item.matrix);
+    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
+    surface_->Set("uColor", material.color * item.color);
     surface_->Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
     surface_->Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
     surface_->Set("_WorldTiling", material.GetFloat("_WorldTiling"));
     glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture));
-    meshes_[static_cast<size_t>(renderer.mesh)]->Draw();
+    meshes_[static_cast<size_t>(item.mesh)]->Draw();
 }
 
 void GlSceneRenderer::DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,

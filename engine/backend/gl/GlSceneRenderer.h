@@ -13,15 +13,13 @@
 namespace hb {
 
 class Camera;
-class MeshRenderer;
 class Scene;
+struct DrawItem;
 struct SceneRenderSettings;
 
-// Draws a scene's mesh renderers and particles from its main camera into the bound framebuffer:
-// one directional light, ambient light and fog (RenderSettings), opaque surfaces first, then
-// particles and see-through surfaces from far to near. A renderer is left out when its sphere
-// lies outside the view, or beyond its layer's cull distance (the camera's far plane when that
-// is 0), measured from the camera (spherical culling) or along its view.
+// Draws what the main camera sees of a scene (RenderQueue) into the bound framebuffer: one
+// directional light, ambient light and fog (RenderSettings), opaque surfaces first, then
+// particles and see-through surfaces from far to near.
 class GlSceneRenderer {
 public:
     struct Stats {
@@ -36,13 +34,9 @@ public:
 
     Stats Draw(Scene& scene, int width, int height, GlTextureCache& textures);
 
-    // Whether the camera would draw a sphere at `center` with `radius` on `layer` (tests).
-    static bool Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer);
-    static Mat4 ViewProjection(const Camera& camera, float aspect);
-
 private:
     GlSceneRenderer() = default;
-    void DrawRenderer(const MeshRenderer& renderer, GlTextureCache& textures);
+    void DrawShape(const DrawItem& item, GlTextureCache& textures);
     void DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,
                        const SceneRenderSettings& settings, Stats& stats);
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Writes the game's small procedural textures (the PNG files beside it). Run again to remake them."""
+import math
+import os
+import random
+import struct
+import zlib
+
+SIZE = 64
+OUT = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_png(name, pixel):
+    rows = bytearray()
+    for y in range(SIZE):
+        rows.append(0)
+        for x in range(SIZE):
+            r, g, b = (max(0, min(255, int(c))) for c in pixel(x, y))
+            rows += bytes((r, g, b, 255))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name), "wb") as file:
+        file.write(png)
+
+
+def planks(x, y):
+    board = y // 16
+    offset = (board * 23) % SIZE
+    grain = 10 * math.sin((x + offset) * 0.35 + board * 2.0) + 6 * math.sin(y * 1.7 + board)
+    seam = 0.55 if y % 16 == 0 or (x + offset) % SIZE == 0 else 1.0
+    shade = 1.0 - 0.08 * (board % 3)
+    return tuple(c * seam * shade + grain for c in (176, 124, 78))
+
+
+def tiles(x, y):
+    grout = x % 16 == 0 or y % 16 == 0
+    if grout:
+        return (150, 150, 145)
+    checker = ((x // 16) + (y // 16)) % 2
+    return (236, 236, 230) if checker else (205, 214, 222)
+
+
+def wallpaper(x, y):
+    stripe = (x // 8) % 2
+    flower = 18 if (x % 16 - 8) ** 2 + (y % 16 - 8) ** 2 < 6 else 0
+    base = (214, 200, 170) if stripe else (200, 186, 156)
+    return tuple(c - flower for c in base)
+
+
+random.seed(7)
+NOISE = [[random.random() for _ in range(SIZE)] for _ in range(SIZE)]
+
+
+def carpet(x, y):
+    n = NOISE[y][x] * 24
+    border = 22 if min(x, y, SIZE - 1 - x, SIZE - 1 - y) < 4 else 0
+    return (120 + n - border, 40 + n * 0.5, 48 + n * 0.5 + border)
+
+
+def concrete(x, y):
+    n = NOISE[x][y] * 30
+    return (150 + n, 150 + n, 148 + n)
+
+
+if __name__ == "__main__":
+    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Wallpaper.png", wallpaper),
+                          ("Carpet.png", carpet), ("Concrete.png", concrete)):
+        write_png(name, pattern)

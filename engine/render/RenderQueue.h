@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/MathTypes.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <vector>
+
+namespace hb {
+
+class Camera;
+class Material;
+class Scene;
+
+// One shape to draw this frame.
+struct DrawItem {
+    PrimitiveType mesh = PrimitiveType::Box;
+    Mat4 matrix{1.0f};
+    Vec3 center{0.0f};  // bounding sphere, world space
+    float radius = 0.0f;
+    int layer = 0;
+    const Material* material = nullptr;  // null: plain lit white
+    Vec4 color{1.0f};
+    float distance = 0.0f;  // from the camera
+};
+
+// What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers
+// that survive culling, opaque ones (grouped by shape) and see-through ones (far to near).
+//
+// A shape is left out when its bounding sphere lies outside the view, or beyond its layer's
+// cull distance (the camera's far plane when that is 0), measured from the camera's position
+// with spherical culling, or along its view direction otherwise.
+struct RenderQueue {
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+    int culled = 0;
+
+    static RenderQueue Collect(const Scene& scene, const Camera& camera, float aspect);
+    static Mat4 ViewProjection(const Camera& camera, float aspect);
+    static bool Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer);
+};
+
+}  // namespace hb

@@ -1,0 +1,13 @@
+#include "engine/render/RigRenderer.h"
+
+#include "engine/data/TypeBuilder.h"
+
+namespace hb {
+
+HB_REGISTER(RigRenderer);
+
+void RigRenderer::Describe(TypeBuilder<RigRenderer>& type) {
+    type.Field("color", &RigRenderer::color).Field("skinColor", &RigRenderer::skinColor).Field("material", &RigRenderer::material);
+}
+
+}  // namespace hb
