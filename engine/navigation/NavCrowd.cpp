@@ -55,13 +55,13 @@ bool NavCrowd::Init(NavMesh& mesh, int capacity, float maxAgentRadius) {
         Clear();
         return false;
     }
-    // Middle quality sampling: 5 directions, 2 rings, 2 refinements.
+    // Coarse sampling (5 directions, 2 rings, 1 refinement): enough for guards passing each other.
     dtObstacleAvoidanceParams avoidance;
     std::memcpy(&avoidance, crowd_->getObstacleAvoidanceParams(0), sizeof(avoidance));
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
     mesh_ = &mesh;
     capacity_ = capacity;

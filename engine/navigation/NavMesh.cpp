@@ -34,11 +34,19 @@ bool CountsFit(const dtMeshHeader& header) {
            header.offMeshConCount == 0;
 }
 
-// Every polygon's vertices and neighbours must lie inside the tile.
+// Every polygon's vertices, neighbours and height detail must lie inside the tile.
 bool PolygonsFit(const unsigned char* data, const dtMeshHeader& header) {
     size_t offset = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader))) +
                     static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(float)) * 3 * header.vertCount));
+    size_t detailOffset = offset + static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount)) +
+                          static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
     for (int i = 0; i < header.polyCount; ++i) {
+        dtPolyDetail detail;
+        std::memcpy(&detail, data + detailOffset + sizeof(dtPolyDetail) * static_cast<size_t>(i), sizeof(dtPolyDetail));
+        auto inside = [](uint64_t base, uint64_t count, int total) { return base + count <= static_cast<uint64_t>(total); };
+        if (!inside(detail.vertBase, detail.vertCount, header.detailVertCount) ||
+            !inside(detail.triBase, detail.triCount, header.detailTriCount))
+            return false;
         dtPoly poly;
         std::memcpy(&poly, data + offset + sizeof(dtPoly) * static_cast<size_t>(i), sizeof(dtPoly));
         if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return false;

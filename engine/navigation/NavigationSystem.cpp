@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace hb {
 
@@ -73,9 +74,10 @@ void NavigationSystem::Build(Scene& scene) {
             if (!error.empty()) {
                 Log::Error("Nav mesh for scene \"{}\" cannot be built: {}; the mesh is empty", scene.name(), error);
             } else if (mesh_.empty()) {
-                Log::Error("Nav mesh for scene \"{}\": {} static colliders give no surface where an agent of radius "
-                           "{} and height {} can stand; the mesh is empty",
-                           scene.name(), gathered.colliderCount, settings_.agentRadius, settings_.agentHeight);
+                Log::Error("Nav mesh for scene \"{}\": an agent of radius {} and height {} can stand nowhere on its {} "
+                           "static {}; the mesh is empty",
+                           scene.name(), settings_.agentRadius, settings_.agentHeight, gathered.colliderCount,
+                           gathered.colliderCount == 1 ? "collider" : "colliders");
             } else if (settings_.cache && !NavMeshCache::Save(file, key, result.data)) {
                 Log::Error("Nav mesh cache {} cannot be written", file.string());
             }

@@ -1,5 +1,6 @@
 #include "engine/navigation/StaticColliderGeometry.h"
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
@@ -7,7 +8,8 @@ namespace hb {
 
 bool StaticColliderGeometry::Counts(const Collider& collider, const LayerSet& walkableLayers) {
     return collider.isActiveAndEnabled() && !collider.isTrigger && !collider.attachedRigidbody() &&
-           walkableLayers.Contains(collider.gameObject().layer());
+           walkableLayers.Contains(collider.gameObject().layer()) &&
+           !collider.gameObject().GetComponentInParent<NavMeshAgent>(true);
 }
 
 void StaticColliderGeometry::Add(const Collider& collider, NavMeshGeometry& geometry) {

@@ -9,8 +9,10 @@ class Collider;
 class Scene;
 
 // The triangles of a scene's static colliders: solid (not trigger) colliders with no attached
-// body, enabled on active objects, on the walkable layers. Each shape is taken as the physics
-// world sees it, scale and all. Colliders created after the mesh is built are not in it.
+// body, enabled on active objects, on the walkable layers. Colliders of agents (on an object
+// with a NavMeshAgent or under one) are left out, or agents would stand in their own holes.
+// Each shape is taken as the physics world sees it, scale and all. Colliders created after
+// the mesh is built are not in it.
 class StaticColliderGeometry {
 public:
     struct Gathered {

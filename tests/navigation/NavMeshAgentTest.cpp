@@ -191,8 +191,8 @@ TEST_F(NavigationTest, WithNoWalkableGeometryTheErrorIsClearAndAgentsStand) {
     };
     std::vector<Case> cases{
         {"NoWalkable",
-         {"Nav mesh for scene \"NoWalkable\": 1 static colliders give no surface where an agent of radius 0.4 and "
-          "height 1.8 can stand; the mesh is empty",
+         {"Nav mesh for scene \"NoWalkable\": an agent of radius 0.4 and height 1.8 can stand nowhere on its 1 static "
+          "collider; the mesh is empty",
           "NavMeshAgent on \"Guard\": the scene has no nav mesh; the agent stands"}},
         // No static collider at all is an empty mesh without complaint; only the agent is reported.
         {"Empty", {"NavMeshAgent on \"Guard\": the scene has no nav mesh; the agent stands"}},
@@ -229,7 +229,7 @@ TEST_F(NavigationTest, AnAgentKeptAcrossALoadWalksTheNewScenesMesh) {
     EXPECT_TRUE(kept.isOnNavMesh());
     kept.SetDestination({8, 0, 0});
     EXPECT_TRUE(RunUntil([&] { return Across(kept.transform().position(), {8, 0, 0}) < 0.1f; }, 10.0));
-    // On the corridor's mesh the agent is kept off its walls.
+    // The agent left behind went with its scene.
     EXPECT_EQ(NavigationSystem::Get().crowd().count(), 1);
 }
 

@@ -107,11 +107,12 @@ TEST_F(NavigationTest, OnlyCollidersOnWalkableLayersShapeTheMesh) {
     }
 }
 
-TEST_F(NavigationTest, TriggersBodiesAndDisabledCollidersAreLeftOut) {
+TEST_F(NavigationTest, TriggersBodiesAgentsAndDisabledCollidersAreLeftOut) {
     AddBox("Floor", {-5, -0.5f, -5}, {5, 0, 5});
     AddBox("Zone", {-5, 0, -0.2f}, {5, 2, 0.2f}).isTrigger = true;
     AddBox("Door", {-5, 0, 1.8f}, {5, 2, 2.2f}).gameObject().AddComponent<Rigidbody>()->isKinematic = true;
     AddBox("Switched off", {-5, 0, -2.2f}, {5, 2, -1.8f}).SetEnabled(false);
+    AddBox("Guard", {-5, 0, 3.0f}, {5, 2, 3.4f}).gameObject().AddComponent<NavMeshAgent>();
     NavigationSystem& navigation = NavigationSystem::Get();
     navigation.Build(runtime.scene());
     EXPECT_TRUE(navigation.IsReachable({0, 0, -4}, {0, 0, 4}));
