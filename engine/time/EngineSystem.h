@@ -11,7 +11,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
 
-    // After a new scene's objects are awake, before its first frame.
+    // When a new scene's objects are in place, before they wake and before its first frame.
     virtual void OnSceneLoaded(Scene& /*scene*/) {}
     // Each physics step, after every component's FixedUpdate.
     virtual void PhysicsStep(float /*stepSeconds*/) {}
