@@ -4,36 +4,20 @@
 #include "engine/log/CapturingLogSink.h"
 #include "engine/time/Runtime.h"
 #include "flow/DataHandler.h"
-#include "flow/NrbfReader.h"
-#include "flow/NrbfWriter.h"
 #include "flow/SaveLoadManager.h"
+#include "tests/flow/SaveTestFiles.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace hb::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-std::string Written(const GameData& data) {
-    std::string error;
-    return NrbfWriter::Write(data, error).value();
-}
 
 std::vector<bool> Unlocked(const GameData& data) {
     std::vector<bool> flags;
@@ -148,8 +132,7 @@ TEST_F(DataHandlerTest, ADamagedFileIsReportedLeftAloneAndKeptBeforeTheNextSave)
     WriteBytes(folder_ / "StealthGameData.sav.damaged", "an earlier one");
 
     DataHandler& handler = Start();
-    EXPECT_TRUE(log_.ContainsError(SaveFile().string() + ": at byte 300: the file ends inside a member name"))
-        << (log_.lines.empty() ? "" : log_.lines.back().text);
+    EXPECT_TRUE(log_.ContainsError(SaveFile().string() + ": at byte 300: the file ends inside a member name"));
     EXPECT_TRUE(handler.data->SameValues(GameData()));
     EXPECT_EQ(ReadBytes(SaveFile()), damaged);
 

@@ -3,6 +3,7 @@
 #include "flow/NrbfReader.h"
 #include "flow/NrbfWriter.h"
 #include "tests/flow/SaveCases.h"
+#include "tests/flow/SaveTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,9 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Written(const GameData& data) {
-    std::string error;
-    return NrbfWriter::Write(data, error).value();
-}
-
 std::string DefaultFile() { return Written(GameData()); }
 
-std::string NullsFile() {
-    for (SaveCase& saveCase : SaveCases())
-        if (saveCase.name == "nulls") return Written(saveCase.data);
-    return {};
-}
+std::string NullsFile() { return Written(SaveCaseData("nulls")); }
 
 size_t Find(const std::string& bytes, const std::string& pattern) {
     size_t at = bytes.find(pattern);
@@ -209,7 +201,7 @@ const ForeignFile kForeignFiles[] = {
 };
 
 TEST(NrbfReader, ReadsFilesOfOtherWritersAsTheSameValues) {
-    GameData expected = SaveCases()[3].data;
+    GameData expected = SaveCaseData("nulls");
     for (const ForeignFile& foreign : kForeignFiles) {
         std::string bytes = NullsFile();
         foreign.change(bytes);

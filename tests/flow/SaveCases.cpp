@@ -80,4 +80,10 @@ std::vector<SaveCase> SaveCases() {
     };
 }
 
+GameData SaveCaseData(const std::string& name) {
+    for (SaveCase& saveCase : SaveCases())
+        if (saveCase.name == name) return std::move(saveCase.data);
+    return GameData();
+}
+
 }  // namespace hb::test

@@ -19,5 +19,6 @@ struct SaveCase {
 };
 
 std::vector<SaveCase> SaveCases();
+GameData SaveCaseData(const std::string& name);
 
 }  // namespace hb::test

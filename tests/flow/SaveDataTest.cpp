@@ -1,8 +1,8 @@
 // The save record's own behaviour and the save-info command.
 #include "flow/GameData.h"
-#include "flow/NrbfWriter.h"
 #include "flow/SaveInfoCommand.h"
 #include "tests/flow/SaveCases.h"
+#include "tests/flow/SaveTestFiles.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -48,15 +47,14 @@ protected:
 };
 
 TEST_F(SaveInfoTest, PrintsTheRecordOrWhyItCannotBeRead) {
-    GameData data = SaveCases()[3].data;
-    std::string error;
-    std::string bytes = NrbfWriter::Write(data, error).value();
-    std::ofstream(file_, std::ios::binary) << bytes;
+    GameData data = SaveCaseData("nulls");
+    std::string bytes = Written(data);
+    WriteBytes(file_, bytes);
     EXPECT_EQ(Run({file_.string()}), 0);
     EXPECT_EQ(nlohmann::json::parse(out_.str()), data.ToJson());
     EXPECT_EQ(err_.str(), "");
 
-    std::ofstream(file_, std::ios::binary) << bytes.substr(0, 40);
+    WriteBytes(file_, bytes.substr(0, 40));
     EXPECT_EQ(Run({file_.string()}), 1);
     EXPECT_EQ(err_.str(), file_.string() + ": at byte 23: the file ends inside the library name\n");
     EXPECT_EQ(out_.str(), "");
@@ -68,8 +66,7 @@ TEST_F(SaveInfoTest, PrintsTheRecordOrWhyItCannotBeRead) {
 }
 
 TEST_F(SaveInfoTest, IsACommandOfTheGame) {
-    std::string error;
-    std::ofstream(file_, std::ios::binary) << NrbfWriter::Write(GameData(), error).value();
+    WriteBytes(file_, Written(GameData()));
     std::string command = "'" + HousebreakBinary().string() + "' save-info '" + file_.string() + "'";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

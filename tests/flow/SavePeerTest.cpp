@@ -1,35 +1,20 @@
 // Our save files against the reference BinaryFormatter, in both directions.
 #include "flow/GameData.h"
 #include "flow/NrbfReader.h"
-#include "flow/NrbfWriter.h"
 #include "tests/flow/SaveCases.h"
 #include "tests/flow/SavePeer.h"
+#include "tests/flow/SaveTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace hb::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
-
-std::string WriteOurs(const GameData& data) {
-    std::string error;
-    std::optional<std::string> bytes = NrbfWriter::Write(data, error);
-    EXPECT_TRUE(bytes) << error;
-    return bytes.value_or("");
-}
 
 // The peer prints floats in round-trip text and drops the sign of zero, so numbers are compared
 // as float values; everything else exactly.
@@ -65,7 +50,7 @@ TEST_F(SavePeerTest, BinaryFormatterReadsOurFilesAsTheSameValues) {
     std::vector<fs::path> files;
     for (const SaveCase& saveCase : cases) {
         files.push_back(folder / (saveCase.name + ".sav"));
-        std::ofstream(files.back(), std::ios::binary) << WriteOurs(saveCase.data);
+        WriteBytes(files.back(), Written(saveCase.data));
     }
     std::string error;
     std::vector<nlohmann::json> read = SavePeer::Read(files, error);
@@ -87,7 +72,7 @@ TEST_F(SavePeerTest, OurFilesEqualBinaryFormattersByteForByte) {
     for (const SaveCase& saveCase : SaveCases()) {
         if (!saveCase.sameBytes) continue;
         std::string theirs = ReadBytes(SavePeer::FileOf(saveCase.name));
-        std::string ours = WriteOurs(saveCase.data);
+        std::string ours = Written(saveCase.data);
         auto [a, b] = std::mismatch(ours.begin(), ours.end(), theirs.begin(), theirs.end());
         EXPECT_TRUE(a == ours.end() && b == theirs.end())
             << saveCase.name << ": the files differ from byte " << (a - ours.begin()) << " (ours " << ours.size()
@@ -105,7 +90,7 @@ TEST_F(SavePeerTest, TheDefaultFileHoldsEachSceneNameOnce) {
     };
     EXPECT_EQ(count("House01Scene"), 1);
     EXPECT_EQ(count(std::string("\x09\x0c\x00\x00\x00", 5)), 2);
-    EXPECT_EQ(bytes, WriteOurs(GameData()));
+    EXPECT_EQ(bytes, Written(GameData()));
 }
 
 }  // namespace
