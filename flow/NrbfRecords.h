@@ -18,11 +18,11 @@ enum class RecordType : uint8_t {
     BinaryObjectString = 6,
     BinaryArray = 7,
     MemberReference = 9,
+    ObjectNull = 10,
     MessageEnd = 11,
     BinaryLibrary = 12,
     ObjectNullMultiple256 = 13,
     ObjectNullMultiple = 14,
-    ObjectNull = 10,
 };
 
 enum class BinaryType : uint8_t { Primitive = 0, String = 1, Class = 4 };
