@@ -11,6 +11,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RigRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"

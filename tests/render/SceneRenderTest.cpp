@@ -1,0 +1,129 @@
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "tests/render/GlTestWindow.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace hb::test {
+namespace {
+
+Vec3 PixelAt(const Screenshot& shot, int x, int y) {
+    const uint8_t* p = &shot.pixels[(static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4];
+    return Vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+// The mean colour of a block of pixels (from the top-left).
+Vec3 MeanColour(const Screenshot& shot, int x0, int y0, int x1, int y1) {
+    Vec3 sum(0.0f);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += PixelAt(shot, x, y);
+    return sum / static_cast<float>((x1 - x0) * (y1 - y0));
+}
+
+class SceneRenderTest : public GlTestWindow {
+protected:
+    void Load(const char* fixture, int frames) {
+        ASSERT_TRUE(runtime->LoadSceneNow(Fixture(fixture).string()));
+        for (int i = 0; i < frames; ++i) runtime->FixedRateFrame();
+    }
+};
+
+TEST_F(SceneRenderTest, ThePlayerStandsNearTheCentreBelowTheAimPoint) {
+    Load("render/House.json", 15);
+    Screenshot with = Render();
+    auto* rig = runtime->scene().Find("Player")->GetComponent<RigRenderer>();
+    ASSERT_NE(rig, nullptr);
+    rig->SetEnabled(false);
+    Screenshot without = Render();
+
+    // The player's pixels are those that change when the player is not drawn.
+    double sumX = 0.0;
+    double sumY = 0.0;
+    int count = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (glm::length(PixelAt(with, x, y) - PixelAt(without, x, y)) > 0.1f) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    ASSERT_GT(count, with.width * with.height / 100) << "the player covers a fair part of the picture";
+    double centreX = sumX / count / with.width;
+    double centreY = sumY / count / with.height;
+    EXPECT_NEAR(centreX, 0.5, 0.12);
+    EXPECT_GT(centreY, 0.5) << "below the aim point at the screen's centre";
+    EXPECT_LT(centreY, 0.9);
+}
+
+TEST_F(SceneRenderTest, FogTurnsFarSurfacesTowardsTheFogColourAndLeavesNearOnesAlmostAlone) {
+    Load("render/House.json", 3);
+    Vec3 fog = Vec3(RenderSettings::fogColor());
+    Screenshot fogged = Render();
+    RenderSettings::SetFog(false);
+    Screenshot clear = Render();
+
+    // Through the doorway, the far tiled wall 27 m away; at the bottom, the floor at the feet.
+    int w = fogged.width;
+    int h = fogged.height;
+    auto farFogged = MeanColour(fogged, w * 47 / 100, h * 50 / 100, w * 53 / 100, h * 58 / 100);
+    auto farClear = MeanColour(clear, w * 47 / 100, h * 50 / 100, w * 53 / 100, h * 58 / 100);
+    auto nearFogged = MeanColour(fogged, w * 80 / 100, h * 94 / 100, w * 95 / 100, h);
+    auto nearClear = MeanColour(clear, w * 80 / 100, h * 94 / 100, w * 95 / 100, h);
+    EXPECT_LT(glm::length(farFogged - fog), glm::length(farClear - fog) * 0.6f);
+    EXPECT_GT(glm::length(farFogged - farClear), 2.0f * glm::length(nearFogged - nearClear));
+}
+
+TEST_F(SceneRenderTest, AButtonIsDrawnWhereItCatchesThePointer) {
+    Load("ui/Menu.json", 1);
+    Screenshot shot = Render();
+    // The Play button: canvas units scaled by 1 on a 640 x 360 screen, so 200 x 50 centred 40 up.
+    Vec3 button = PixelAt(shot, shot.width / 2 + 90, shot.height / 2 - 40 - 20);
+    EXPECT_NEAR(button.x, 0.2f, 0.03f);
+    EXPECT_NEAR(button.y, 0.5f, 0.03f);
+    EXPECT_NEAR(button.z, 0.3f, 0.03f);
+    Vec3 background = PixelAt(shot, 10, shot.height / 2);
+    EXPECT_NEAR(background.z, 0.16f, 0.03f);
+    // The label's letters are drawn over the button's middle.
+    bool light = false;
+    for (int x = shot.width / 2 - 60; x < shot.width / 2 + 60; ++x)
+        light = light || PixelAt(shot, x, shot.height / 2 - 40).x > 0.8f;
+    EXPECT_TRUE(light);
+}
+
+// Inverts the camera image through a material whose float the shader reads by name.
+class InvertEffect : public ImageEffect {
+    HB_TYPE(InvertEffect, ImageEffect)
+
+public:
+    std::shared_ptr<Material> material = std::make_shared<Material>();
+    void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override {
+        Graphics::Blit(source, destination, material.get());
+    }
+};
+
+HB_REGISTER(InvertEffect);
+
+TEST_F(SceneRenderTest, AnImageEffectRewritesTheCameraImage) {
+    Load("render/Room.json", 1);
+    Screenshot plain = Render();
+    GameObject* camera = runtime->scene().Find("Camera");
+    camera->AddComponent<ImageEffect>();
+    Screenshot copied = Render();
+    int largest = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) largest = std::max(largest, std::abs(copied.pixels[i] - plain.pixels[i]));
+    EXPECT_LE(largest, 2) << "the default effect copies the image";
+
+    auto* invert = static_cast<InvertEffect*>(camera->AddComponent(InvertEffect::StaticType()));
+    invert->material->shader = Fixture("render/Invert.frag").string();
+    invert->material->SetFloat("_EffectAmount", 1.0f);
+    Screenshot inverted = Render();
+    for (size_t i = 0; i < plain.pixels.size(); i += 4 * 997)
+        EXPECT_NEAR(inverted.pixels[i], 255 - plain.pixels[i], 2) << "at byte " << i;
+}
+
+}  // namespace
+}  // namespace hb::test
