@@ -24,4 +24,8 @@ ColliderShape BoxCollider::ShapeFor(const Mat4& localToWorld) const {
     return shape;
 }
 
+Collider::Parameters BoxCollider::ShapeParameters() const {
+    return {center.x, center.y, center.z, size.x, size.y, size.z, 0.0f, 0.0f};
+}
+
 }  // namespace hb

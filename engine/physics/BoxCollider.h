@@ -15,6 +15,9 @@ public:
     Vec3 size{1.0f};
 
     ColliderShape ShapeFor(const Mat4& localToWorld) const override;
+
+protected:
+    Parameters ShapeParameters() const override;
 };
 
 }  // namespace hb

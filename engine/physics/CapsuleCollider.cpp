@@ -39,4 +39,8 @@ ColliderShape CapsuleCollider::ShapeFor(const Mat4& localToWorld) const {
     return shape;
 }
 
+Collider::Parameters CapsuleCollider::ShapeParameters() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.0f, 0.0f};
+}
+
 }  // namespace hb

@@ -18,6 +18,9 @@ public:
     int direction = 1;
 
     ColliderShape ShapeFor(const Mat4& localToWorld) const override;
+
+protected:
+    Parameters ShapeParameters() const override;
 };
 
 }  // namespace hb

@@ -7,6 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,10 @@ public:
     ~Collider() override;
 
 protected:
+    // The numbers ShapeFor reads besides the matrix, so that the world notices when they change.
+    using Parameters = std::array<float, 8>;
+    virtual Parameters ShapeParameters() const = 0;
+
     struct Frame {
         Vec3 position;
         Quat rotation;

@@ -15,6 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -150,6 +151,10 @@ struct PhysicsWorld::Impl {
         ColliderShape shapeInBody;   // body parts: in the body's transform frame
         Transform* parent = nullptr;
         bool trigger = false;
+        // What the shapes were last made from, to skip the work when nothing changed.
+        std::array<float, 8> parameters{};
+        Mat4 matrix{0.0f};
+        Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
     };
 
@@ -218,6 +223,8 @@ struct PhysicsWorld::Impl {
     void Attach(ColliderEntry& entry, Role role, BodyEntry* body);
     void PlaceObject(ColliderEntry& entry, const ColliderShape& shape);
     void RefreshCollider(ColliderEntry& entry);
+    void RefreshPart(ColliderEntry& entry, bool sameParameters);
+    void RefreshObject(ColliderEntry& entry, bool sameParameters);
     void RefreshBody(BodyEntry& entry);
     void ApplySettings(BodyEntry& entry);
     void SetKinematic(BodyEntry& entry, bool kinematic);
@@ -450,11 +457,14 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     ColliderShape shape = entry.collider->worldShape();
     entry.shape = MakeShape(shape);
     entry.worldShape = shape;
+    entry.parameters = entry.collider->ShapeParameters();
+    entry.matrix = entry.collider->transform().localToWorldMatrix();
     if (role == Role::BodyPart) {
         body->parts.push_back(&entry);
         body->shapeDirty = true;
         Transform& frame = body->rigidbody->transform();
         entry.shapeInBody = shape.InFrame(frame.position(), frame.rotation());
+        entry.scale = &entry.collider->transform() == &frame ? frame.lossyScale() : Vec3(0.0f);
         return;
     }
     if (role == Role::Trigger) {
@@ -477,8 +487,10 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
         dynamics.addCollisionObject(entry.object.get(), kTriggerGroup, mask);
     }
     // Bullet pads boxes by the contact threshold only when it updates them; queries that graze a
-    // face rely on the padding.
+    // face rely on the padding. Asleep, the object is left alone by the world's own updates: it
+    // is updated here whenever it moves.
     dynamics.updateSingleAabb(entry.object.get());
+    entry.object->setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {
@@ -493,27 +505,46 @@ void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& 
 }
 
 void PhysicsWorld::Impl::RefreshCollider(ColliderEntry& entry) {
-    ColliderShape shape = entry.collider->worldShape();
-    const PhysicMaterial* material = entry.collider->sharedMaterial.get();
-    if (entry.role == Role::BodyPart) {
-        Transform& frame = entry.body->rigidbody->transform();
-        ColliderShape inBody = shape.InFrame(frame.position(), frame.rotation());
-        if (!inBody.NearlyEquals(entry.shapeInBody, kShapeTolerance) || material != entry.material) {
-            if (!SameDimensions(inBody, entry.shapeInBody)) {
-                retiredShapes.push_back(std::move(entry.shape));
-                entry.shape = MakeShape(inBody);
-            }
-            entry.shapeInBody = inBody;
-            entry.body->shapeDirty = true;
+    std::array<float, 8> parameters = entry.collider->ShapeParameters();
+    bool sameParameters = parameters == entry.parameters;
+    entry.parameters = parameters;
+    if (entry.role == Role::BodyPart) RefreshPart(entry, sameParameters);
+    else RefreshObject(entry, sameParameters);
+}
+
+void PhysicsWorld::Impl::RefreshPart(ColliderEntry& entry, bool sameParameters) {
+    Collider& collider = *entry.collider;
+    const PhysicMaterial* material = collider.sharedMaterial.get();
+    Transform& frame = entry.body->rigidbody->transform();
+    // A collider on the body's own object keeps its place in the body unless its scale changes.
+    bool ownObject = &collider.transform() == &frame;
+    Vec3 scale = ownObject ? frame.lossyScale() : Vec3(0.0f);
+    if (ownObject && sameParameters && material == entry.material && scale == entry.scale) return;
+    entry.scale = scale;
+    ColliderShape inBody = collider.worldShape().InFrame(frame.position(), frame.rotation());
+    if (!inBody.NearlyEquals(entry.shapeInBody, kShapeTolerance) || material != entry.material) {
+        if (!SameDimensions(inBody, entry.shapeInBody)) {
+            retiredShapes.push_back(std::move(entry.shape));
+            entry.shape = MakeShape(inBody);
         }
-        entry.material = material;
-        return;
+        entry.shapeInBody = inBody;
+        entry.body->shapeDirty = true;
     }
+    entry.material = material;
+}
+
+void PhysicsWorld::Impl::RefreshObject(ColliderEntry& entry, bool sameParameters) {
+    Collider& collider = *entry.collider;
+    const PhysicMaterial* material = collider.sharedMaterial.get();
+    const Mat4& matrix = collider.transform().localToWorldMatrix();
+    if (sameParameters && material == entry.material && matrix == entry.matrix) return;
+    entry.matrix = matrix;
     if (material != entry.material) {
         entry.material = material;
         entry.object->setFriction(FrictionOf(material));
         entry.object->setRestitution(BouncinessOf(material));
     }
+    ColliderShape shape = collider.ShapeFor(matrix);
     if (!shape.NearlyEquals(entry.worldShape, 0.0f)) PlaceObject(entry, shape);
 }
 
@@ -523,8 +554,10 @@ void PhysicsWorld::Impl::RefreshBody(BodyEntry& entry) {
     ApplySettings(entry);
     Transform& transform = entry.rigidbody->transform();
     bool moved = transform.position() != entry.lastPosition || transform.rotation() != entry.lastRotation;
-    if (!entry.placed || moved || reshaped) PlaceBody(entry, !entry.placed || !*entry.kinematic);
-    UpdatePartShapes(entry);
+    if (!entry.placed || moved || reshaped) {
+        PlaceBody(entry, !entry.placed || !*entry.kinematic);
+        UpdatePartShapes(entry);
+    }
 }
 
 void PhysicsWorld::Impl::ApplySettings(BodyEntry& entry) {
@@ -760,10 +793,10 @@ void PhysicsWorld::Impl::WriteBack() {
             transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
             entry->lastPosition = transform.position();
             entry->lastRotation = transform.rotation();
+            UpdatePartShapes(*entry);
+            dynamics.updateSingleAabb(entry->body.get());
         }
-        UpdatePartShapes(*entry);
     }
-    dynamics.updateAabbs();
 }
 
 void PhysicsWorld::Impl::JudgeTriggers() {

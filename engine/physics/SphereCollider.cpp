@@ -24,4 +24,8 @@ ColliderShape SphereCollider::ShapeFor(const Mat4& localToWorld) const {
     return shape;
 }
 
+Collider::Parameters SphereCollider::ShapeParameters() const {
+    return {center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
 }  // namespace hb

@@ -15,6 +15,9 @@ public:
     float radius = 0.5f;
 
     ColliderShape ShapeFor(const Mat4& localToWorld) const override;
+
+protected:
+    Parameters ShapeParameters() const override;
 };
 
 }  // namespace hb
