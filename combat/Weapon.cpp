@@ -21,6 +21,8 @@ void Weapon::Describe(TypeBuilder<Weapon>& type) {
         .Field("autoGun", &Weapon::autoGun)
         .Field("hasScope", &Weapon::hasScope)
         .Field("aimable", &Weapon::aimable)
+        .Field("reloadSound", &Weapon::reloadSound)
+        .Field("ammoOutSound", &Weapon::ammoOutSound)
         .Field("recoilY", &Weapon::recoilY)
         .Field("recoilX", &Weapon::recoilX);
 }

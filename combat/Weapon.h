@@ -2,6 +2,7 @@
 
 #include "combat/RecoilCurve.h"
 #include "controller/IKPositions.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Described.h"
 #include "engine/data/Template.h"
@@ -39,6 +40,8 @@ public:
     bool autoGun = false;
     bool hasScope = false;
     bool aimable = true;
+    std::shared_ptr<AudioClip> reloadSound;
+    std::shared_ptr<AudioClip> ammoOutSound;
     RecoilCurve recoilY;  // hand rotation over recoil time 0..1 (x 90 degrees)
     RecoilCurve recoilX;  // hand offset along its forward axis over recoil time 0..1
 };

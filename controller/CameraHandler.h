@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controller/CameraValues.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+
+namespace hb {
+
+class InputHandler;
+class StatesMananger;
+template <class T>
+class TypeBuilder;
+
+// The over-the-shoulder camera rig: this object follows the target and turns about the vertical
+// axis only; its child `pivot` tilts and carries the side and height offsets; the pivot's child
+// `camTrans` carries the distance along the view axis. The scene's main camera is changed in
+// field of view. The input handler drives it: HandleRotation and HandleMovement each frame (with
+// `delta` set to the frame time first), FixedTick each physics step.
+//
+// The rig does not test for walls between the pivot and the camera.
+class CameraHandler : public Component {
+    HB_TYPE(CameraHandler, Component)
+
+public:
+    static void Describe(TypeBuilder<CameraHandler>& type);
+
+    std::shared_ptr<CameraValues> values;
+    LayerMask clipLayers = LayerMask::Everything();
+    Ref<Transform> pivot;
+    Ref<Transform> camTrans;
+    bool leftAim = false;
+    float mouseX = 0.0f;
+    float mouseY = 0.0f;
+    float smoothX = 0.0f;
+    float smoothY = 0.0f;
+    float smoothXVelocity = 0.0f;
+    float smoothYVelocity = 0.0f;
+    float lookAngle = 0.0f;  // degrees of heading; unbounded
+    float tiltAngle = 0.0f;  // degrees of pitch, within the values' limits
+    float delta = 0.0f;
+    Ref<Transform> target;
+    Ref<Transform> mTransform;
+    Ref<StatesMananger> states;
+    Ref<Camera> cam;
+
+    // The scene's rig, searched on first use and cached; none, with an error line, without one.
+    static CameraHandler* Instance();
+
+    void Init(InputHandler& inp);
+    void HandleRotation();
+    void HandleMovement();
+    void FixedTick(float d);
+    void ChangeCameraTarget(Transform* newTarget);
+
+private:
+    bool PlayerAims() const;
+    bool PlayerCrouches() const;
+    float AimFov() const;
+};
+
+}  // namespace hb

@@ -1,0 +1,177 @@
+#include "controller/StatesMananger.h"
+
+#include "controller/AnimatorHook.h"
+#include "controller/Statics.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+#include <limits>
+
+namespace hb {
+
+HB_REGISTER(StatesMananger);
+
+void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
+    type.Field("modelPrefab", &StatesMananger::modelPrefab)
+        .Field("resources", &StatesMananger::resources)
+        .Field("stats", &StatesMananger::stats)
+        .Field("curState", &StatesMananger::curState)
+        .Field("debugAim", &StatesMananger::debugAim);
+}
+
+void StatesMananger::Init() {
+    mTransform = &transform();
+    rigid = GetComponent<Rigidbody>();
+    if (rigid) {
+        rigid->SetKinematic(false);
+        rigid->angularDrag = std::numeric_limits<float>::infinity();
+        rigid->constraints = RigidbodyConstraints::FreezeRotation;
+    }
+    controllerCollider = GetComponent<CapsuleCollider>();
+    CreateModel();
+    SetupRagdoll();
+    ignoreLayers = LayerMask::AllExcept({9});
+    ignoreForGroundLayers = LayerMask::AllExcept({8, 9});
+    if (resources) resources->Init();
+}
+
+void StatesMananger::CreateModel() {
+    anim = GetComponent<Animator>();
+    if (modelPrefab) {
+        GameObject& model = Instantiate(modelPrefab->root(), Vec3(0.0f), kIdentity);
+        model.transform().SetParent(&transform());
+        model.transform().SetLocalPosition(Vec3(0.0f));
+        model.transform().SetLocalRotation(kIdentity);
+        activeModel = &model;
+        // One animator, on the root, drives the model: it takes over the model's skeleton. The
+        // model's own is switched off at once so that it does not animate in this frame too.
+        if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
+            if (anim) {
+                anim->avatar = own->avatar;
+                anim->Rebind();
+            }
+            own->SetEnabled(false);
+            Destroy(*own);
+        }
+    }
+    animHook = gameObject().AddComponent<AnimatorHook>();
+    animHook->Init(*this);
+}
+
+void StatesMananger::SetupRagdoll() {
+    if (!activeModel) return;
+    for (Rigidbody* body : activeModel->GetComponentsInChildren<Rigidbody>()) {
+        if (body == rigid.get()) continue;
+        body->SetKinematic(true);
+        ragdollColliders.emplace_back(body->GetComponent<Collider>());
+        ragdollRigids.emplace_back(body);
+    }
+}
+
+bool StatesMananger::RunsFullUpdate() {
+    switch (curState) {
+        case player::CharStates::normal:
+            states.onGround = OnGround();
+            return !states.isInteracting;
+        case player::CharStates::onAir:
+            states.onGround = OnGround();
+            return false;
+        case player::CharStates::cover:
+        case player::CharStates::vaulting:
+            return false;
+    }
+    return false;
+}
+
+void StatesMananger::Tick(float d) {
+    if (debugAim) states.isAiming = true;
+    delta = d;
+    if (!RunsFullUpdate()) return;
+    AnimateAll();
+    RotationNormal();
+    HandleContollerCollider();
+}
+
+void StatesMananger::FixedTick(float d) {
+    delta = d;
+    if (!RunsFullUpdate()) return;
+    if (states.isAiming) {
+        MovementAiming();
+        return;
+    }
+    MovementNormal();
+}
+
+bool StatesMananger::OnGround() {
+    if (!stats || !mTransform) return false;
+    Vec3 origin = mTransform->position() + kUp * kGroundRayLift;
+    RaycastHit hit;
+    if (!Physics::Raycast(origin, -kUp, hit, stats->groundCheckDistance, ignoreForGroundLayers,
+                          QueryTriggerInteraction::Ignore))
+        return false;
+    mTransform->SetPosition(Vector::Lerp(mTransform->position(), hit.point, delta * kGroundFollowRate));
+    return true;
+}
+
+void StatesMananger::Move(float speed) {
+    if (!rigid) return;
+    bool standing = inp.moveAmount <= kStopMoveAmount && states.onGround;
+    rigid->drag = standing ? kStopDrag : 0.0f;
+    if (states.onGround) rigid->SetVelocity(inp.moveDirection * (speed * inp.moveAmount));
+}
+
+void StatesMananger::MovementNormal() {
+    if (!stats) return;
+    float speed = stats->moveSpeed;
+    if (states.isRunning) speed = stats->sprintSpeed;
+    if (states.isCrouching) speed = stats->crouchSpeed;
+    Move(speed);
+}
+
+void StatesMananger::MovementAiming() {
+    if (stats) Move(stats->aimSpeed);
+}
+
+void StatesMananger::RotationNormal() {
+    if (!stats || !mTransform) return;
+    if (!states.isAiming) inp.rotateDirection = inp.moveDirection;
+    Vec3 direction(inp.rotateDirection.x, 0.0f, inp.rotateDirection.z);
+    if (glm::length(direction) < 1e-5f) direction = mTransform->forward();
+    Quat facing = Rotation::LookRotation(direction, kUp);
+    mTransform->SetRotation(Rotation::Slerp(mTransform->rotation(), facing, Mathf::Clamp01(stats->rotateSpeed * delta)));
+}
+
+void StatesMananger::HandleContollerCollider() {
+    if (!stats || !controllerCollider) return;
+    controllerCollider->center.y = states.isCrouching ? stats->crouchColHieght : stats->normalColHieght;
+}
+
+void StatesMananger::AnimateAll() {
+    if (!anim) return;
+    const Statics& names = Statics::Instance();
+    anim->SetBool(names.aimHash, states.isAiming);
+    anim->SetBool(names.crouchHash, states.isCrouching);
+    anim->SetBool(names.runHash, states.isRunning);
+    anim->SetBool(names.groundedHash, !states.onGround);
+    if (states.isAiming) AnimationAiming();
+    else AnimationsNormal();
+}
+
+void StatesMananger::AnimationAiming() {
+    const Statics& names = Statics::Instance();
+    anim->SetFloat(names.verticalHash, inp.vertical, 0.2f, Time::deltaTime());
+    anim->SetFloat(names.horizontalHash, inp.horizontal, 0.2f, Time::deltaTime());
+}
+
+void StatesMananger::AnimationsNormal() {
+    const Statics& names = Statics::Instance();
+    anim->SetFloat(names.verticalHash, inp.moveAmount, 0.15f, delta);
+    anim->SetFloat(names.horizontalHash, 0.0f, 0.15f, delta);
+}
+
+}  // namespace hb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+
+#include <string>
+
+namespace hb {
+
+// The controller's name table: input names, animation-parameter identifiers, the player's tag
+// and the gunfire mask. One record for the whole run, created on first use, never changed.
+struct Statics {
+    static const Statics& Instance();
+
+    std::string playerTag = "Player";
+    std::string verticalInput = "Vertical";
+    std::string horizontalInput = "Horizontal";
+    std::string horizontalMouse = "Mouse X";
+    std::string verticalMouse = "Mouse Y";
+    std::string fireInput = "Fire1";
+    std::string aimInput = "Fire2";
+    std::string crouchInput = "Jump";
+    std::string sprintInput = "Fire3";
+    std::string pauseInput = "Cancel";
+
+    int horizontalHash;
+    int verticalHash;
+    int aimHash;
+    int crouchHash;
+    int runHash;
+    int gunTypeHash;
+    int takeDownHash;
+    int reloadHash;
+    int attackHash;
+    int groundedHash;
+
+    // Every layer but 8: what a gunshot ray can hit.
+    LayerMask shootLayer = LayerMask::AllExcept({8});
+
+private:
+    Statics();
+};
+
+}  // namespace hb
