@@ -1,6 +1,7 @@
 # Warnings for our own targets only; system headers keep their own habits.
 add_library(hb_warnings INTERFACE)
-target_compile_options(hb_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(hb_warnings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(HB_WERROR)
   target_compile_options(hb_warnings INTERFACE -Werror)
 endif()

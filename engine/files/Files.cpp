@@ -32,6 +32,14 @@ bool WriteAllTo(int fd, std::string_view bytes) {
     return true;
 }
 
+// Makes the rename itself durable, so that a power cut cannot bring the old file back.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::filesystem::path Files::DefaultPersistentDataPath() {
@@ -85,7 +93,10 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     bool ok = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+        return true;
+    }
     if (ok) savedErrno = errno;
     ::unlink(temporary.c_str());
     Log::Error("{}: write failed: {}", path.string(), std::strerror(savedErrno));
