@@ -124,8 +124,9 @@ RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float
     }
     for (const RigRenderer* rig : scene.FindObjectsOfType<RigRenderer>())
         if (rig->enabled()) AddRig(*rig, builder, queue);
+    // Near to far, so that the depth test spares the software rasteriser most hidden pixels.
     std::stable_sort(queue.opaque.begin(), queue.opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::stable_sort(queue.transparent.begin(), queue.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     return queue;

@@ -24,7 +24,7 @@ struct DrawItem {
 };
 
 // What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers
-// that survive culling, opaque ones (grouped by shape) and see-through ones (far to near).
+// that survive culling, opaque ones near to far and see-through ones far to near.
 //
 // A shape is left out when its bounding sphere lies outside the view, or beyond its layer's
 // cull distance (the camera's far plane when that is 0), measured from the camera's position
