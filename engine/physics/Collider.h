@@ -29,12 +29,14 @@ class TypeBuilder;
 // at least one of the two has an attached body, kinematic or not; two triggers count too), and:
 // - OnTriggerEnter is called once when a pair starts to overlap, OnTriggerExit once when it stops;
 // - OnTriggerExit is also called, at once, when either collider of an overlapping pair is
-//   disabled or destroyed, its object (or an ancestor) is deactivated, or it stops or starts
-//   being a trigger;
+//   disabled or destroyed, its object (or an ancestor) is deactivated, or the body that the pair
+//   needed goes; a trigger that stops being one leaves its pairs at the next step;
 // - each call goes to the enabled components of the trigger's object (with the other collider)
 //   and of the other collider's object (with the trigger), and of each one's attached body's
 //   object when that is another object; a trigger pair is told to both sides alike.
-// Pairs are judged per collider, so a body with two colliders inside a volume enters twice.
+// Pairs are judged per collider, so a body with two colliders inside a volume enters twice. A pair
+// whose objects carry nothing but physics components (a dormant ragdoll's bones) has nobody to
+// tell and is not judged at all.
 //
 // Every size may be changed at run time; the world picks changes up at the next physics step.
 class Collider : public Component {

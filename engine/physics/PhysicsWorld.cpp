@@ -244,6 +244,7 @@ struct PhysicsWorld::Impl {
     void JudgeTriggers();
     void CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching);
     bool Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const;
+    bool Unheard(const ColliderEntry& entry) const;
     void Deliver(const std::vector<TriggerEvent>& events);
     void DeliverOne(bool enter, Collider& a, Collider& b);
 
@@ -854,12 +855,29 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+// Only physics components (which ignore trigger calls) on an object, and on its body's object.
+bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
+    auto silent = [](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            const Component* c = component.get();
+            if (!dynamic_cast<const Collider*>(c) && !dynamic_cast<const Rigidbody*>(c) && !dynamic_cast<const Joint*>(c))
+                return false;
+        }
+        return true;
+    };
+    return silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+}
+
 void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching) {
     auto* ghost = btGhostObject::upcast(trigger.object.get());
+    bool triggerUnheard = Unheard(trigger);
+    auto counts = [&](const ColliderEntry& other) {
+        return Eligible(trigger, other) && !(triggerUnheard && Unheard(other));
+    };
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
         btCollisionObject* object = ghost->getOverlappingObject(i);
         bool any = false;
-        ForEachCollider(object, [&](ColliderEntry& other) { any = any || Eligible(trigger, other); });
+        ForEachCollider(object, [&](ColliderEntry& other) { any = any || counts(other); });
         if (!any) continue;
         TouchCollector collector(ghost);
         dynamics.contactPairTest(ghost, object, collector);
@@ -869,7 +887,7 @@ void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKe
         ForEachCollider(object, [&](ColliderEntry& other) {
             bool touches = collector.children.count(compound ? index : -1) > 0;
             ++index;
-            if (touches && Eligible(trigger, other))
+            if (touches && counts(other))
                 touching.insert({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
         });
     }

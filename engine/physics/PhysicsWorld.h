@@ -75,9 +75,9 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
+    std::unique_ptr<Impl> impl_;  // last: it reads the settings above when it is made
 };
 
 }  // namespace hb
