@@ -64,6 +64,7 @@ TEST_F(DataTest, EveryPhysicsComponentIsDescribedInSceneFiles) {
     auto* capsule = scene.Find("Player")->GetComponent<CapsuleCollider>();
     EXPECT_FLOAT_EQ(capsule->height, 1.8f);
     EXPECT_EQ(capsule->attachedRigidbody(), player);
+    EXPECT_TRUE(capsule->CompareTag("Player"));
     auto* foot = scene.Find("Player/Foot")->GetComponent<SphereCollider>();
     EXPECT_TRUE(foot->isTrigger);
     EXPECT_FALSE(foot->enabled());
