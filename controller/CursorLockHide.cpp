@@ -1,6 +1,7 @@
 #include "controller/CursorLockHide.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 
 namespace hb {

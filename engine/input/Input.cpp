@@ -5,14 +5,9 @@
 namespace hb {
 
 namespace {
-InputSystem* System() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->GetSystem<InputSystem>() : nullptr;
-}
-
 template <class Answer, class Ask>
 Answer Query(Ask ask) {
-    InputSystem* system = System();
+    InputSystem* system = InputSystem::Find();
     return system ? ask(system->Current()) : Answer{};
 }
 }  // namespace
@@ -37,26 +32,12 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 
 void Input::SetScreenResolution(int width, int height, bool fullScreen, int refreshRate) {
-    if (InputSystem* system = System()) system->resolutionRequest = ScreenResolutionRequest{width, height, fullScreen, refreshRate};
+    if (InputSystem* system = InputSystem::Find())
+        system->resolutionRequest = ScreenResolutionRequest{width, height, fullScreen, refreshRate};
 }
 std::optional<ScreenResolutionRequest> Input::screenResolutionRequest() {
-    InputSystem* system = System();
+    InputSystem* system = InputSystem::Find();
     return system ? system->resolutionRequest : std::nullopt;
-}
-
-CursorLockMode Cursor::lockState() {
-    InputSystem* system = System();
-    return system ? system->lockState : CursorLockMode::None;
-}
-void Cursor::SetLockState(CursorLockMode mode) {
-    if (InputSystem* system = System()) system->lockState = mode;
-}
-bool Cursor::visible() {
-    InputSystem* system = System();
-    return system ? system->cursorVisible : true;
-}
-void Cursor::SetVisible(bool visible) {
-    if (InputSystem* system = System()) system->cursorVisible = visible;
 }
 
 }  // namespace hb

@@ -11,6 +11,11 @@ InputSystem::InputSystem() {
     backend_ = std::make_unique<ScriptedInputBackend>(script ? *script : InputScript{});
 }
 
+InputSystem* InputSystem::Find() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? &runtime->GetSystem<InputSystem>() : nullptr;
+}
+
 void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
     backend_ = std::move(backend);
     preparedFrame_ = 0;

@@ -31,6 +31,9 @@ class InputSystem : public EngineSystem {
 public:
     InputSystem();
 
+    // The running game's input system; none outside a running game.
+    static InputSystem* Find();
+
     void SetBackend(std::unique_ptr<InputBackend> backend);
     // The back end, moved to the current frame.
     const InputBackend& Current();

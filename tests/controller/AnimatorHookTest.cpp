@@ -122,11 +122,7 @@ TEST(RecoilTest, ASecondShotRestartsTheRecoilAndTheEndValuesStay) {
 }
 
 TEST(ChangeStateIntTest, EnteringTheStateSetsTheTakeDownType) {
-    Runtime runtime([] {
-        Runtime::Options options;
-        options.assetsRoot = Fixture("controller");
-        return options;
-    }());
+    Runtime runtime(ScriptedOptions(""));
     std::string error;
     auto controller = runtime.assets().Load<AnimatorController>("TakeDownStates.json", error);
     ASSERT_TRUE(controller) << error;

@@ -37,7 +37,8 @@ TEST_P(AimToggleTest, PhonesToggleOnEachPressDesktopsAimWhileHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Platforms, AimToggleTest,
                          ::testing::Values(AimCase{Platform::Phone, true, true, false},
-                                           AimCase{Platform::Desktop, true, false, false}));
+                                           AimCase{Platform::Desktop, true, false, false}),
+                         [](const auto& test) { return test.param.platform == Platform::Phone ? "Phone" : "Desktop"; });
 
 TEST(InputHandlerTest, AReloadSuspendsAPhoneAimToggleWithoutClearingIt) {
     PlayerScenario game("0.2 press Fire2\n0.3 release Fire2\n", Platform::Phone);

@@ -1,12 +1,13 @@
 #include "engine/data/TypeBuilder.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Runtime.h"
-#include "tests/support/TestPaths.h"
+#include "tests/controller/PlayerScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@
 namespace hb::test {
 namespace {
 
-Runtime::Options Scripted(const std::string& script) {
-    Runtime::Options options;
-    options.assetsRoot = Fixture("controller");
-    std::string error;
-    options.inputScript = InputScript::Parse(script, "input.txt", error);
-    EXPECT_TRUE(options.inputScript) << error;
-    return options;
-}
 
 struct FrameInput {
     bool held, pressed, released, key;
@@ -42,7 +35,7 @@ public:
 HB_REGISTER(Recorder);
 
 TEST(InputLayerTest, EventsTakeEffectInTheFirstFrameStartingAtOrAfterTheirTime) {
-    Runtime runtime(Scripted(
+    Runtime runtime(ScriptedOptions(
         "0.2 press Fire1\n"
         "0.2 axis Vertical 0.5\n"
         "0.25 key E\n"
@@ -70,7 +63,7 @@ TEST(InputLayerTest, EventsTakeEffectInTheFirstFrameStartingAtOrAfterTheirTime) 
 }
 
 TEST(InputLayerTest, ASecondOfFramesLandsOnTheEventAtOneSecond) {
-    Runtime runtime(Scripted("1.0 press Fire1\n"));
+    Runtime runtime(ScriptedOptions("1.0 press Fire1\n"));
     auto& recorder = *runtime.scene().CreateObject("Recorder").AddComponent<Recorder>();
     runtime.RunFor(61.0 / 60.0);
     ASSERT_EQ(recorder.frames.size(), 61u);
@@ -79,7 +72,7 @@ TEST(InputLayerTest, ASecondOfFramesLandsOnTheEventAtOneSecond) {
 }
 
 TEST(InputLayerTest, QueriesBeforeTheFirstFrameSeeTheFirstFramesInput) {
-    Runtime runtime(Scripted("0 press Fire1\n"));
+    Runtime runtime(ScriptedOptions("0 press Fire1\n"));
     EXPECT_TRUE(Input::GetButtonDown("Fire1"));
     auto& recorder = *runtime.scene().CreateObject("Recorder").AddComponent<Recorder>();
     runtime.FixedRateFrame();
@@ -99,7 +92,7 @@ TEST(InputLayerTest, OutsideARunningGameNothingIsPressed) {
 }
 
 TEST(InputLayerTest, PointerStateAndTheScreenRequestAreKeptForTheWindow) {
-    Runtime runtime(Scripted(""));
+    Runtime runtime(ScriptedOptions(""));
     Cursor::SetLockState(CursorLockMode::Locked);
     Cursor::SetVisible(false);
     Input::SetScreenResolution(1024, 600, true);
@@ -111,7 +104,7 @@ TEST(InputLayerTest, PointerStateAndTheScreenRequestAreKeptForTheWindow) {
 }
 
 TEST(InputLayerTest, TheScreenCentreRayRunsAlongTheMainCamerasView) {
-    Runtime runtime(Scripted(""));
+    Runtime runtime(ScriptedOptions(""));
     GameObject& object = runtime.scene().CreateObject("Main");
     object.SetTag(Camera::kMainCameraTag);
     object.transform().SetPosition(Vec3(1.0f, 2.0f, 3.0f));

@@ -22,6 +22,19 @@
 
 namespace hb::test {
 
+// Options of a headless game on `root` (the controller fixtures by default) playing `script`.
+inline Runtime::Options ScriptedOptions(const std::string& script,
+                                        const std::filesystem::path& root = Fixture("controller"),
+                                        Platform platform = Platform::Desktop) {
+    Runtime::Options options;
+    options.assetsRoot = root;
+    options.platform = platform;
+    std::string error;
+    options.inputScript = InputScript::Parse(script, "test script", error);
+    EXPECT_TRUE(options.inputScript) << error;
+    return options;
+}
+
 // A headless game driven by a scripted input text: by default on the controller fixtures' flat
 // scene (exact tuning values, no animator), or on the shipped test level with the real player.
 class PlayerScenario {
@@ -33,7 +46,7 @@ public:
 
     PlayerScenario(const std::string& script, Platform platform, const std::filesystem::path& assetsRoot,
                    const std::string& scene)
-        : runtime_(Options(script, platform, assetsRoot)) {
+        : runtime_(ScriptedOptions(script, assetsRoot, platform)) {
         Log::SetConsoleEnabled(false);
         loaded_ = runtime_.LoadSceneNow(scene);
     }
@@ -76,16 +89,6 @@ public:
     }
 
 private:
-    static Runtime::Options Options(const std::string& script, Platform platform, const std::filesystem::path& root) {
-        Runtime::Options options;
-        options.assetsRoot = root;
-        options.platform = platform;
-        std::string error;
-        options.inputScript = InputScript::Parse(script, "test script", error);
-        EXPECT_TRUE(options.inputScript) << error;
-        return options;
-    }
-
     Runtime runtime_;
     RuntimeReferences references_;
     bool loaded_ = false;

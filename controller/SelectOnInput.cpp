@@ -1,0 +1,23 @@
+#include "controller/SelectOnInput.h"
+
+#include "controller/Statics.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/input/Input.h"
+
+namespace hb {
+
+HB_REGISTER(SelectOnInput);
+
+void SelectOnInput::Describe(TypeBuilder<SelectOnInput>& type) {
+    type.Field("eventSystem", &SelectOnInput::eventSystem).Field("selectedObject", &SelectOnInput::selectedObject);
+}
+
+void SelectOnInput::Update() {
+    if (Input::GetAxisRaw(Statics::Instance().verticalInput) == 0.0f || buttonSelected || !eventSystem) return;
+    eventSystem->SetSelectedGameObject(selectedObject.get());
+    buttonSelected = true;
+}
+
+void SelectOnInput::OnDisable() { buttonSelected = false; }
+
+}  // namespace hb
