@@ -26,7 +26,8 @@ class TypeBuilder;
 //
 // Triggers (isTrigger): a trigger volume stops nothing. Each physics step, after the world has
 // stepped, every trigger is tested against the colliders it may touch (a pair counts only when
-// at least one of the two has an attached body, kinematic or not; two triggers count too), and:
+// at least one of the two has an attached body, kinematic or not; two triggers count too; two
+// colliders of the same body never pair), and:
 // - OnTriggerEnter is called once when a pair starts to overlap, OnTriggerExit once when it stops;
 // - OnTriggerExit is also called, at once, when either collider of an overlapping pair is
 //   disabled or destroyed, its object (or an ancestor) is deactivated, or the body that the pair

@@ -5,7 +5,6 @@
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/scene/Component.h"
 
-#include <limits>
 
 namespace hb {
 
