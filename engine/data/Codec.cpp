@@ -1,5 +1,8 @@
 #include "engine/data/Codec.h"
 
+#include <cmath>
+#include <limits>
+
 namespace hb::codec_detail {
 
 const char* KindOf(const Json& value) {
@@ -23,6 +26,20 @@ void Expected(const ReadContext& context, std::string_view what, const Json& val
 float ReadNumber(const Json& value, ReadContext& context) {
     if (!value.is_number()) Expected(context, "a number", value);
     return value.get<float>();
+}
+
+double ReadNumberOrInfinity(const Json& value, ReadContext& context) {
+    if (value.is_string()) {
+        if (value == "Infinity") return std::numeric_limits<double>::infinity();
+        if (value == "-Infinity") return -std::numeric_limits<double>::infinity();
+    }
+    if (!value.is_number()) Expected(context, "a number", value);
+    return value.get<double>();
+}
+
+Json WriteNumberOrInfinity(double value) {
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return value;
 }
 
 }  // namespace hb::codec_detail

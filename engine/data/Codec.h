@@ -60,6 +60,8 @@ namespace codec_detail {
 const char* KindOf(const Json& value);
 [[noreturn]] void Expected(const ReadContext& context, std::string_view what, const Json& value);
 float ReadNumber(const Json& value, ReadContext& context);
+double ReadNumberOrInfinity(const Json& value, ReadContext& context);
+Json WriteNumberOrInfinity(double value);
 }  // namespace codec_detail
 
 template <class V>
@@ -93,11 +95,13 @@ struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, boo
 };
 
 template <class V>
+// JSON has no infinity, so a single number may also be written "Infinity" or "-Infinity"
+// (an angular drag that stops all turning, an endless distance).
 struct Codec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCopy<V> {
     static void Read(const Json& value, V& out, ReadContext& context) {
-        out = static_cast<V>(codec_detail::ReadNumber(value, context));
+        out = static_cast<V>(codec_detail::ReadNumberOrInfinity(value, context));
     }
-    static Json Write(const V& value) { return value; }
+    static Json Write(const V& value) { return codec_detail::WriteNumberOrInfinity(static_cast<double>(value)); }
 };
 
 template <>

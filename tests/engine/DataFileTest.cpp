@@ -85,6 +85,15 @@ TEST(DataFileTest, EventListWithADestroyedTargetReportsItAndGoesOn) {
     EXPECT_FALSE(scene.Find("Lamp")->activeSelf());
 }
 
+TEST(DataFileTest, InfinityIsWrittenAndReadByName) {
+    ReadContext context("f.json", nullptr);
+    float value = 0.0f;
+    Codec<float>::Read(Json("Infinity"), value, context);
+    EXPECT_TRUE(std::isinf(value) && value > 0);
+    EXPECT_EQ(Codec<float>::Write(-value), Json("-Infinity"));
+    EXPECT_THROW(Codec<float>::Read(Json("Lots"), value, context), DataError);
+}
+
 TEST(ClassWideEventTest, SubscribersMayLeaveAndJoinWhileItIsRaised) {
     Event<int> event;
     std::vector<std::string> calls;
