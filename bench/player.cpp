@@ -21,7 +21,7 @@ constexpr const char* kWalking =
 struct Level {
     Level() : runtime(Options()) {
         Log::SetConsoleEnabled(false);
-        runtime.LoadSceneNow("TestLevel");
+        runtime.LoadSceneNow("TestRange");
         runtime.RunFor(0.5);
         handler = runtime.scene().FindObjectOfType<InputHandler>();
     }
@@ -48,11 +48,11 @@ void BM_PlayerPerStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerPerStep)->Unit(benchmark::kMicrosecond);
 
-void BM_TestLevelFrame(benchmark::State& state) {
+void BM_TestRangeFrame(benchmark::State& state) {
     Level level;
     for (auto _ : state) level.runtime.FixedRateFrame();
 }
-BENCHMARK(BM_TestLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TestRangeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hb

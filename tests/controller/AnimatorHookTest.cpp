@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 31.0f;
 class AnimatorHookTest : public ::testing::Test {
 protected:
     void Start(const std::string& script) {
-        game = PlayerScenario::OnTestLevel(script);
+        game = PlayerScenario::OnTestRange(script);
         ASSERT_TRUE(game->loaded());
         game->Frames(1);
         game->Hold("weapons/Pistol.json");

@@ -42,7 +42,7 @@ public:
     explicit PlayerScenario(const std::string& script = "", Platform platform = Platform::Desktop)
         : PlayerScenario(script, platform, Fixture("controller"), Fixture("controller/scenes/Flat.json").string()) {}
 
-    static constexpr const char* kTestLevel = "TestLevel";
+    static constexpr const char* kTestRange = "TestRange";
 
     PlayerScenario(const std::string& script, Platform platform, const std::filesystem::path& assetsRoot,
                    const std::string& scene)
@@ -50,8 +50,8 @@ public:
         Log::SetConsoleEnabled(false);
         loaded_ = runtime_.LoadSceneNow(scene);
     }
-    static std::unique_ptr<PlayerScenario> OnTestLevel(const std::string& script) {
-        return std::make_unique<PlayerScenario>(script, Platform::Desktop, AssetDatabase::DefaultRoot(), kTestLevel);
+    static std::unique_ptr<PlayerScenario> OnTestRange(const std::string& script) {
+        return std::make_unique<PlayerScenario>(script, Platform::Desktop, AssetDatabase::DefaultRoot(), kTestRange);
     }
 
     bool loaded() const { return loaded_; }

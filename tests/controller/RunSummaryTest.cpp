@@ -29,7 +29,7 @@ nlohmann::json ClosingLine(const std::string& output) {
 
 TEST(RunSummaryTest, TheClosingLineTellsWhereThePlayerIsHowItMovesAndWhereTheCameraLooks) {
     std::string script = Fixture("controller/WalkRunTurn.txt").string();
-    nlohmann::json summary = ClosingLine(RunHeadless("--scene TestLevel --seconds 3.5 --input " + script));
+    nlohmann::json summary = ClosingLine(RunHeadless("--scene TestRange --seconds 3.5 --input " + script));
     ASSERT_TRUE(summary.contains("player")) << summary.dump();
     const nlohmann::json& player = summary["player"];
     // Half a second of running and 0.8 s of walking from z = -2, along the world's forward axis.
@@ -43,7 +43,7 @@ TEST(RunSummaryTest, TheClosingLineTellsWhereThePlayerIsHowItMovesAndWhereTheCam
     EXPECT_NEAR(summary["camera"]["lookAngle"].get<double>(), 16 * 2 * 6.0, 2 * 6.0 + 1e-3);
     EXPECT_NEAR(summary["camera"]["tiltAngle"].get<double>(), 3 * 4.0, 4.0 + 1e-3);
 
-    nlohmann::json again = ClosingLine(RunHeadless("--scene TestLevel --seconds 3.5 --input " + script));
+    nlohmann::json again = ClosingLine(RunHeadless("--scene TestRange --seconds 3.5 --input " + script));
     EXPECT_EQ(again["hash"], summary["hash"]);
     EXPECT_EQ(again["player"], summary["player"]);
 }
