@@ -1,15 +1,14 @@
 #include "engine/audio.h"
 #include "engine/log/CapturingLogSink.h"
 #include "engine/time/Runtime.h"
+#include "tests/support/HousebreakProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace hb::test {
 namespace {
@@ -65,19 +64,12 @@ TEST(HeadlessAudioTest, AWindowedRuntimeUsesTheSoundDeviceOrRunsSilentSayingWhyO
 }
 
 TEST(HeadlessAudioTest, TheHeadlessGameLogsTheFallbackOnceAndSummarisesWhatPlayed) {
-    std::string command = HousebreakBinary().string() + " --headless --assets " + Fixture("audio").string() +
-                          " --scene Other --seconds 1 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    ProcessResult run = RunHousebreak("--headless --assets " + Fixture("audio").string() + " --scene Other --seconds 1");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     EXPECT_EQ(Occurrences(output, AudioSystem::kHeadlessLine), 1) << output;
-    size_t lastLine = output.rfind('\n', output.size() - 2);
-    nlohmann::json summary = nlohmann::json::parse(output.substr(lastLine + 1));
+    nlohmann::json summary = ClosingLine(output);
     EXPECT_EQ(summary["audio"]["backend"], "null");
     EXPECT_EQ(summary["audio"]["plays"], 1);
 }

@@ -1,10 +1,10 @@
+#include "tests/support/HousebreakProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -12,19 +12,9 @@ namespace hb::test {
 namespace {
 
 std::string RunHeadless(const std::string& arguments) {
-    std::string command = HousebreakBinary().string() + " --headless " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    EXPECT_EQ(::pclose(pipe), 0) << output;
-    return output;
-}
-
-nlohmann::json ClosingLine(const std::string& output) {
-    size_t end = output.find_last_not_of('\n');
-    size_t start = output.rfind('\n', end);
-    return nlohmann::json::parse(output.substr(start == std::string::npos ? 0 : start + 1, end - start + 1));
+    ProcessResult run = RunHousebreak("--headless " + arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return run.output;
 }
 
 TEST(RunSummaryTest, TheClosingLineTellsWhereThePlayerIsHowItMovesAndWhereTheCameraLooks) {

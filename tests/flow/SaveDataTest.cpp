@@ -3,6 +3,7 @@
 #include "flow/SaveInfoCommand.h"
 #include "tests/flow/SaveCases.h"
 #include "tests/flow/SaveTestFiles.h"
+#include "tests/support/HousebreakProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -67,14 +68,9 @@ TEST_F(SaveInfoTest, PrintsTheRecordOrWhyItCannotBeRead) {
 
 TEST_F(SaveInfoTest, IsACommandOfTheGame) {
     WriteBytes(file_, Written(GameData()));
-    std::string command = "'" + HousebreakBinary().string() + "' save-info '" + file_.string() + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
-    EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(nlohmann::json::parse(output), GameData().ToJson());
+    ProcessResult run = RunHousebreak("save-info '" + file_.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(run.output), GameData().ToJson());
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
+#include "tests/support/HousebreakProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #define STB_IMAGE_STATIC
@@ -14,21 +13,6 @@
 
 namespace hb::test {
 namespace {
-
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunHousebreak(const std::string& arguments) {
-    std::string command = HousebreakBinary().string() + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 std::string MapOf(const std::string& arguments) {
     return "--assets " + Fixture("navigation").string() + " map " + arguments;
@@ -62,7 +46,7 @@ Picture Load(const std::filesystem::path& file) {
 // world (x, z) is pixel (16 + 10 (x + 10), 16 + 10 (10 - z)).
 TEST(MapCommandTest, DrawsTheMeshAndTheCollidersFromAbove) {
     std::filesystem::path file = OutputFile("wall.png");
-    RunResult result = RunHousebreak(MapOf("--scene Wall --scale 10 -o " + file.string()));
+    ProcessResult result = RunHousebreak(MapOf("--scene Wall --scale 10 -o " + file.string()));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Map of scene \"Wall\" written to " + file.string()), std::string::npos);
     Picture picture = Load(file);
@@ -93,11 +77,11 @@ TEST(MapCommandTest, BadArgumentsAreAUsageError) {
     for (const std::string& arguments :
          {MapOf("-o " + file.string()), MapOf("--scene Wall"), MapOf("--scene Nowhere -o " + file.string()),
           MapOf("--scene Wall --scale 0 -o " + file.string()), MapOf("--scene Wall --frobnicate -o " + file.string())}) {
-        RunResult result = RunHousebreak(arguments);
+        ProcessResult result = RunHousebreak(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
         EXPECT_FALSE(std::filesystem::exists(file)) << arguments;
     }
-    RunResult unwritable = RunHousebreak(MapOf("--scene Wall -o " + std::filesystem::temp_directory_path().string()));
+    ProcessResult unwritable = RunHousebreak(MapOf("--scene Wall -o " + std::filesystem::temp_directory_path().string()));
     EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
 }
 
