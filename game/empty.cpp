@@ -1,1 +1,0 @@
-// Placeholder translation unit: the game library must exist before its first subsystem does.
