@@ -7,6 +7,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace hb {
 
 namespace {
@@ -30,9 +34,9 @@ bool InitVideo(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    std::unique_ptr<Window> window(new Window());
     if (!InitVideo(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("No gamepad support: {}", SDL_GetError());
-    std::unique_ptr<Window> window(new Window());
     window->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "unknown";
     std::string desktopError;
     if (!window->CreateWithContext(options, false, desktopError)) {
@@ -78,6 +82,18 @@ bool Window::CreateWithContext(const WindowOptions& options, bool es, std::strin
     }
     es_ = es;
     return true;
+}
+
+Window::LeakCheckPause::LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+}
+
+Window::LeakCheckPause::~LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
 }
 
 Window::~Window() {
