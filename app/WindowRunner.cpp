@@ -28,9 +28,9 @@ class DeveloperOverlay {
 public:
     void Toggle() { shown_ = !shown_; }
 
-    void Measure(const Runtime& runtime, double frameSeconds, double previousFixedTime) {
+    void Measure(Runtime& runtime, double frameSeconds, double previousFixedTime) {
         averageMs_ = averageMs_ * 0.9 + frameSeconds * 1000.0 * 0.1;
-        const Clock& clock = const_cast<Runtime&>(runtime).clock();
+        const Clock& clock = runtime.clock();
         steps_ = static_cast<int>(std::lround((clock.fixedTime - previousFixedTime) / std::max(clock.fixedDeltaTime, 1e-6f)));
     }
 

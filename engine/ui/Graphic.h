@@ -19,7 +19,7 @@ public:
     Vec4 color{1.0f};
     bool raycastTarget = true;
 
-    // The colour with its alpha replaced, keeping the rest (a fade's step).
+    // Replaces the colour's alpha and keeps the rest (a fade's step).
     void SetAlpha(float alpha) { color.w = alpha; }
 };
 
