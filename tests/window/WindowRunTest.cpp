@@ -1,12 +1,13 @@
 #include "app/WindowRunner.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/HousebreakProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -20,18 +21,15 @@ struct Shot {
 };
 
 // Runs `housebreak --screenshot` on SDL's offscreen driver (the machine's display, if any, is
-// not used, so the run needs no X server).
+// not used, so the run needs no X server); the variable is this test program's own.
 Shot TakeScreenshot(const std::string& name, const std::string& arguments) {
     std::filesystem::path file = std::filesystem::temp_directory_path() / ("housebreak-" + name + "-" + std::to_string(::getpid()) + ".png");
-    std::string command = "SDL_VIDEODRIVER=offscreen " + HousebreakBinary().string() + " --scene " +
-                          Fixture("render/House.json").string() + " --width 640 --height 360 --screenshot " +
-                          file.string() + " " + arguments + " 2>&1";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ProcessResult run = RunHousebreak("--scene " + Fixture("render/House.json").string() +
+                                      " --width 640 --height 360 --screenshot " + file.string() + " " + arguments);
     Shot shot;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof(buffer), pipe)) shot.log += buffer;
-    int status = pipe ? ::pclose(pipe) : -1;
-    shot.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    shot.exitCode = run.exitCode;
+    shot.log = run.output;
     std::string error;
     if (shot.exitCode == 0) shot.picture = Texture2D::LoadImage(file, error);
     std::filesystem::remove(file);
@@ -77,15 +75,8 @@ TEST(WindowRunTest, PhoneModeDrawsTheTouchControlsOverTheGame) {
 }
 
 TEST(WindowRunTest, BadWindowArgumentsAreUsageErrors) {
-    for (const char* arguments : {"--width 10", "--after -1", "--headless --screenshot x.png"}) {
-        std::string command = HousebreakBinary().string() + " " + arguments + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char buffer[512];
-        while (pipe && std::fgets(buffer, sizeof(buffer), pipe)) {
-        }
-        int status = pipe ? ::pclose(pipe) : -1;
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << arguments;
-    }
+    for (const char* arguments : {"--width 10", "--after -1", "--headless --screenshot x.png"})
+        EXPECT_EQ(RunHousebreak(arguments).exitCode, 2) << arguments;
 }
 
 }  // namespace
