@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/GameStart.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
 #include "engine/backend/window/Window.h"
@@ -110,21 +111,9 @@ int WindowRunner::Run(const CommandLine& options) {
         return kNoDisplay;
     }
 
-    Runtime::Options runtimeOptions;
-    if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
-    runtimeOptions.seed = options.seed;
-    runtimeOptions.platform = options.platform;
-    runtimeOptions.headless = false;
-    if (!options.inputFile.empty()) {
-        runtimeOptions.inputScript = InputScript::Load(options.inputFile, error);
-        if (!runtimeOptions.inputScript) {
-            Log::Error(error);
-            return 2;
-        }
-    }
-    if (!options.dataDir.empty()) Files::SetPersistentDataPath(options.dataDir);
-
-    Runtime runtime(std::move(runtimeOptions));
+    std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, false);
+    if (!runtimeOptions) return 2;
+    Runtime runtime(std::move(*runtimeOptions));
     runtime.GetSystem<RenderSystem>().backend = renderer.get();
     UISystem& ui = runtime.GetSystem<UISystem>();
     InputSystem& input = runtime.GetSystem<InputSystem>();
@@ -144,15 +133,7 @@ int WindowRunner::Run(const CommandLine& options) {
         developer.Draw(runtime, *window, *renderer);
     });
 
-    std::string scene = options.scene;
-    if (scene.empty()) {
-        if (runtime.buildList().scenes().empty()) {
-            Log::Error("The build list has no scenes to start in");
-            return 1;
-        }
-        scene = runtime.buildList().scenes().front();
-    }
-    if (!runtime.LoadSceneNow(scene)) return 1;
+    if (!GameStart::LoadFirstScene(runtime, options)) return 1;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
