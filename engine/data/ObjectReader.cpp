@@ -27,25 +27,25 @@ const TypeInfo& ComponentType(const Json& name, ReadContext& context) {
 
 }  // namespace
 
-GameObject& ObjectReader::Read(const Json& spec, Transform* parent) {
-    if (!spec.is_object()) codec_detail::Expected(context_, "an object description", spec);
-    for (const auto& [key, value] : spec.items()) {
+GameObject& ObjectReader::Read(const Json& description, Transform* parent) {
+    if (!description.is_object()) codec_detail::Expected(context_, "an object description", description);
+    for (const auto& [key, value] : description.items()) {
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
             ReadContext::Scope scope(context_, key);
             context_.Fail(fmt::format("unknown field \"{}\" of an object", key));
         }
     }
-    GameObject& object = Create(spec, parent);
-    ReadProperties(spec, object);
-    if (spec.contains("overrides")) ReadOverrides(spec["overrides"], object);
-    if (spec.contains("components")) ReadComponents(spec["components"], object);
-    if (spec.contains("children")) ReadChildren(spec["children"], object);
+    GameObject& object = Create(description, parent);
+    ReadProperties(description, object);
+    if (description.contains("overrides")) ReadOverrides(description["overrides"], object);
+    if (description.contains("components")) ReadComponents(description["components"], object);
+    if (description.contains("children")) ReadChildren(description["children"], object);
     return object;
 }
 
-GameObject& ObjectReader::Create(const Json& spec, Transform* parent) {
-    if (!spec.contains("template")) {
-        if (spec.contains("overrides")) {
+GameObject& ObjectReader::Create(const Json& description, Transform* parent) {
+    if (!description.contains("template")) {
+        if (description.contains("overrides")) {
             ReadContext::Scope scope(context_, "overrides");
             context_.Fail("overrides need a template");
         }
@@ -53,25 +53,25 @@ GameObject& ObjectReader::Create(const Json& spec, Transform* parent) {
     }
     ReadContext::Scope scope(context_, "template");
     std::shared_ptr<Template> source;
-    Codec<std::shared_ptr<Template>>::Read(spec["template"], source, context_);
+    Codec<std::shared_ptr<Template>>::Read(description["template"], source, context_);
     if (!source) context_.Fail("expected a template file name");
     GameObject& copy = target_.Instantiate(source->root(), parent);
     copy.name = source->root().name;
     return copy;
 }
 
-void ObjectReader::ReadProperties(const Json& spec, GameObject& object) {
+void ObjectReader::ReadProperties(const Json& description, GameObject& object) {
     auto read = [&](const char* key, auto& value) {
-        if (!spec.contains(key)) return false;
+        if (!description.contains(key)) return false;
         ReadContext::Scope scope(context_, key);
-        Codec<std::decay_t<decltype(value)>>::Read(spec[key], value, context_);
+        Codec<std::decay_t<decltype(value)>>::Read(description[key], value, context_);
         return true;
     };
     if (std::string name; read("name", name)) object.name = name;
     if (std::string tag; read("tag", tag)) object.SetTag(tag);
-    if (spec.contains("layer")) {
+    if (description.contains("layer")) {
         ReadContext::Scope scope(context_, "layer");
-        object.SetLayer(Layers::Read(spec["layer"], context_));
+        object.SetLayer(Layers::Read(description["layer"], context_));
     }
     if (Vec3 position; read("position", position)) object.transform().SetLocalPosition(position);
     if (Quat rotation; read("rotation", rotation)) object.transform().SetLocalRotation(rotation);
@@ -84,17 +84,17 @@ void ObjectReader::ReadComponents(const Json& list, GameObject& object) {
     if (!list.is_array()) codec_detail::Expected(context_, "an array of components", list);
     for (size_t i = 0; i < list.size(); ++i) {
         ReadContext::Scope element(context_, i);
-        const Json& spec = list[i];
-        if (!spec.is_object() || !spec.contains("type"))
+        const Json& description = list[i];
+        if (!description.is_object() || !description.contains("type"))
             context_.Fail("expected a component with a \"type\"");
         const TypeInfo* type;
         {
             ReadContext::Scope typeScope(context_, "type");
-            type = &ComponentType(spec["type"], context_);
+            type = &ComponentType(description["type"], context_);
             if (type->IsAbstract()) context_.Fail(fmt::format("component \"{}\" is abstract", type->name));
         }
         Component* component = object.AddComponent(*type);
-        Json fields = spec;
+        Json fields = description;
         fields.erase("type");
         if (fields.contains("enabled")) {
             ReadContext::Scope enabledScope(context_, "enabled");

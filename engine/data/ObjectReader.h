@@ -25,11 +25,11 @@ class ObjectReader {
 public:
     ObjectReader(Scene& target, ReadContext& context) : target_(target), context_(context) {}
 
-    GameObject& Read(const nlohmann::json& spec, Transform* parent);
+    GameObject& Read(const nlohmann::json& description, Transform* parent);
 
 private:
-    GameObject& Create(const nlohmann::json& spec, Transform* parent);
-    void ReadProperties(const nlohmann::json& spec, GameObject& object);
+    GameObject& Create(const nlohmann::json& description, Transform* parent);
+    void ReadProperties(const nlohmann::json& description, GameObject& object);
     void ReadComponents(const nlohmann::json& list, GameObject& object);
     void ReadOverrides(const nlohmann::json& overrides, GameObject& object);
     void ReadChildren(const nlohmann::json& list, GameObject& object);

@@ -57,14 +57,14 @@ SceneLoader::Result SceneLoader::Load(const std::filesystem::path& file, const s
 namespace {
 
 nlohmann::json WriteObject(const GameObject& object) {
-    nlohmann::json spec;
-    spec["name"] = object.name;
-    if (object.tag() != "Untagged") spec["tag"] = object.tag();
-    if (object.layer() != 0) spec["layer"] = object.layer();
-    if (!object.activeSelf()) spec["active"] = false;
-    spec["position"] = Codec<Vec3>::Write(object.transform().localPosition());
-    spec["rotation"] = Codec<Quat>::Write(object.transform().localRotation());
-    spec["scale"] = Codec<Vec3>::Write(object.transform().localScale());
+    nlohmann::json description;
+    description["name"] = object.name;
+    if (object.tag() != "Untagged") description["tag"] = object.tag();
+    if (object.layer() != 0) description["layer"] = object.layer();
+    if (!object.activeSelf()) description["active"] = false;
+    description["position"] = Codec<Vec3>::Write(object.transform().localPosition());
+    description["rotation"] = Codec<Quat>::Write(object.transform().localRotation());
+    description["scale"] = Codec<Vec3>::Write(object.transform().localScale());
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : object.components()) {
         nlohmann::json fields = nlohmann::json::object();
@@ -73,11 +73,11 @@ nlohmann::json WriteObject(const GameObject& object) {
         component->Type().WriteFields(Holder<Component>::To(component.get()), fields);
         components.push_back(std::move(fields));
     }
-    if (!components.empty()) spec["components"] = std::move(components);
+    if (!components.empty()) description["components"] = std::move(components);
     nlohmann::json children = nlohmann::json::array();
     for (const Transform* child : object.transform().children()) children.push_back(WriteObject(child->gameObject()));
-    if (!children.empty()) spec["children"] = std::move(children);
-    return spec;
+    if (!children.empty()) description["children"] = std::move(children);
+    return description;
 }
 
 }  // namespace

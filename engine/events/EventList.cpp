@@ -82,20 +82,20 @@ void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& cont
     out.calls.resize(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
         ReadContext::Scope element(context, i);
-        const Json& spec = value[i];
+        const Json& description = value[i];
         EventList::Call& call = out.calls[i];
-        if (!spec.is_object()) codec_detail::Expected(context, "a call object", spec);
-        for (const auto& [key, member] : spec.items())
+        if (!description.is_object()) codec_detail::Expected(context, "a call object", description);
+        for (const auto& [key, member] : description.items())
             if (key != "target" && key != "component" && key != "operation" && key != "argument") {
                 ReadContext::Scope scope(context, key);
                 context.Fail(fmt::format("unknown field \"{}\" of a call", key));
             }
         for (const char* required : {"target", "component", "operation"})
-            if (!spec.contains(required)) context.Fail(fmt::format("a call needs \"{}\"", required));
+            if (!description.contains(required)) context.Fail(fmt::format("a call needs \"{}\"", required));
         {
             ReadContext::Scope scope(context, "component");
             std::string typeName;
-            Codec<std::string>::Read(spec["component"], typeName, context);
+            Codec<std::string>::Read(description["component"], typeName, context);
             call.component = TypeRegistry::Find(typeName);
             if (!call.component || (call.component->kind != TypeInfo::Kind::Component &&
                                     call.component != &GameObject::StaticType()))
@@ -104,20 +104,20 @@ void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& cont
         {
             ReadContext::Scope scope(context, "operation");
             std::string operationName;
-            Codec<std::string>::Read(spec["operation"], operationName, context);
+            Codec<std::string>::Read(description["operation"], operationName, context);
             call.operation = call.component->FindOperation(operationName);
             if (!call.operation)
                 context.Fail(fmt::format("unknown operation \"{}\" of {}", operationName, call.component->name));
         }
         {
             ReadContext::Scope scope(context, "argument");
-            ReadArgument(spec.contains("argument") ? spec["argument"] : Json(), *call.operation, call, context);
+            ReadArgument(description.contains("argument") ? description["argument"] : Json(), *call.operation, call, context);
         }
         ReadContext::Scope scope(context, "target");
-        if (!spec["target"].is_string()) codec_detail::Expected(context, "an object path", spec["target"]);
+        if (!description["target"].is_string()) codec_detail::Expected(context, "an object path", description["target"]);
         const TypeInfo* component = call.component;
         Ref<GameObject>* slot = &call.target;
-        context.DeferReference(spec["target"].get<std::string>(), [slot, component](GameObject& target) -> std::string {
+        context.DeferReference(description["target"].get<std::string>(), [slot, component](GameObject& target) -> std::string {
             if (!HolderFor(target, *component))
                 return fmt::format("object \"{}\" has no {}", target.PathInScene(), component->name);
             slot->Reset(&target);
@@ -129,12 +129,12 @@ void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& cont
 Json Codec<EventList>::Write(const EventList& value) {
     Json calls = Json::array();
     for (const EventList::Call& call : value.calls) {
-        Json spec;
-        spec["target"] = Codec<Ref<GameObject>>::Write(call.target);
-        spec["component"] = call.component->name;
-        spec["operation"] = call.operation->name;
-        if (call.operation->argument != ArgumentKind::None) spec["argument"] = WriteArgument(call.argument);
-        calls.push_back(std::move(spec));
+        Json description;
+        description["target"] = Codec<Ref<GameObject>>::Write(call.target);
+        description["component"] = call.component->name;
+        description["operation"] = call.operation->name;
+        if (call.operation->argument != ArgumentKind::None) description["argument"] = WriteArgument(call.argument);
+        calls.push_back(std::move(description));
     }
     return calls;
 }
