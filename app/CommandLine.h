@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/Time.h"
+#include "engine/time/Application.h"
 
 #include <cstdint>
 #include <optional>

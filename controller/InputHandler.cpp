@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
 #include <cmath>

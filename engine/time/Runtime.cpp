@@ -49,6 +49,11 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return current; }
 
+Clock& Runtime::CurrentClock() {
+    static Clock idle;
+    return current ? current->clock_ : idle;
+}
+
 void Runtime::ForEachSystem(void (EngineSystem::*hook)(float), float seconds) {
     for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(seconds);
 }
@@ -245,19 +250,6 @@ void Runtime::AdvancePendingLoad() {
     PendingLoad done = std::move(*pendingLoad_);
     pendingLoad_.reset();
     FinishLoad(done);
-}
-
-void SceneManager::LoadScene(int buildIndex) { Runtime::Current().RequestLoad(buildIndex); }
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestLoad(name); }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-    return Runtime::Current().LoadAsync(buildIndex);
-}
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Runtime::Current().LoadAsync(name);
-}
-SceneManager::ActiveScene SceneManager::GetActiveScene() {
-    Scene& scene = Runtime::Current().scene();
-    return {scene.name(), scene.buildIndex()};
 }
 
 }  // namespace hb

@@ -3,6 +3,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Application.h"
 #include "engine/time/AsyncOperation.h"
 #include "engine/time/BuildList.h"
 #include "engine/time/Clock.h"
@@ -54,6 +55,9 @@ public:
 
     static Runtime& Current();
     static Runtime* TryCurrent();
+    // The current runtime's clock; outside a running game (tools, plain unit tests) an idle one
+    // that stands at its defaults.
+    static Clock& CurrentClock();
 
     Scene& scene() { return scene_; }
     AssetDatabase& assets() { return assets_; }
@@ -123,21 +127,6 @@ private:
     std::unordered_map<std::type_index, size_t> systemIndex_;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;
-};
-
-// Scene loading for game code.
-class SceneManager {
-public:
-    struct ActiveScene {
-        std::string name;
-        int buildIndex;
-    };
-
-    static void LoadScene(int buildIndex);
-    static void LoadScene(const std::string& name);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-    static ActiveScene GetActiveScene();
 };
 
 }  // namespace hb

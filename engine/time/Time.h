@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace hb {
 
@@ -21,20 +20,6 @@ public:
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
     static int64_t frameCount();
-};
-
-enum class Platform { Desktop, Phone };
-
-// The application: target frame rate and platform kind.
-class Application {
-public:
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
-    static Platform platform();
-    static bool isMobilePlatform() { return platform() == Platform::Phone; }
-    // Opens a web page in the system browser (window back end), or logs it when headless.
-    static void OpenURL(const std::string& url);
-    static void Quit();
 };
 
 }  // namespace hb

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace hb {
+
+enum class Platform { Desktop, Phone };
+
+// The application: target frame rate and platform kind.
+class Application {
+public:
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static Platform platform();
+    static bool isMobilePlatform() { return platform() == Platform::Phone; }
+    // Opens a web page in the system browser (window back end), or logs it when headless.
+    static void OpenURL(const std::string& url);
+    static void Quit();
+};
+
+}  // namespace hb
