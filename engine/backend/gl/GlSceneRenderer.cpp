@@ -31,9 +31,11 @@ Vec3 Rgb(const Vec4& color) { return Vec3(color.x, color.y, color.z); }
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
-    renderer->surface_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment, es, error);
+    renderer->surface_ = GlProgram::Build(gl_shaders::kSurfaceVertex,
+                                          std::string(gl_shaders::kFogPrelude) + gl_shaders::kSurfaceFragment, es, error);
     if (!renderer->surface_) return nullptr;
-    renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex, gl_shaders::kParticleFragment, es, error);
+    renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex,
+                                            std::string(gl_shaders::kFogPrelude) + gl_shaders::kParticleFragment, es, error);
     if (!renderer->particles_) return nullptr;
     for (int type = 0; type < 5; ++type)
         renderer->meshes_[static_cast<size_t>(type)] =

@@ -23,6 +23,17 @@ void main() {
 }
 )";
 
+// Exponential-squared fog by distance from the camera; put before the fragment shaders that use it.
+inline constexpr const char* kFogPrelude = R"(
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+vec3 ApplyFog(vec3 color, vec3 world) {
+    float fogDistance = uFogDensity * length(world - uCameraPosition);
+    return mix(uFogColor, color, clamp(exp(-fogDistance * fogDistance), 0.0, 1.0));
+}
+)";
+
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -35,9 +46,6 @@ uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -51,10 +59,7 @@ void main() {
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-    vec3 color = mix(base.rgb, lit, uLit);
-    float fogDistance = uFogDensity * length(vWorld - uCameraPosition);
-    color = mix(uFogColor, color, clamp(exp(-fogDistance * fogDistance), 0.0, 1.0));
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(ApplyFog(mix(base.rgb, lit, uLit), vWorld), base.a);
 }
 )";
 
@@ -78,15 +83,10 @@ inline constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
-uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     float falloff = clamp(1.0 - length(vCorner), 0.0, 1.0);
-    float fogDistance = uFogDensity * length(vWorld - uCameraPosition);
-    vec3 color = mix(uFogColor, vColor.rgb, clamp(exp(-fogDistance * fogDistance), 0.0, 1.0));
-    fragColor = vec4(color, vColor.a * falloff * falloff);
+    fragColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a * falloff * falloff);
 }
 )";
 
