@@ -10,3 +10,4 @@
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WiringCheck.h"

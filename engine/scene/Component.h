@@ -14,6 +14,7 @@ class Collider;
 class GameObject;
 class Scene;
 class Transform;
+class WiringCheck;
 
 // A behaviour attached to a game object. The engine calls the virtual hooks at fixed moments:
 //
@@ -30,6 +31,8 @@ class Transform;
 // - OnTriggerEnter / OnTriggerExit, OnAnimatorMove / OnAnimatorIK: from physics and animation.
 // - OnDestroy: at the end of the frame in which the component or its object was destroyed, after
 //   OnDisable, and only if Awake ran.
+// - Validate: once when the scene that holds the component has been read, before Awake; reports
+//   references and values that cannot work (see WiringCheck). It must not change anything.
 class Component : public Object {
     HB_TYPE(Component, void)
 
@@ -62,6 +65,7 @@ public:
     // default marks that it did not, so that the animator applies the motion itself.
     virtual void OnAnimatorMove();
     virtual void OnAnimatorIK(int /*layerIndex*/) {}
+    virtual void Validate(WiringCheck& /*check*/) const {}
 
     // Timed sequences and scheduled calls belonging to this component (see Scheduler).
     void StartSequence(Sequence sequence);

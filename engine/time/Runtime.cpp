@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/WiringCheck.h"
 
 #include <algorithm>
 #include <cassert>
@@ -152,6 +153,9 @@ bool Runtime::FinishLoad(PendingLoad& load) {
     scene_.UnloadForSceneChange();
     scene_.SetIdentity(load.displayName, load.buildIndex, std::move(built.settings));
     std::vector<GameObject*> roots = scene_.Attach(*built.scene, nullptr);
+    WiringCheck wiring(load.file.string());
+    for (const GameObject* root : roots) wiring.CheckHierarchy(*root);
+    wiring.LogProblems();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(scene_);
     scene_.Wake(roots);
     if (load.operation) {
