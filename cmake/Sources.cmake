@@ -16,7 +16,8 @@ endfunction()
 # it under the build folder and holds links to its own folders (and FILES) only, so a file of
 # the layer can include its own folders and those of the layers it DEPENDS on, and nothing else:
 # any other include does not build. A folder may be empty or missing; its files are picked up
-# on the next build once they appear.
+# on the next build once they appear. A test (layer_includes_<target>) checks the same for the
+# layer's headers, which the compiler only sees through the files that include them.
 #
 # Components and assets register themselves from static initialisers, so a layer with sources is
 # an object library: every program that links it gets all of its object files.
@@ -35,6 +36,19 @@ function(hb_layer target)
       file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${path}" "${link}" SYMBOLIC)
     endif()
   endforeach()
+  set(visible "${root}")
+  foreach(dependency IN LISTS arg_DEPENDS)
+    get_property(layers TARGET ${dependency} PROPERTY HB_LAYERS)
+    foreach(layer IN LISTS dependency layers)
+      get_property(roots TARGET ${layer} PROPERTY HB_VISIBLE_ROOTS)
+      list(APPEND visible ${roots})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  add_test(NAME layer_includes_${target}
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DROOTS=${visible}"
+            "-DFOLDERS=${arg_FOLDERS}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake")
+
   if(sources)
     add_library(${target} OBJECT ${sources})
     target_include_directories(${target} PUBLIC "${root}")
@@ -47,6 +61,7 @@ function(hb_layer target)
     target_include_directories(${target} INTERFACE "${root}")
     target_link_libraries(${target} INTERFACE ${arg_DEPENDS} ${arg_LIBRARIES})
   endif()
+  set_property(TARGET ${target} PROPERTY HB_VISIBLE_ROOTS ${visible})
 endfunction()
 
 # hb_group(<name> <layer>...): a name for several layers, usable with hb_link_objects.
