@@ -26,6 +26,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop}, {"phone", Platform::Phone}};
     app.add_option("--platform", options.platform, "desktop or phone")
         ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    app.add_option("--trace-frames", options.traceFrames, "Log the order of the engine's moments in the first N frames")
+        ->check(CLI::NonNegativeNumber);
     MapCommand::AddTo(app, options);
     WindowRunner::AddTo(app, options);
     try {

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string inputFile;
     std::string assetsDir;
     Platform platform = Platform::Desktop;
+    int traceFrames = 0;  // frames whose order of engine moments is logged
     // `housebreak map`: draws `scene` from above into a PNG file (see MapCommand).
     struct MapRequest {
         bool requested = false;

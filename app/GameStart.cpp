@@ -11,6 +11,7 @@ std::optional<Runtime::Options> GameStart::RuntimeOptions(const CommandLine& opt
     runtimeOptions.seed = options.seed;
     runtimeOptions.platform = options.platform;
     runtimeOptions.headless = headless;
+    runtimeOptions.traceFrames = options.traceFrames;
     if (!options.inputFile.empty()) {
         std::string error;
         runtimeOptions.inputScript = InputScript::Load(options.inputFile, error);

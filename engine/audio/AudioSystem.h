@@ -38,6 +38,7 @@ struct AudioPlayRecord {
 // Either fallback is logged once. Tests swap in a loopback device with UseBackend.
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Audio;
     static constexpr std::string_view kHeadlessLine = "Audio: headless run, no sound device; the game runs silent";
     static constexpr size_t kMaxRecords = 4096;
 
@@ -68,7 +69,7 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
 
-    void LateFrame(float deltaSeconds) override;
+    void MixAudio(float deltaSeconds) override;
 
 private:
     struct ListenerPose {
