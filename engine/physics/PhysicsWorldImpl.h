@@ -113,6 +113,7 @@ struct PhysicsWorld::Impl {
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
+        bool entered = false;  // its enter has gone out; only then may a leave follow
     };
     struct TriggerEvent {
         bool enter;

@@ -101,13 +101,20 @@ void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKe
 }
 
 // Callbacks may change anything, so each event is checked before it goes out: an enter whose
-// pair has meanwhile ended (a collider disabled by an earlier callback) is dropped.
+// pair has meanwhile ended (a collider disabled by an earlier callback) is dropped, and so is the
+// leave of a pair whose enter never went out.
 void PhysicsWorld::Impl::Deliver(const std::vector<TriggerEvent>& events) {
     for (const TriggerEvent& event : events) {
         Collider* first = event.pair.first.get();
         Collider* second = event.pair.second.get();
         if (!first || !second) continue;
-        if (event.enter && !pairs.count(event.key)) continue;
+        if (event.enter) {
+            auto live = pairs.find(event.key);
+            if (live == pairs.end()) continue;
+            live->second.entered = true;
+        } else if (!event.pair.entered) {
+            continue;
+        }
         DeliverOne(event.enter, *first, *second);
     }
 }
