@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace hb {
 
