@@ -1,7 +1,10 @@
 #include "app/GameStart.h"
 
 #include "engine/files/Files.h"
+#include "engine/data/Utf8.h"
 #include "engine/log/Log.h"
+
+#include <fmt/format.h>
 
 namespace hb {
 
@@ -23,16 +26,27 @@ std::optional<Runtime::Options> GameStart::RuntimeOptions(const CommandLine& opt
     return runtimeOptions;
 }
 
-bool GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
-    std::string scene = options.scene;
+bool GameStart::IsSceneFile(const std::string& scene) {
+    return scene.find('/') != std::string::npos ||
+           (scene.size() > 5 && scene.compare(scene.size() - 5, 5, ".json") == 0);
+}
+
+int GameStart::LoadFirstScene(Runtime& runtime, const std::string& requested) {
+    const std::vector<std::string>& names = runtime.buildList().scenes();
+    std::string scene = requested;
     if (scene.empty()) {
-        if (runtime.buildList().scenes().empty()) {
+        if (names.empty()) {
             Log::Error("The build list has no scenes to start in");
-            return false;
+            return 1;
         }
-        scene = runtime.buildList().scenes().front();
+        scene = names.front();
     }
-    return runtime.LoadSceneNow(scene);
+    if (!IsSceneFile(scene) && runtime.buildList().IndexOf(scene) < 0) {
+        Log::Error("Scene \"{}\" is not in the build list; its scenes are {}", Utf8::Valid(scene),
+                   names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", ")));
+        return 2;
+    }
+    return runtime.LoadSceneNow(scene) ? 0 : 1;
 }
 
 }  // namespace hb

@@ -128,10 +128,14 @@ void ObjectReader::ReadOverrides(const Json& overrides, GameObject& object) {
 void ObjectReader::ReadChildren(const Json& list, GameObject& object) {
     ReadContext::Scope scope(context_, "children");
     if (!list.is_array()) codec_detail::Expected(context_, "an array of objects", list);
+    if (!list.empty() && depth_ + 1 >= kMaxDepth)
+        context_.Fail(fmt::format("objects are nested deeper than {} levels", kMaxDepth));
+    ++depth_;
     for (size_t i = 0; i < list.size(); ++i) {
         ReadContext::Scope element(context_, i);
         Read(list[i], &object.transform());
     }
+    --depth_;
 }
 
 }  // namespace hb
