@@ -14,6 +14,7 @@
 namespace hb {
 
 int HeadlessRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
     Runtime runtime(std::move(*runtimeOptions));

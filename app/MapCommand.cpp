@@ -135,6 +135,7 @@ void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
 }
 
 int MapCommand::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     Runtime::Options runtimeOptions;
     if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
     runtimeOptions.headless = true;

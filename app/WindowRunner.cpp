@@ -95,6 +95,7 @@ void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
 }
 
 int WindowRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     bool screenshotMode = !options.window.screenshot.empty();
     WindowOptions windowOptions;
     windowOptions.width = options.window.width;

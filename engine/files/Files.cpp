@@ -42,14 +42,16 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The mode a file made with open(2) would get: 0666 less the umask. The kernel reports the umask
+// without changing it; setting it to read it would touch files other threads create meanwhile.
 mode_t SharedMode() {
-    // umask can only be read by setting it; this runs before any other thread writes files.
-    static const mode_t mode = [] {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
 }
 
 bool IsTemporaryName(const std::string& name) {
