@@ -16,6 +16,10 @@ namespace {
 // Coordinates may stray this far outside the tile's bounds (detail heights are sampled, not
 // clipped); anything further was not written by the builder.
 constexpr float kBoundsSlack = 1.0f;
+// No level reaches this far from the origin (the builder refuses geometry where cells lose
+// their precision long before); beyond it squared distances overflow and Detour's nearest-point
+// searches find nothing, which it does not expect.
+constexpr float kFarthest = 1e6f;
 // Polygon and vertex indices are 16-bit in the tile; the other counts get a generous cap.
 constexpr int kMaxPolygons = 0xffff;
 constexpr int kMaxCount = 1 << 24;
@@ -67,7 +71,8 @@ std::string HeaderNumbersProblem(const dtMeshHeader& h) {
         if (!std::isfinite(value) || value < 0.0f) return "an agent size or the bounds scale is not a finite number";
     if (!(h.bvQuantFactor > 0.0f)) return "its bounds scale is 0";
     for (int axis = 0; axis < 3; ++axis) {
-        if (!std::isfinite(h.bmin[axis]) || !std::isfinite(h.bmax[axis])) return "its bounds are not finite";
+        if (!(std::fabs(h.bmin[axis]) <= kFarthest) || !(std::fabs(h.bmax[axis]) <= kFarthest))
+            return "its bounds are not finite or lie too far from the origin";
         if (!(h.bmin[axis] <= h.bmax[axis])) return "its bounds are inside out";
     }
     // Detour divides by the tile's width and depth to find the tile under a point.
@@ -116,12 +121,18 @@ std::string PolygonsProblem(const std::vector<unsigned char>& data, const Layout
             uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount))
             return fmt::format("the height detail of polygon {} lies outside the tile", i);
         // A detail triangle's corner is one of the polygon's vertices or one of its detail vertices.
+        // The nearest point on a polygon is sought along the triangles' edges marked as the
+        // polygon's outline; Detour assumes there is at least one.
         int corners = poly.vertCount + detail.vertCount;
+        bool outlined = false;
         for (int t = 0; t < detail.triCount; ++t) {
             const unsigned char* tri = data.data() + layout.detailTris + 4 * (size_t{detail.triBase} + static_cast<size_t>(t));
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= corners) return fmt::format("a height triangle of polygon {} names a corner that does not exist", i);
+                if (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) outlined = true;
+            }
         }
+        if (!outlined) return fmt::format("the height triangles of polygon {} have no outline", i);
     }
     return {};
 }
