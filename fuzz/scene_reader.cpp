@@ -1,4 +1,4 @@
-// The scene reader on arbitrary text, through the real loader into a detached scene, with the
+// The scene and template reader on arbitrary text, through the real loader into a detached scene, with the
 // shipped assets for the templates, weapons and sounds it names. Beyond not crashing: a rejected
 // file is named with a JSON pointer into it; an accepted one is written back as a scene file that
 // reads again into a scene with the same objects, and its world hash can be taken.
@@ -54,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.rfind(std::string(kFile) + ": /: ", 0) != 0) __builtin_trap();
         return 0;
     }
+    // A template's object is read by the same object reader as a scene's; the shipped templates
+    // among the seeds are read as scenes of their one object.
+    if (document->is_object() && document->value("type", nlohmann::json()) == "Template" && document->contains("object"))
+        document = nlohmann::json{{"objects", nlohmann::json::array({(*document)["object"]})}};
     hb::SceneLoader::Result loaded = hb::SceneLoader::Build(*document, kFile, Assets());
     if (!loaded.scene) {
         if (error = loaded.error; error.rfind(std::string(kFile) + ": /", 0) != 0) __builtin_trap();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -105,6 +106,47 @@ bool NeighbourFits(unsigned short neighbour, int polyCount) {
     return neighbour <= polyCount;  // the polygon's index plus one
 }
 
+// Turn at corner b of a -> b -> c seen from above: positive one way, negative the other.
+float Turn(const std::array<float, 3>& a, const std::array<float, 3>& b, const std::array<float, 3>& c) {
+    return (b[0] - a[0]) * (c[2] - b[2]) - (b[2] - a[2]) * (c[0] - b[0]);
+}
+
+// Detour walks a ray across the mesh from polygon to polygon through shared edges, with no
+// bound on its steps. It ends because each polygon is convex, all turn the same way and a
+// neighbour across an edge shares that edge; data that breaks any of this can send it round in
+// circles for ever.
+std::string ShapeProblem(const std::vector<unsigned char>& data, const Layout& layout, const dtMeshHeader& h) {
+    auto vertex = [&](unsigned short index) { return At<std::array<float, 3>>(data, layout.verts, index); };
+    int orientation = 0;
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly poly = At<dtPoly>(data, layout.polys, i);
+        int n = poly.vertCount;
+        for (int j = 0; j < n; ++j) {
+            float turn = Turn(vertex(poly.verts[j]), vertex(poly.verts[(j + 1) % n]), vertex(poly.verts[(j + 2) % n]));
+            int sign = turn > 0.0f ? 1 : (turn < 0.0f ? -1 : 0);
+            if (sign == 0) continue;
+            if (orientation == 0) orientation = sign;
+            if (sign != orientation) return fmt::format("polygon {} is not convex or turns the wrong way", i);
+        }
+    }
+    for (int i = 0; i < h.polyCount; ++i) {
+        dtPoly poly = At<dtPoly>(data, layout.polys, i);
+        int n = poly.vertCount;
+        for (int j = 0; j < n; ++j) {
+            unsigned short neighbour = poly.neis[j];
+            if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+            if (neighbour - 1 == i) return fmt::format("polygon {} is its own neighbour", i);
+            dtPoly other = At<dtPoly>(data, layout.polys, neighbour - 1);
+            unsigned short a = poly.verts[j], b = poly.verts[(j + 1) % n];
+            bool shared = false;
+            for (int k = 0; k < other.vertCount && !shared; ++k)
+                shared = other.neis[k] == i + 1 && other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
+            if (!shared) return fmt::format("polygon {} and its neighbour {} do not share their edge", i, neighbour - 1);
+        }
+    }
+    return {};
+}
+
 std::string PolygonsProblem(const std::vector<unsigned char>& data, const Layout& layout, const dtMeshHeader& h) {
     for (int i = 0; i < h.polyCount; ++i) {
         dtPoly poly = At<dtPoly>(data, layout.polys, i);
@@ -166,6 +208,7 @@ std::string NavMeshTileCheck::Problem(const std::vector<unsigned char>& data) {
     problem = VerticesProblem(data, layout.verts, header.vertCount, header, "vertex");
     if (problem.empty()) problem = VerticesProblem(data, layout.detailVerts, header.detailVertCount, header, "detail vertex");
     if (problem.empty()) problem = PolygonsProblem(data, layout, header);
+    if (problem.empty()) problem = ShapeProblem(data, layout, header);
     if (problem.empty()) problem = BoundingTreeProblem(data, layout, header);
     return problem.empty() ? problem : "nav mesh data is damaged: " + problem;
 }

@@ -122,6 +122,12 @@ TEST(Utf8Test, InvalidBytesAreReplacedAndValidTextKept) {
     }
 }
 
+TEST_F(HostileDataFileTest, TheWorldHashIsTakenWhateverBytesANameHolds) {
+    // Names set by code are not checked as a file's are.
+    runtime.scene().CreateObject("Caf\xE9");
+    EXPECT_NO_THROW(WorldHash::Of(runtime.scene()));
+}
+
 TEST(HostileDataRunTest, ASceneFileWhoseNameIsNotUtf8RunsAndReportsAValidName) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hb-utf8-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -141,6 +141,30 @@ TEST_F(TamperedTileTest, EveryFieldDetourFollowsIsChecked) {
          "bounding-volume node 0 leads outside"},
         {"the smallest skip", [&](auto& d) { Poke(d, bvTree + offsetof(dtBVNode, i), std::numeric_limits<int>::min()); },
          "bounding-volume node 0 leads outside"},
+        // Tiles whose polygons fold over or link to polygons they do not touch send Detour's
+        // ray walk round in circles.
+        {"a neighbour that does not share the edge",
+         [&](auto& d) {
+             // Polygon 0's first inner edge leads to a polygon other than the one across it.
+             dtPoly poly;
+             std::memcpy(&poly, d.data() + polys, sizeof(poly));
+             for (int j = 0; j < poly.vertCount; ++j)
+                 if (poly.neis[j] != 0 && !(poly.neis[j] & DT_EXT_LINK)) {
+                     Poke(d, polyNeis + 2 * static_cast<size_t>(j),
+                          static_cast<unsigned short>(poly.neis[j] % header.polyCount + 1));
+                     break;
+                 }
+         },
+         "do not share their edge"},
+        {"a polygon folded over",
+         [&](auto& d) {
+             // Its first two corners swapped: it turns the other way from every other polygon.
+             dtPoly poly;
+             std::memcpy(&poly, d.data() + polys, sizeof(poly));
+             std::swap(poly.verts[0], poly.verts[1]);
+             std::memcpy(d.data() + polys, &poly, sizeof(poly));
+         },
+         "is not convex or turns the wrong way"},
         {"a tile away from the origin", [&](auto& d) { Poke(d, offsetof(dtMeshHeader, x), 3); }, "not the tile at the origin"},
         {"counts that disagree with the size", [&](auto& d) { Poke(d, offsetof(dtMeshHeader, detailTriCount), header.detailTriCount + 1); },
          "its counts and size do not agree"},
