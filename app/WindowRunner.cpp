@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
@@ -90,10 +91,11 @@ void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
     app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
     app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
     app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ArgumentChecks::Number(0.0, true, kMaxScreenshotSeconds, "seconds"));
 }
 
 int WindowRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     bool screenshotMode = !options.window.screenshot.empty();
     WindowOptions windowOptions;
     windowOptions.width = options.window.width;
@@ -133,7 +135,7 @@ int WindowRunner::Run(const CommandLine& options) {
         developer.Draw(runtime, *window, *renderer);
     });
 
-    if (!GameStart::LoadFirstScene(runtime, options)) return 1;
+    if (int failed = GameStart::LoadFirstScene(runtime, options.scene)) return failed;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
