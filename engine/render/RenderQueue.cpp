@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RigBody.h"
 #include "engine/render/RigRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -55,7 +56,7 @@ Mat4 Shape(const Transform& bone, const Vec3& center, const Vec3& size, int axis
     return glm::scale(matrix, size);
 }
 
-void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
     for (const Collider* collider : rig.gameObject().GetComponentsInChildren<Collider>()) {
         const GameObject& bone = collider->gameObject();
         if (&bone == &rig.gameObject() || !collider->enabled()) continue;
@@ -77,6 +78,23 @@ void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) 
         } else {
             continue;
         }
+        builder.Add(item, queue);
+    }
+}
+
+void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+    std::vector<RigShape> body = RigBody::Build(rig);
+    if (body.empty()) {
+        AddRigColliders(rig, builder, queue);
+        return;
+    }
+    for (const RigShape& shape : body) {
+        DrawItem item;
+        item.mesh = shape.mesh;
+        item.matrix = shape.matrix;
+        item.layer = rig.gameObject().layer();
+        item.material = rig.material.get();
+        item.color = shape.color;
         builder.Add(item, queue);
     }
 }
