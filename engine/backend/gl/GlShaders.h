@@ -54,17 +54,17 @@ uniform float uShadowTexel;
 uniform float uShadowStrength;
 in vec4 vShadow;
 out vec4 fragColor;
-// The share of light that reaches this point: 3 x 3 filtered comparisons, a texel and a half
-// apart, so the edge is a soft band rather than a stair of texels. Outside the map: fully lit.
+// The share of light that reaches this point: 2 x 2 filtered comparisons a texel and a half
+// apart (each already a bilinear blend of four), so the edge is a soft band rather than a stair
+// of texels. Outside the map: fully lit.
 float Sunlight(float facing) {
     vec3 p = vShadow.xyz / vShadow.w;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * 1.5 * uShadowTexel, p.z));
-    return mix(1.0, sum / 9.0, uShadowStrength);
+    vec2 d = vec2(0.75 * uShadowTexel);
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+    return mix(1.0, sum * 0.25, uShadowStrength);
 }
 void main() {
     vec3 n = normalize(vNormal);

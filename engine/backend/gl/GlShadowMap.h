@@ -19,7 +19,7 @@ struct DrawItem;
 // texels, so that standing shadows do not crawl as the camera moves.
 class GlShadowMap {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 1024;
     static constexpr float kHalfExtent = 16.0f;  // metres covered either side of the focus
 
     // Null with `error` when the depth program does not build or the framebuffer is incomplete.
