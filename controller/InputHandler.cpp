@@ -25,6 +25,8 @@ void InputHandler::Describe(TypeBuilder<InputHandler>& type) {
         .Operation("DisablePlayerInput", &InputHandler::DisablePlayerInput);
 }
 
+void InputHandler::Awake() { Application::SetTargetFrameRate(kTargetFrameRate); }
+
 void InputHandler::Start() { InitInGame(); }
 
 void InputHandler::InitInGame() {
