@@ -125,8 +125,20 @@ float CameraHandler::FloorLimitedDistance(const Vec3& from, const Vec3& directio
     return std::clamp((from.y - lowest) / -direction.y, 0.0f, wanted);
 }
 
-// The camera snaps in to the nearest clear distance and eases out again at pullOutSpeed.
+// The shoulder offset first: in a narrow room the pivot's side shift may reach into a wall, and
+// a cast that starts inside a collider does not see it. Then the camera snaps in to the nearest
+// clear distance and eases out again at pullOutSpeed.
 void CameraHandler::PullIn() {
+    Vec3 pivotLocal = pivot->localPosition();
+    if (Transform* rig = pivot->parent(); rig && std::abs(pivotLocal.x) > 1e-4f) {
+        Vec3 centre = rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z));
+        Vec3 shift = pivot->position() - centre;
+        float side = glm::length(shift);
+        if (side > 1e-4f) {
+            float clearSide = ClearDistance(centre, shift / side, side);
+            if (clearSide < side) pivot->SetLocalPosition(Vec3(pivotLocal.x * clearSide / side, pivotLocal.y, pivotLocal.z));
+        }
+    }
     Vec3 from = pivot->position();
     Vec3 line = camTrans->position() - from;
     float wanted = glm::length(line);

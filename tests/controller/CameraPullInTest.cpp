@@ -98,6 +98,22 @@ TEST(CameraPullInTest, LookingUpNeverTakesTheCameraBelowTheFloor) {
     }
 }
 
+// A wall along the player's right side, close enough that the shoulder offset (0.4 m) reaches
+// into it: the view moves over to the clear side instead of looking out of the wall.
+TEST(CameraPullInTest, AShoulderOffsetIntoASideWallIsShortened) {
+    for (bool pullIn : {true, false}) {
+        auto game = WallBehind();
+        GameObject& wall = Wall(*game);
+        wall.transform().SetPosition(Vec3(0.45f, 1.5f, 0.0f));
+        wall.transform().SetRotation(Rotation::AngleAxis(90.0f, kUp));  // now 0.2 m thick along x
+        game->rig().values->pullIn = pullIn;
+        game->Frames(3);
+        float cameraX = game->rig().camTrans->position().x;
+        if (pullIn) EXPECT_LT(cameraX, 0.35f - 0.05f);
+        else EXPECT_FLOAT_EQ(cameraX, 0.4f);
+    }
+}
+
 TEST(CameraPullInTest, OffTheRigKeepsTheConfiguredDistanceThroughAWall) {
     auto game = WallBehind("0.0 axis Vertical -1\n");
     game->rig().values->pullIn = false;
