@@ -73,10 +73,10 @@ bool RigBody::FindBones() {
 
 void RigBody::Torso() {
     Local(PrimitiveType::Box, *hips_, Vec3(0.0f, 0.03f, 0.0f), Vec3(0.3f, 0.2f, 0.19f), rig_.trousersColor);
-    Local(PrimitiveType::Box, *spine_, Vec3(0.0f, 0.1f, 0.0f), Vec3(0.29f, 0.24f, 0.17f), rig_.color);
-    Local(PrimitiveType::Box, *chest_, Vec3(0.0f, 0.13f, 0.0f), Vec3(0.36f, 0.3f, 0.2f), rig_.color);
+    Local(PrimitiveType::Capsule, *spine_, Vec3(0.0f, 0.1f, 0.0f), Vec3(0.3f, 0.14f, 0.18f), rig_.color);
+    Local(PrimitiveType::Capsule, *chest_, Vec3(0.0f, 0.14f, 0.0f), Vec3(0.38f, 0.16f, 0.21f), rig_.color);
     if (rig_.stripeColor.w > 0.0f)
-        Local(PrimitiveType::Box, *chest_, Vec3(0.0f, 0.15f, 0.0f), Vec3(0.365f, 0.05f, 0.205f), rig_.stripeColor);
+        Local(PrimitiveType::Cylinder, *chest_, Vec3(0.0f, 0.15f, 0.0f), Vec3(0.39f, 0.025f, 0.22f), rig_.stripeColor);
     // The belt line hides the seam between trousers and shirt.
     Local(PrimitiveType::Box, *hips_, Vec3(0.0f, 0.12f, 0.0f), Vec3(0.305f, 0.04f, 0.195f), Shade(rig_.trousersColor, 0.6f));
     Limb(*neck_, *head_, kNeckRadius, rig_.skinColor);
