@@ -24,14 +24,14 @@ struct Walk {
     std::optional<double> overEdge;   // time the player's centre passed z 2.5
 };
 
-// Walks the player straight along the lane for `seconds`, crouched or not.
-Walk WalkLane(const Lane& lane, bool crouched, double seconds) {
+// Walks the player straight along +z for `seconds` from (x, 0, z), crouched or not.
+Walk WalkLane(const Lane& lane, bool crouched, double seconds,
+              const std::string& scene = Fixture("controller/scenes/Steps.json").string(), float startZ = 0.0f) {
     std::string script = crouched ? "0.0 press Jump\n0.1 release Jump\n0.5 axis Vertical 1\n" : "0.5 axis Vertical 1\n";
-    PlayerScenario game(script, Platform::Desktop, AssetDatabase::DefaultRoot(),
-                        Fixture("controller/scenes/Steps.json").string());
+    PlayerScenario game(script, Platform::Desktop, AssetDatabase::DefaultRoot(), scene);
     EXPECT_TRUE(game.loaded());
     for (const char* name : {"Player", "CameraRig"})
-        game.runtime().scene().Find(name)->transform().SetPosition(Vec3(lane.x, 0.0f, 0.0f));
+        game.runtime().scene().Find(name)->transform().SetPosition(Vec3(lane.x, 0.0f, startZ));
     Walk walk;
     while (game.runtime().clock().unscaledTime < seconds) {
         game.Frames(1);
@@ -59,6 +59,20 @@ TEST(StepClimbTest, StepsAndStairsAreClimbedWithoutStallingStandingOrCrouched) {
             EXPECT_LT(*walk.overEdge, unobstructed + 0.25);
             EXPECT_GT(walk.highest, (lane.top == kStep.top ? 0.3f : 0.5f) - 0.05f);
         }
+    }
+}
+
+// The shipped test level: its low step (x -6, z 4.5 to 7.5) and the slope up to the 1.2 m ledge
+// (x 6, from z 5 to 11, the ledge beyond).
+TEST(StepClimbTest, TheTestLevelsStepAndSlopeUpToTheLedgeAreClimbed) {
+    for (bool crouched : {false, true}) {
+        SCOPED_TRACE(crouched ? "crouched" : "standing");
+        Walk step = WalkLane({"low step", -6.0f, 0.3f}, crouched, 3.0, PlayerScenario::kTestRange, 2.0f);
+        EXPECT_GT(step.furthest, 6.0f);
+        EXPECT_GT(step.highest, 0.25f);
+        Walk ledge = WalkLane({"slope and ledge", 6.0f, 1.2f}, crouched, crouched ? 8.0 : 4.5, PlayerScenario::kTestRange, 3.0f);
+        EXPECT_GT(ledge.furthest, 12.5f);
+        EXPECT_GT(ledge.highest, 1.15f);
     }
 }
 
