@@ -127,10 +127,17 @@ int WindowRunner::Run(const CommandLine& options) {
     }
 
     DeveloperOverlay developer;
+    // A phone run on scripted input shows the touch controls as a player would see them; they
+    // take no touches.
+    TouchControls scriptedTouchControls;
+    bool phoneRun = options.platform == Platform::Phone;
     renderer->SetOverlay([&](ImDrawList& list, int width, int height) {
         if (devices && devices->touchControlsShown()) {
             devices->touchControls().EnsureLayout(width, height);
             devices->touchControls().Paint(list);
+        } else if (!devices && phoneRun && input.lockState == CursorLockMode::Locked) {
+            scriptedTouchControls.EnsureLayout(width, height);
+            scriptedTouchControls.Paint(list);
         }
         developer.Draw(runtime, *window, *renderer);
     });
@@ -145,7 +152,8 @@ int WindowRunner::Run(const CommandLine& options) {
         int width = 0;
         int height = 0;
         window->DrawableSize(width, height);
-        SdlInputBackend::Screen screen{width, height, window->PixelScale(), input.lockState == CursorLockMode::Locked};
+        CursorLockMode requestedLock = options.platform == Platform::Phone ? CursorLockMode::None : input.lockState;
+        SdlInputBackend::Screen screen{width, height, window->PixelScale(), window->PointerLocked(requestedLock)};
         SDL_Event event;
         bool quit = false;
         while (SDL_PollEvent(&event)) {
@@ -157,6 +165,7 @@ int WindowRunner::Run(const CommandLine& options) {
                 if (key == SDL_SCANCODE_F12)
                     SaveScreenshot(*renderer, Files::PersistentDataPath() / fmt::format("screenshot-{}.png", ++screenshots));
             }
+            if (window->HandlePointerEvent(event, requestedLock)) continue;
             if (devices) devices->HandleEvent(event, screen, &ui);
         }
         if (quit) break;

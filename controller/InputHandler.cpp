@@ -30,6 +30,8 @@ void InputHandler::Validate(WiringCheck& check) const {
     if (!states) check.Missing("states");
 }
 
+void InputHandler::Awake() { Application::SetTargetFrameRate(kTargetFrameRate); }
+
 void InputHandler::Start() { InitInGame(); }
 
 void InputHandler::InitInGame() {

@@ -44,6 +44,8 @@ public:
     Ref<CameraHandler> camHolder;
     Ref<StatesMananger> states;
 
+    // The level's frame rate is set as the scene loads, so that its first frame already runs at it.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
