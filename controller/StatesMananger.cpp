@@ -20,8 +20,11 @@ void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
     type.Field("modelPrefab", &StatesMananger::modelPrefab)
         .Field("resources", &StatesMananger::resources)
         .Field("stats", &StatesMananger::stats)
+        .Field("w_manager", &StatesMananger::w_manager)
         .Field("curState", &StatesMananger::curState)
-        .Field("debugAim", &StatesMananger::debugAim);
+        .Field("debugAim", &StatesMananger::debugAim)
+        .Operation("EnableMeleeAttack", &StatesMananger::EnableMeleeAttack)
+        .Operation("DisableMeleeAttack", &StatesMananger::DisableMeleeAttack);
 }
 
 void StatesMananger::Init() {
@@ -38,6 +41,7 @@ void StatesMananger::Init() {
     ignoreLayers = LayerMask::AllExcept({9});
     ignoreForGroundLayers = LayerMask::AllExcept({8, 9});
     if (resources) resources->Init();
+    Init_WeaponManager();
 }
 
 void StatesMananger::CreateModel() {
@@ -48,6 +52,7 @@ void StatesMananger::CreateModel() {
         model.transform().SetLocalPosition(Vec3(0.0f));
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
+        SetLayerRecursively(model, gameObject().layer());
         // One animator, on the root, drives the model: it takes over the model's skeleton. The
         // model's own is switched off at once so that it does not animate in this frame too.
         if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
@@ -95,6 +100,7 @@ void StatesMananger::Tick(float d) {
     AnimateAll();
     RotationNormal();
     HandleContollerCollider();
+    HandleReload();
 }
 
 void StatesMananger::FixedTick(float d) {
