@@ -57,7 +57,8 @@ void MeleeWeapon::DisableMeleeAttack() {
 }
 
 void MeleeWeapon::OnTriggerEnter(Collider& other) {
-    if (!meleeCollider || !meleeCollider->enabled() || !states) return;
+    // Trigger volumes (a guard's perception range, dormant ragdoll bones) are not bodies to strike.
+    if (!meleeCollider || !meleeCollider->enabled() || !states || other.isTrigger) return;
     IDamageable* target = other.gameObject().GetComponentInParent<IDamageable>();
     // The holder's own body is never struck.
     if (!target || target == gameObject().GetComponentInParent<IDamageable>(true)) return;

@@ -257,6 +257,15 @@ TEST(MeleeTest, AStrikeHoldsThePlayerAndDamagesOncePerSwing) {
     // head, two colliders of one Health.
     Transform& body = range.player().transform();
     range.dummy().transform().SetPosition(body.position() + body.right() * 1.2f + body.forward() * 0.15f);
+    // A guard further off whose perception volume the swing passes through is not struck.
+    GameObject& watcher = range.game().runtime().scene().CreateObject("Watcher");
+    watcher.transform().SetPosition(body.position() + body.right() * 4.0f);
+    watcher.AddComponent<KillableDouble>();
+    Health& watcherHealth = *watcher.AddComponent<Health>();
+    watcher.AddComponent<Rigidbody>()->SetKinematic(true);
+    auto& perception = *watcher.AddComponent<SphereCollider>();
+    perception.isTrigger = true;
+    perception.radius = 3.5f;
     Physics::SyncTransforms();
     range.game().RunUntil(1.05);
     EXPECT_TRUE(range.game().flags().isInteracting);
@@ -264,6 +273,7 @@ TEST(MeleeTest, AStrikeHoldsThePlayerAndDamagesOncePerSwing) {
     range.game().RunUntil(3.0);
     EXPECT_FALSE(range.game().flags().isInteracting);
     EXPECT_EQ(range.dummyHealth().CurrentHealth(), 60);
+    EXPECT_EQ(watcherHealth.CurrentHealth(), 100);
     // The hand IK stays off until the next change or reload.
     EXPECT_TRUE(range.player().animHook->disable_m_h);
     auto* baton = dynamic_cast<MeleeWeapon*>(range.held().weaponHook.get());
