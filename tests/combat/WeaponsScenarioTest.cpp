@@ -243,8 +243,15 @@ TEST_F(ShotTest, NoiseSendsGuardsNearTheWeaponOrTheImpactTowardsThePlayer) {
     AlertableDouble& nearImpact = range->Listener("NearImpact", impact + Vec3(3.0f, 0.0f, 0.0f));
     AlertableDouble& nearGun = range->Listener("NearGun", player + Vec3(-10.0f, 1.0f, 5.0f));
     AlertableDouble& farAway = range->Listener("FarAway", impact + Vec3(6.0f, 0.0f, -12.0f));
+    // A guard with two colliders in the sphere hears the shot once per collider.
+    AlertableDouble& twoColliders = range->Listener("TwoColliders", impact + Vec3(-2.0f, 0.0f, 0.0f));
+    GameObject& arm = range->game().runtime().scene().CreateObject("Arm", &twoColliders.transform());
+    arm.transform().SetLocalPosition(Vec3(0.0f, 0.5f, 0.0f));
+    arm.AddComponent<SphereCollider>()->radius = 0.1f;
+    Physics::SyncTransforms();
     range->FramesUntilAmmoChanges(5);
     Vec3 at = range->player().transform().position();
+    EXPECT_THAT(twoColliders.alerts, ElementsAre(at, at));
     EXPECT_THAT(nearImpact.alerts, ElementsAre(at));
     EXPECT_THAT(nearGun.alerts, ElementsAre(at));
     EXPECT_TRUE(farAway.alerts.empty());
