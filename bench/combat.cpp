@@ -62,14 +62,16 @@ HB_REGISTER(BenchEffects);
 constexpr int kBodies = 50;
 
 struct ArmedLevel {
-    ArmedLevel() : runtime(Options()) {
+    explicit ArmedLevel(bool withServices = true) : runtime(Options()) {
         Log::SetConsoleEnabled(false);
         runtime.LoadSceneNow("TestRange");
         runtime.RunFor(1.0);
         Scene& scene = runtime.scene();
-        GameObject& services = scene.CreateObject("Services");
-        services.AddComponent<BenchShake>();
-        services.AddComponent<BenchEffects>();
+        if (withServices) {
+            GameObject& services = scene.CreateObject("Services");
+            services.AddComponent<BenchShake>();
+            services.AddComponent<BenchEffects>();
+        }
         CameraRay ray = Camera::main()->ScreenPointToRay(
             Vec3(static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2), 0.0f));
         // One body in the sights 8 m away; the rest in a ring about the player and the target.
@@ -107,6 +109,14 @@ void BM_OneShot(benchmark::State& state) {
     for (auto _ : state) level.hook->Fire();
 }
 BENCHMARK(BM_OneShot)->Unit(benchmark::kMicrosecond);
+
+// The same before the HUD's camera shake and the effects manager exist: each shot looks for them
+// in the scene and finds nothing to keep.
+void BM_OneShotWithoutEffectServices(benchmark::State& state) {
+    ArmedLevel level(false);
+    for (auto _ : state) level.hook->Fire();
+}
+BENCHMARK(BM_OneShotWithoutEffectServices)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hb
