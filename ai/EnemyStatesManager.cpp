@@ -52,7 +52,8 @@ void EnemyStatesManager::Init() {
     attacker = GetComponent<EnemyAttack>();
     CreateModel();
     SetupRagdoll();
-    ChangeState(CharStates::patrol, "start");
+    Record(StateName(curStates), StateName(CharStates::patrol), "start");
+    curStates = CharStates::patrol;
     if (nav) nav->updateRotation = false;
     currentWaypoint = 0;
     CheckRouteOnNavMesh();
@@ -191,7 +192,7 @@ void EnemyStatesManager::ToSearch() { ChangeState(CharStates::search, "ordered")
 void EnemyStatesManager::ChangeState(CharStates to, const char* reason) {
     CharStates from = curStates;
     curStates = to;
-    if (from != to || transitions_.empty()) Record(StateName(from), StateName(to), reason);
+    if (from != to) Record(StateName(from), StateName(to), reason);
 }
 
 void EnemyStatesManager::StopAI(const char* reason) {

@@ -4,6 +4,7 @@
 #include "ai/EnemyStates.h"
 #include "combat/IAlertable.h"
 #include "combat/ITakeDownTarget.h"
+#include "combat/Ikillable.h"
 #include "engine/data/Template.h"
 #include "engine/events/Event.h"
 #include "engine/math/MathTypes.h"
@@ -43,7 +44,7 @@ class TypeBuilder;
 // The code is split by concern: EnemyStatesManager.cpp (set-up, dispatch, transitions),
 // EnemySight.cpp (looking, triggers), EnemyMovement.cpp (ground probe, steering, turning,
 // route, head look-at) and EnemyDeath.cpp (model, ragdoll, take-down, death).
-class EnemyStatesManager : public Component, public IAlertable, public ITakeDownTarget {
+class EnemyStatesManager : public Component, public IAlertable, public ITakeDownTarget, public Ikillable {
     HB_TYPE(EnemyStatesManager, Component)
 
 public:
@@ -78,6 +79,8 @@ public:
     std::shared_ptr<Template> modelPrefab;
     guard::CharStates curStates = guard::CharStates::patrol;
     EnemyStates states;
+    // deathType, the guard's state when it died, the guard.
+    static inline Event<DeathBy, guard::CharStates, EnemyStatesManager&> OnEnemyKilled;
     static inline Event<> OnPlayerSighted;
     static inline Event<> OnPlayerCaught;
     Ref<WaypointGroup> wayPointGroup;
@@ -140,6 +143,9 @@ public:
     void EnableRagdoll();
     void TakeDown(int takeDown) override;
     Sequence TakeDownToDieState();
+    // A guard dies once; a later death (a shot at a taken-down guard's ragdoll) is ignored.
+    void Die() override;
+    void Die(DeathBy deathBy) override;
 
     // Debug views.
     const std::deque<Transition>& recentTransitions() const { return transitions_; }
