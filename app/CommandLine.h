@@ -31,6 +31,7 @@ struct CommandLine {
         bool fullscreen = false;
         std::string screenshot;
         double after = 1.0;
+        bool developerOverlay = false;
     } window;
 
     // Null after printing help (exit code 0) or a usage error (exit code 2) to the console.
