@@ -4,7 +4,6 @@
 #include "ai/EnemyStatesManager.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
-#include "engine/log/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -37,9 +36,6 @@ void EnemyStatesManager::CreateModel() {
             own->SetEnabled(false);
             Destroy(*own);
         }
-    } else {
-        Log::Error("Guard \"{}\": no model template; it has no body to show or to fall as a ragdoll",
-                   gameObject().PathInScene());
     }
     bodyCollider = gameObject().GetComponentInChildren<CapsuleCollider>(true);
 }

@@ -15,7 +15,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/WiringCheck.h"
 
 namespace hb {
 
@@ -32,13 +31,6 @@ Vec3 InsideUnitSphere() {
     }
 }
 
-bool HasGun(const GameObject& object) {
-    if (object.name == kGunName) return true;
-    const Transform& t = object.transform();
-    for (size_t i = 0; i < t.childCount(); ++i)
-        if (HasGun(t.GetChild(i)->gameObject())) return true;
-    return false;
-}
 }  // namespace
 
 void EnemyRangeAttack::Describe(TypeBuilder<EnemyRangeAttack>& type) {
@@ -92,12 +84,6 @@ void EnemyRangeAttack::PlayGunEffect() {
     if (!muzzleParticls) return;
     if (muzzleParticls->isPlaying()) muzzleParticls->Stop();
     muzzleParticls->Play();
-}
-
-void EnemyRangeAttack::Validate(WiringCheck& check) const {
-    const EnemyStatesManager* guard = GetComponent<EnemyStatesManager>();
-    if (guard && guard->modelPrefab && !HasGun(guard->modelPrefab->root()))
-        check.Problem("gunModel", "the model template has no \"GUN\" child under its right hand");
 }
 
 }  // namespace hb

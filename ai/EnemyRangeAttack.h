@@ -35,8 +35,8 @@ public:
     void Fire();
     void PlayGunEffect();
 
+    // A model without a "GUN" under its right hand is reported here, when the gun is looked for.
     void Start() override;
-    void Validate(WiringCheck& check) const override;
 };
 
 }  // namespace hb

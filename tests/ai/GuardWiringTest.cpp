@@ -5,6 +5,12 @@
 namespace hb::test {
 namespace {
 
+int ErrorsWith(const CapturingLogSink& log, const std::string& text) {
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [&](const CapturingLogSink::Line& line) {
+        return line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
+    }));
+}
+
 bool LoggedErrorWith(const CapturingLogSink& log, const std::string& a, const std::string& b) {
     return std::any_of(log.lines.begin(), log.lines.end(), [&](const CapturingLogSink::Line& line) {
         return line.level == LogLevel::Error && line.text.find(a) != std::string::npos &&
@@ -20,6 +26,7 @@ TEST(GuardWiringTest, EachWiringFaultIsOneLineNamingTheGuardAndTheGuardStandsOrP
     EXPECT_TRUE(LoggedErrorWith(game.log, "OffMesh", "route point 1 (\"Off\")"));
     EXPECT_TRUE(LoggedErrorWith(game.log, "Gunless", "\"GUN\""));
     EXPECT_TRUE(LoggedErrorWith(game.log, "NoModel", "modelPrefab"));
+    for (const char* guard : {"NoRoute", "EmptyRoute", "NoModel"}) EXPECT_EQ(ErrorsWith(game.log, guard), 1) << guard;
     game.Seconds(20.0);
     struct Case {
         const char* guard;
