@@ -43,6 +43,9 @@ TEST(GuardDeathTest, AGuardDiesOnceAndFallsAsARagdoll) {
     game.Frames(3);
     EnemyStatesManager& guard = game.guard();
     ASSERT_EQ(guard.curStates, CharStates::chase);
+    Transform* head = guard.anim->GetBoneTransform(HumanBodyBones::Head);
+    Transform* hips = guard.anim->GetBoneTransform(HumanBodyBones::Hips);
+    ASSERT_TRUE(head && hips);
     Health& health = *guard.GetComponent<Health>();
     health.TakeDamage(100, guard.transform().position(), DeathBy::headShot);
     ASSERT_EQ(game.kills.size(), 1u);
@@ -55,6 +58,10 @@ TEST(GuardDeathTest, AGuardDiesOnceAndFallsAsARagdoll) {
     game.Seconds(3.0);
     EXPECT_EQ(game.kills.size(), 1u);
     EXPECT_FALSE(guard.anim->enabled());
+    // The body lies on the floor in one piece.
+    EXPECT_LT(head->position().y, 0.6f);
+    EXPECT_GT(head->position().y, -0.1f);
+    EXPECT_LT(glm::length(head->position() - hips->position()), 0.9f);
     ASSERT_FALSE(guard.ragdollColliders.empty());
     for (const Ref<Collider>& bone : guard.ragdollColliders) {
         EXPECT_FALSE(bone->isTrigger);
