@@ -212,15 +212,17 @@ Vec3 EnemyStatesManager::WaypointPosition(int index) const {
 
 void EnemyStatesManager::Validate(WiringCheck& check) const {
     if (!modelPrefab) check.Missing("modelPrefab");
-    if (!wayPointGroup) check.Problem("wayPointGroup", "no waypoint group: the guard stands where it is");
-    else if (wayPointGroup->wayPoints.empty())
-        check.Problem("wayPointGroup", fmt::format("the group \"{}\" has no waypoints: the guard stands where it is",
-                                                   wayPointGroup->gameObject().PathInScene()));
     if (!GetComponent<EnemyAttack>()) check.Problem("attacker", "no EnemyMeleeAttack or EnemyRangeAttack on the guard");
     if (!GetComponent<Animator>()) check.Problem("anim", "no Animator on the guard");
     if (!GetComponent<NavMeshAgent>()) check.Problem("nav", "no NavMeshAgent on the guard: it cannot move");
     if (!GetComponent<Rigidbody>()) check.Problem("rigid", "no Rigidbody on the guard");
     if (!sightVolume()) check.Problem("playerInRange", "no trigger volume on the guard or below it: it never looks");
+    // The route belongs to the placed guard, not to its template.
+    if (check.checkingTemplate()) return;
+    if (!wayPointGroup) check.Problem("wayPointGroup", "no waypoint group: the guard stands where it is");
+    else if (wayPointGroup->wayPoints.empty())
+        check.Problem("wayPointGroup", fmt::format("the group \"{}\" has no waypoints: the guard stands where it is",
+                                                   wayPointGroup->gameObject().PathInScene()));
 }
 
 }  // namespace hb
