@@ -1,6 +1,8 @@
 #include "controller/StatesMananger.h"
 
 #include "controller/AnimatorHook.h"
+#include "controller/IPlayerHud.h"
+#include "controller/Inventory.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TypeBuilder.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/World.h"
 
 #include <limits>
@@ -33,6 +36,8 @@ void StatesMananger::Init() {
         rigid->constraints = RigidbodyConstraints::FreezeRotation;
     }
     controllerCollider = GetComponent<CapsuleCollider>();
+    inventory = GetComponent<Inventory>();
+    if (IPlayerHud* hud = CachedInstance<IPlayerHud>::Get()) hud->Init();
     CreateModel();
     SetupRagdoll();
     ignoreLayers = LayerMask::AllExcept({9});
@@ -95,6 +100,7 @@ void StatesMananger::Tick(float d) {
     AnimateAll();
     RotationNormal();
     HandleContollerCollider();
+    HandlePick();
 }
 
 void StatesMananger::FixedTick(float d) {

@@ -20,6 +20,7 @@ class Animator;
 class AnimatorHook;
 class CapsuleCollider;
 class Collider;
+class Inventory;
 class Rigidbody;
 template <class T>
 class TypeBuilder;
@@ -50,6 +51,7 @@ public:
     InputVariables inp;
     Ref<AnimatorHook> animHook;
     WeaponsManager w_manager;
+    Ref<Inventory> inventory;
     Ref<Animator> anim;
     Ref<GameObject> activeModel;
     Ref<Rigidbody> rigid;
@@ -77,6 +79,7 @@ public:
     void AnimateAll();
     void AnimationsNormal();
     void AnimationAiming();
+    void HandlePick();
 
 private:
     // False when the mode runs nothing further than (at most) the ground check.
