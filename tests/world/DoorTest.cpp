@@ -60,8 +60,8 @@ TEST(DoorTest, ALockedDoorRefusesWithoutTheKeyThenConsumesItAndStaysUnlocked) {
         "0.2 axis Vertical 1\n1.6 axis Vertical 0\n"  // to the study door, no key
         "2.5 key E\n"                                  // at the key
         "3.6 axis Vertical 1\n4.4 axis Vertical 0\n"   // back to the door
-        "7.0 axis Vertical -1\n8.0 axis Vertical 0\n"  // out of its volume
-        "8.5 axis Vertical 1\n9.3 axis Vertical 0\n");  // and in again
+        "7.0 axis Vertical -1\n8.2 axis Vertical 0\n"  // out of its volume
+        "8.5 axis Vertical 1\n9.5 axis Vertical 0\n");  // and in again
     ASSERT_TRUE(house.loaded());
     Door& door = house.Get<Door>("StudyDoor");
     house.Teleport(Vec3(5.0f, 0.0f, 0.8f));
@@ -78,7 +78,7 @@ TEST(DoorTest, ALockedDoorRefusesWithoutTheKeyThenConsumesItAndStaysUnlocked) {
     house.Teleport(Vec3(5.0f, 0.0f, -0.35f));
     house.RunUntil(3.4);
     ASSERT_EQ(house.ItemsWithId("Key"), 1);
-    house.Teleport(Vec3(5.0f, 0.0f, 1.5f));
+    house.Teleport(Vec3(5.0f, 0.0f, 0.8f));
 
     house.RunUntil(5.0);
     EXPECT_TRUE(door.IsOpen());
