@@ -9,7 +9,9 @@ namespace hb {
 
 HB_REGISTER(Inventory);
 
-void Inventory::Describe(TypeBuilder<Inventory>& type) { type.Field("currentItemsList", &Inventory::currentItemsList); }
+void Inventory::Describe(TypeBuilder<Inventory>& type) {
+    type.Field("currentItemsList", &Inventory::currentItemsList).Operation("Init", &Inventory::Init);
+}
 
 void Inventory::Init() {
     currentItemsList.clear();
