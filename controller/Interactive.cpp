@@ -6,6 +6,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -21,7 +22,11 @@ constexpr const char* kInteractingParameter = "interacting";
 
 void Interactive::Describe(TypeBuilder<Interactive>& type) { type.Field("interactionID", &Interactive::interactionID); }
 
-StatesMananger* Interactive::PlayerOf(const Collider& other) { return other.gameObject().GetComponent<StatesMananger>(); }
+StatesMananger* Interactive::PlayerOf(const Collider& other) {
+    const Rigidbody* body = other.attachedRigidbody();
+    const GameObject& owner = body ? body->gameObject() : other.gameObject();
+    return owner.GetComponent<StatesMananger>();
+}
 
 void Interactive::EnterRange(const Collider& other) {
     StatesMananger* player = PlayerOf(other);

@@ -52,6 +52,9 @@ void Door::Validate(WiringCheck& check) const {
     // A key must exist somewhere in the level, or the door can never open.
     for (const PickUp* pickUp : scene().FindObjectsOfType<PickUp>(true))
         if (pickUp->itemData && pickUp->itemData->itemID == itemRequired) return;
+    for (const Inventory* inventory : scene().FindObjectsOfType<Inventory>(true))
+        for (const std::shared_ptr<Item>& item : inventory->currentItemsList)
+            if (item && item->itemID == itemRequired) return;
     check.Problem("itemRequired", fmt::format("no pick-up in the scene carries the item \"{}\"", itemRequired));
 }
 
