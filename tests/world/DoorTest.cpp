@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "tests/world/HouseScenario.h"
 #include "world/Door.h"
+#include "world/DoorHandler.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -163,6 +164,21 @@ TEST(DoorTest, BoundOperationsUnlockAndSwitchTheVolume) {
         EXPECT_EQ(door.IsOpen(), c.opens);
         EXPECT_EQ(house.log().Count("Notification: Door Unlocked"), 0);
     }
+}
+
+TEST(DoorTest, ADoorHandlerUnlocksItsDoorsWhenTheSceneStarts) {
+    HouseScenario house("0.2 axis Vertical 1\n1.6 axis Vertical 0\n");
+    ASSERT_TRUE(house.loaded());
+    Door& study = house.Get<Door>("StudyDoor");
+    auto* handler = house.game().runtime().scene().CreateObject("Handler").AddComponent<DoorHandler>();
+    handler->doorsToUnlock = {&study, nullptr};
+    EXPECT_FALSE(study.unlocked);
+    house.Frames(1);
+    EXPECT_TRUE(study.unlocked);
+    house.Teleport(Vec3(5.0f, 0.0f, 0.8f));
+    house.RunUntil(2.0);
+    EXPECT_TRUE(study.IsOpen());
+    EXPECT_EQ(house.log().Count("Notification: Door Unlocked"), 0);
 }
 
 }  // namespace
