@@ -48,8 +48,9 @@ void Door::Describe(TypeBuilder<Door>& type) {
 void Door::Validate(WiringCheck& check) const {
     if (!GetComponent<Animator>()) check.Problem("animator", "the door's object has no Animator");
     if (!GetComponent<AudioSource>()) check.Problem("audio", "the door's object has no AudioSource");
-    if (itemRequired.empty()) return;
-    // A key must exist somewhere in the level, or the door can never open.
+    // A key must exist somewhere in the level, or the door can never open. A template held on
+    // its own cannot know the level it will stand in.
+    if (itemRequired.empty() || !scene().IsLive()) return;
     for (const PickUp* pickUp : scene().FindObjectsOfType<PickUp>(true))
         if (pickUp->itemData && pickUp->itemData->itemID == itemRequired) return;
     for (const Inventory* inventory : scene().FindObjectsOfType<Inventory>(true))
