@@ -25,5 +25,14 @@ TEST(WiringTest, MissingReferencesAndUnknownKeysAreReportedAndTheRestPlays) {
     EXPECT_EQ(house.ItemsWithId("Key"), 1);
 }
 
+// Every world template, placed as a level would place it, is wired and plays without an error.
+TEST(WiringTest, TheWorldTemplatesLoadClean) {
+    HouseScenario house("", "world/Templates.json");
+    ASSERT_TRUE(house.loaded());
+    house.Frames(10);
+    for (const CapturingLogSink::Line& line : house.log().lines) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    EXPECT_TRUE(house.log().ContainsInfo("doorLockedDoorFalse"));
+}
+
 }  // namespace
 }  // namespace hb::test
