@@ -18,9 +18,10 @@ namespace hb::test {
 // headless with a scripted input text. Everything logged while it runs is kept.
 class HouseScenario {
 public:
+    // `scene` is a fixture under tests/fixtures, or a scene of the build list by name.
     explicit HouseScenario(const std::string& script = "", const std::string& scene = "world/House.json") {
-        game_ = std::make_unique<PlayerScenario>(script, Platform::Desktop, AssetDatabase::DefaultRoot(),
-                                                 Fixture(scene).string());
+        std::string file = scene.ends_with(".json") ? Fixture(scene).string() : scene;
+        game_ = std::make_unique<PlayerScenario>(script, Platform::Desktop, AssetDatabase::DefaultRoot(), file);
         if (game_->loaded()) game_->Frames(1);  // the player sets itself up in its first frame
     }
 
