@@ -181,5 +181,18 @@ TEST(DoorTest, ADoorHandlerUnlocksItsDoorsWhenTheSceneStarts) {
     EXPECT_EQ(house.log().Count("Notification: Door Unlocked"), 0);
 }
 
+TEST(DoorTest, BothWingsOfADoubleDoorSwingAwayFromThePlayer) {
+    HouseScenario house("0.2 axis Vertical 1\n1.0 axis Vertical 0\n");
+    ASSERT_TRUE(house.loaded());
+    house.Teleport(Vec3(-7.0f, 0.0f, 0.5f));
+    house.RunUntil(2.0);
+    for (const char* wing : {"Hallway/LeftWing", "Hallway/RightWing"}) {
+        SCOPED_TRACE(wing);
+        EXPECT_TRUE(house.Get<Door>(wing).IsOpen());
+        Vec3 leaf = house.Object(std::string(wing) + "/Panel/Leaf").transform().position();
+        EXPECT_GT(leaf.z - 4.0f, 0.3f) << "into the hall, away from the player";
+    }
+}
+
 }  // namespace
 }  // namespace hb::test
