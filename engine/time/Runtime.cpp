@@ -213,7 +213,12 @@ std::shared_ptr<AsyncOperation> Runtime::LoadAsync(int buildIndex) {
 
 // An immediate load happens whole at the end of the frame that asked for it; an asynchronous
 // one reads, parses and builds over three frames, then replaces the scene at the end of the
-// fourth, so that its progress can be watched rising.
+// fourth, so that its progress can be watched rising. The last frame before the swap reads just
+// past 0.9, as loaders that hold a finished scene back for its activation do.
+namespace {
+constexpr float kAsyncProgress[] = {0.0f, 0.3f, 0.6f, 0.95f};
+}  // namespace
+
 void Runtime::AdvancePendingLoad() {
     if (!pendingLoad_) return;
     PendingLoad& load = *pendingLoad_;
@@ -248,7 +253,7 @@ void Runtime::AdvancePendingLoad() {
         }
         if (finished) break;
         ++load.stage;
-        if (asynchronous) load.operation->progress_ = 0.3f * static_cast<float>(load.stage);
+        if (asynchronous) load.operation->progress_ = kAsyncProgress[std::min(load.stage, 3)];
     } while (!asynchronous);
     if (!finished) return;
     PendingLoad done = std::move(*pendingLoad_);
