@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "flow/LevelStart.h"
 
 namespace hb {
 
@@ -24,6 +25,10 @@ std::optional<Runtime::Options> GameStart::RuntimeOptions(const CommandLine& opt
 }
 
 bool GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
+    if (options.level) {
+        if (LevelStart::Load(runtime, *options.level)) return true;
+        Log::Error("--level {}: the game starts at its first scene instead", *options.level);
+    }
     std::string scene = options.scene;
     if (scene.empty()) {
         if (runtime.buildList().scenes().empty()) {

@@ -13,7 +13,8 @@ public:
     // The runtime's options from the command line, with the data folder set. Null, after an error
     // line naming the file and line, when the scripted input file does not read.
     static std::optional<Runtime::Options> RuntimeOptions(const CommandLine& options, bool headless);
-    // Loads the scene the command line names, or build index 0. False after an error line.
+    // Loads the level or the scene the command line names, or build index 0 (also when the level
+    // cannot be played). False after an error line.
     static bool LoadFirstScene(Runtime& runtime, const CommandLine& options);
 };
 
