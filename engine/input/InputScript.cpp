@@ -149,8 +149,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 continue;
             }
         }
-        if (words->size() < 3)
-            return fail("expected: <time> axis|press|release|key|keydown|keyup|tap|click <name> [value]");
+        if (words->size() < 3) return fail("expected: <time> axis|press|release|key <name> [value]");
         const std::string& kind = (*words)[1];
         event.name = (*words)[2];
         size_t expectedWords = 3;

@@ -212,11 +212,12 @@ std::shared_ptr<AsyncOperation> Runtime::LoadAsync(int buildIndex) {
 }
 
 // An immediate load happens whole at the end of the frame that asked for it; an asynchronous
-// one reads, parses and builds over three frames, then replaces the scene at the end of the
-// fourth, so that its progress can be watched rising. The last frame before the swap reads just
-// past 0.9, as loaders that hold a finished scene back for its activation do.
+// one reads, parses and builds over three frames, waits a whole frame ready to go, then replaces
+// the scene at the end of the fifth, so that its progress can be watched rising. The ready frame
+// reads just past 0.9, as loaders that hold a finished scene back for its activation do, and a
+// loading screen can show it for a frame.
 namespace {
-constexpr float kAsyncProgress[] = {0.0f, 0.3f, 0.6f, 0.95f};
+constexpr float kAsyncProgress[] = {0.0f, 0.3f, 0.6f, 0.95f, 0.95f};
 }  // namespace
 
 void Runtime::AdvancePendingLoad() {
@@ -241,7 +242,8 @@ void Runtime::AdvancePendingLoad() {
                 }
                 break;
             case 2:
-                break;  // building waits for the next frame so that the swap is its own step
+            case 3:
+                break;  // building waits for the next frames so that the swap is its own step
             default:
                 finished = true;
                 break;
@@ -253,7 +255,7 @@ void Runtime::AdvancePendingLoad() {
         }
         if (finished) break;
         ++load.stage;
-        if (asynchronous) load.operation->progress_ = kAsyncProgress[std::min(load.stage, 3)];
+        if (asynchronous) load.operation->progress_ = kAsyncProgress[std::min(load.stage, 4)];
     } while (!asynchronous);
     if (!finished) return;
     PendingLoad done = std::move(*pendingLoad_);
