@@ -99,7 +99,7 @@ def audio():
 def title(y=170, size=110):
     return [
         {"name": "Mask", "components": [rect(pos=(0, y + 105), size=(190, 190)),
-                                         image(WHITE, "textures/ui/Mask.png", raycast=False)]},
+                                         image([0.93, 0.72, 0.22, 1], "textures/ui/Mask.png", raycast=False)]},
         text("Title", "HOUSEBREAK", size, rect(pos=(0, y), size=(1100, 140)), bold=True, color=GOLD),
     ]
 
@@ -149,7 +149,7 @@ def slider(name, label, operation, y):
              {"target": "Audio", "component": "SoundManager", "operation": operation, "passValue": True}]}],
         "children": [
             {"name": "Fill", "components": [rect(size=(0, 0)), image(GOLD, raycast=False)]},
-            {"name": "Handle", "components": [rect(size=(36, 64)), image(WHITE, raycast=False)]},
+            {"name": "Handle", "components": [rect(size=(24, 18)), image(WHITE, raycast=False)]},
             text("Caption", label, 34, rect((0, 0.5), pos=(-30, 0), size=(300, 60), pivot=(1, 0.5)), bold=True,
                  align="MiddleRight"),
         ]}
@@ -254,7 +254,7 @@ def level_ui(level_label, debug=False):
             *buttons(next_level=True)], active=False),
         panel("FailedPanel", [
             text("Heading", "Level failed", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=RED),
-            text("Reason", "The alarm rang three times.", 36, rect(pos=(0, 40), size=(1100, 60))),
+            text("Reason", "The job is off. Try again?", 36, rect(pos=(0, 40), size=(1100, 60))),
             *buttons()], active=False),
         panel("Intro", [text("Heading", level_label, 72, rect(pos=(0, 30), size=(1100, 110)), bold=True, color=GOLD),
                         text("Body", "Stay out of sight.", 34, rect(pos=(0, -60), size=(1000, 60)))],

@@ -125,16 +125,16 @@ def safe_open(u, v):
 
 
 def mask(u, v):
-    """A burglar's eye mask for the title."""
+    """A burglar's eye mask for the title, white to be tinted."""
     band = 0.4 <= v <= 0.62 and 0.04 <= u <= 0.96
     eye = any(((u - cx) / 0.14) ** 2 + ((v - 0.5) / 0.075) ** 2 < 1 for cx in (0.33, 0.67))
     shape = ((u - 0.5) / 0.46) ** 2 + ((v - 0.5) / 0.2) ** 2 < 1
     if eye:
         return None
     if shape:
-        return (24, 24, 30, 1.0)
+        return (250, 250, 250, 1.0)
     if band and (u < 0.1 or u > 0.9):
-        return (24, 24, 30, 1.0)
+        return (250, 250, 250, 1.0)
     return None
 
 
