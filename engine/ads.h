@@ -6,4 +6,5 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/AdsBackend.h"
 #include "engine/ads/AdsSettings.h"
+#include "engine/ads/AdsSystem.h"
 #include "engine/ads/LoggingAdsBackend.h"

@@ -22,13 +22,6 @@ void Ask(Request request) {
 
 }  // namespace
 
-AdsSystem::AdsSystem() : backend_(std::make_unique<LoggingAdsBackend>()) {}
-
-AdsSystem* AdsSystem::Find() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->GetSystem<AdsSystem>() : nullptr;
-}
-
 void Ads::ShowInterstitial() { Ask([](AdsBackend& ads) { ads.ShowInterstitial(); }); }
 void Ads::ShowTopBanner() { Ask([](AdsBackend& ads) { ads.ShowTopBanner(); }); }
 void Ads::ShowPanelBanner() { Ask([](AdsBackend& ads) { ads.ShowPanelBanner(); }); }
