@@ -256,8 +256,8 @@ def level_ui(level_label, debug=False):
             text("Heading", "Level failed", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=RED),
             text("Reason", "The job is off. Try again?", 36, rect(pos=(0, 40), size=(1100, 60))),
             *buttons()], active=False),
-        panel("Intro", [text("Heading", level_label, 72, rect(pos=(0, 30), size=(1100, 110)), bold=True, color=GOLD),
-                        text("Body", "Stay out of sight.", 34, rect(pos=(0, -60), size=(1000, 60)))],
+        panel("Intro", [text("Heading", level_label, 72, rect(pos=(0, 230), size=(1100, 110)), bold=True, color=GOLD),
+                        text("Body", "Stay out of sight.", 34, rect(pos=(0, 150), size=(1000, 60)))],
               [0, 0, 0, 0.55], components=[{"type": "load"}]),
     ]
     # The intro must not catch taps meant for the game while it shows.
