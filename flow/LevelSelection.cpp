@@ -30,6 +30,8 @@ void LevelSelection::Validate(WiringCheck& check) const {
         if (!levelBtns[i]) check.Missing(fmt::format("levelBtns[{}]", i));
     for (size_t i = 0; i < lockImgs.size(); ++i)
         if (!lockImgs[i]) check.Missing(fmt::format("lockImgs[{}]", i));
+    if (size_t levels = GameData().levels.size(); levelBtns.size() < levels)
+        check.Problem("levelBtns", fmt::format("has {} buttons for the game's {} levels", levelBtns.size(), levels));
     if (levelBtns.size() != lockImgs.size())
         check.Problem("lockImgs", fmt::format("has {} pictures for {} buttons", lockImgs.size(), levelBtns.size()));
     if (!closedSafe) check.Missing("closedSafe");

@@ -73,6 +73,22 @@ TEST_F(MenuFlowTest, ASaveWithFewerLevelsThanButtonsKeepsTheRestLocked) {
     EXPECT_EQ(sceneName(), "MainMenu");
 }
 
+TEST_F(MenuFlowTest, ALevelWhoseSceneIsNotInTheBuildListIsReportedAndTheMenuStays) {
+    GameData data = Unlocked({0});
+    data.levels[0]->levelName = "NoSuchScene";
+    WriteSave(data);
+    Start("MainMenu", "0.1 click \"MainMenu/Home/Play\"\n"
+                      "0.3 click \"MainMenu/LevelSelection/Level0\"\n"
+                      "0.5 click \"MainMenu/LevelSelection/Back\"\n");
+    Run(0.4);
+    EXPECT_TRUE(log_.ContainsError(
+        "LevelSelection: level 0 plays in \"NoSuchScene\", which is not in the build list"));
+    EXPECT_FALSE(Shown("MainMenu/LevelSelection/ClosedSafe"));
+    Run(0.2);
+    EXPECT_TRUE(Shown("MainMenu/Home")) << "the menu is still usable";
+    EXPECT_EQ(SavedData()->levels[0]->levelName, "NoSuchScene");
+}
+
 TEST_F(MenuFlowTest, ChoosingLevelFourLoadsTheSecondHouseBehindTheSafes) {
     WriteSave(Unlocked({0, 1, 2, 3, 4}));
     Start("MainMenu", "0.1 click \"MainMenu/Home/Play\"\n"
