@@ -230,7 +230,7 @@ def level_ui(level_label, debug=False):
         row = []
         if resume:
             row.append(("Resume", "Resume", [call("Level", "LevelManager", "Pause"),
-                                             show("LevelUI/PausePanel", False)], GREEN))
+                                             show("LevelUI/PausePanel", False), show("CursorLock")], GREEN))
         if next_level:
             row.append(("Next", "Next level", [call("Level", "LevelManager", "NextLevel")], GREEN))
         if restart:
@@ -244,18 +244,19 @@ def level_ui(level_label, debug=False):
 
     hud = [
         text("Hint", "", 30, rect((0.5, 1), pos=(0, -40), size=(1000, 50)), color=WHITE),
-        button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel")],
+        button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
+                                     show("CursorLock", False)],
                (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40),
         panel("PausePanel", [text("Heading", "Paused", 80, rect(pos=(0, 120), size=(1000, 110)), bold=True, color=GOLD),
-                             *buttons(resume=True)], active=False),
+                             *buttons(resume=True)], active=False, components=[{"type": "FreePointer"}]),
         panel("CompletePanel", [
             text("Heading", "Level complete!", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=GOLD),
             text("Body", "You got away with it.", 36, rect(pos=(0, 40), size=(1000, 60))),
-            *buttons(next_level=True)], active=False),
+            *buttons(next_level=True)], active=False, components=[{"type": "FreePointer"}]),
         panel("FailedPanel", [
             text("Heading", "Level failed", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=RED),
             text("Reason", "The job is off. Try again?", 36, rect(pos=(0, 40), size=(1100, 60))),
-            *buttons()], active=False),
+            *buttons()], active=False, components=[{"type": "FreePointer"}]),
         panel("Intro", [text("Heading", level_label, 72, rect(pos=(0, 230), size=(1100, 110)), bold=True, color=GOLD),
                         text("Body", "Stay out of sight.", 34, rect(pos=(0, 150), size=(1000, 60)))],
               [0, 0, 0, 0.55], components=[{"type": "load"}]),
@@ -283,8 +284,9 @@ def level(room_size, furniture, label, debug=False):
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
         {"name": "Controls", "components": [
             {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},
-            {"type": "CursorLockHide"},
             {"type": "InputManager", "currentInput": "scripted"}]},
+        # Keeps the pointer locked for play; the pause and outcome panels switch it off.
+        {"name": "CursorLock", "components": [{"type": "CursorLockHide"}]},
         data_handler(),
         audio(),
         {"name": "Events", "components": [{"type": "EventSystem"}]},
@@ -294,8 +296,8 @@ def level(room_size, furniture, label, debug=False):
             "uiElements": {"levelFailedText": "LevelUI/FailedPanel/Reason", "hintText": "LevelUI/Hint",
                            "levelFailedReason": "LevelUI/FailedPanel/Reason"},
             "mainPlayer": "Player",
-            "OnLevelComplete": [show("LevelUI/CompletePanel")],
-            "OnLevelFailed": [show("LevelUI/FailedPanel")]}]},
+            "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
+            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
     ]
     return {"settings": {"render": {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
                                     "ambientLight": [0.4, 0.4, 0.46, 1]}},

@@ -1,6 +1,7 @@
 // A level from start to outcome, driven through its buttons: alarms, the outcome decided once and
 // saved once, pause, restart, the next level, and the advertising requests on the way.
 #include "engine/ads/Ads.h"
+#include "engine/input/Cursor.h"
 #include "engine/time/Time.h"
 #include "flow/LevelManager.h"
 #include "tests/flow/FlowScenario.h"
@@ -52,7 +53,9 @@ TEST_F(LevelFlowTest, PauseSlowsTimeToATenthAndResumeBringsItBack) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
     EXPECT_TRUE(Shown("LevelUI/PausePanel"));
     EXPECT_EQ(AdRequests("interstitial"), 1);
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None) << "the panel's buttons can be reached with the mouse";
     RunUntil(0.6);
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
     EXPECT_FALSE(Level().pause);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Shown("LevelUI/PausePanel"));
