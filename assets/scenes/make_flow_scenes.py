@@ -58,9 +58,12 @@ def show(target, active=True):
     return call(target, "GameObject", "SetActive", active)
 
 
-def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 0.5), font=34, children=()):
-    return {"name": name, "components": [rect(anchor, pos=pos, size=size), image(color),
-                                         {"type": "Button", "onClick": on_click}],
+def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 0.5), font=34, children=(),
+           shortcut=None):
+    components = [rect(anchor, pos=pos, size=size), image(color), {"type": "Button", "onClick": on_click}]
+    if shortcut:
+        components.append({"type": "KeyShortcut", "key": shortcut})
+    return {"name": name, "components": components,
             "children": [text("Label", label, font, bold=True)] + list(children)}
 
 
@@ -239,14 +242,15 @@ def level_ui(level_label, debug=False):
         row.append(("Rate", "Rate us", [call("Level", "LevelManager", "ShowRating")], GREY))
         spacing = 290
         start = -spacing * (len(row) - 1) / 2
-        return [button(name, label, clicks, (start + spacing * i, -150), (260, 90), color)
+        return [button(name, label, clicks, (start + spacing * i, -150), (260, 90), color,
+                       shortcut="Escape" if name == "Resume" else None)
                 for i, (name, label, clicks, color) in enumerate(row)]
 
     hud = [
         text("Hint", "", 30, rect((0.5, 1), pos=(0, -40), size=(1000, 50)), color=WHITE),
         button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
                                      show("CursorLock", False)],
-               (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40),
+               (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40, shortcut="Escape"),
         panel("PausePanel", [text("Heading", "Paused", 80, rect(pos=(0, 120), size=(1000, 110)), bold=True, color=GOLD),
                              *buttons(resume=True)], active=False, components=[{"type": "FreePointer"}]),
         panel("CompletePanel", [

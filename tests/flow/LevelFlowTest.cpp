@@ -62,6 +62,21 @@ TEST_F(LevelFlowTest, PauseSlowsTimeToATenthAndResumeBringsItBack) {
     EXPECT_EQ(AdRequests("interstitial"), 1) << "only pausing asks for an interstitial";
 }
 
+TEST_F(LevelFlowTest, EscapeOpensThePausePanelAndEscapeAgainResumes) {
+    Start(LevelFixture(), "0.2 key Escape\n"
+                          "0.5 key Escape\n"
+                          "0.8 key Escape\n");
+    RunUntil(0.4);
+    EXPECT_TRUE(Level().pause);
+    EXPECT_TRUE(Shown("LevelUI/PausePanel"));
+    RunUntil(0.7);
+    EXPECT_FALSE(Level().pause);
+    EXPECT_FALSE(Shown("LevelUI/PausePanel"));
+    RunUntil(1.0);
+    EXPECT_TRUE(Level().pause) << "and again";
+    EXPECT_TRUE(Shown("LevelUI/PausePanel"));
+}
+
 TEST_F(LevelFlowTest, RestartFromThePausePanelStartsTheLevelAfresh) {
     Start(LevelFixture(), "0.2 click \"LevelUI/Debug/Alarm\"\n"
                           "0.3 click \"LevelUI/PauseButton\"\n"
