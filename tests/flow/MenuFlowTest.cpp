@@ -14,6 +14,18 @@ namespace {
 
 using MenuFlowTest = FlowScenario;
 
+TEST_F(MenuFlowTest, EveryFlowSceneLoadsWiredAndRunsWithoutErrors) {
+    WriteSave(Unlocked({0}));
+    for (const char* name : {"SplashScene", "MainMenu", "House01Scene", "House02Scene", "House03Scene"}) {
+        log_.Clear();
+        Start(name);
+        Run(0.5);
+        EXPECT_EQ(sceneName(), name);
+        for (const CapturingLogSink::Line& line : log_.lines)
+            EXPECT_NE(line.level, LogLevel::Error) << name << ": " << line.text;
+    }
+}
+
 TEST_F(MenuFlowTest, FirstLaunchShowsTheSplashForSixSecondsThenWelcomesOnce) {
     Start("SplashScene");
     RunUntil(5.9);
