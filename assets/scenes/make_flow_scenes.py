@@ -216,10 +216,17 @@ def room(size, furniture):
             {"type": "BoxCollider", "size": list(dims)},
             {"type": "MeshRenderer", "size": list(dims), "material": f"materials/{material}.json"}]}
 
+    # An inner wall with a doorway splits the house into a front room and a back room.
+    inner_x = half_w / 2
+    door = 1.8
+    segment = (depth - door) / 2
     walls = [box("North", (0, 1.5, half_d), (width, 3, 0.3), "Wall"),
              box("South", (0, 1.5, -half_d), (width, 3, 0.3), "Wall"),
              box("East", (half_w, 1.5, 0), (0.3, 3, depth), "Wall"),
-             box("West", (-half_w, 1.5, 0), (0.3, 3, depth), "Wall")]
+             box("West", (-half_w, 1.5, 0), (0.3, 3, depth), "Wall"),
+             box("InnerNorth", (inner_x, 1.5, door / 2 + segment / 2), (0.2, 3, segment), "Wall"),
+             box("InnerSouth", (inner_x, 1.5, -door / 2 - segment / 2), (0.2, 3, segment), "Wall"),
+             box("Lintel", (inner_x, 2.6, 0), (0.2, 0.8, door), "Wall")]
     return [
         {"name": "Sun", "rotation": [55, 35, 0], "components": [{"type": "Light", "intensity": 0.8}]},
         box("Floor", (0, -0.5, 0), (width, 1, depth), "Floor"),
@@ -318,7 +325,7 @@ HOUSES = {
                                 ("Rug", (0, 0.01, 0), (4, 0.02, 3), "Carpet")], "House 2"),
     "House03Scene": ((22, 16), [("Counter", (-6, 0.5, 5), (4, 1, 1), "Tiles"),
                                 ("Safe", (8, 0.6, 6), (1.2, 1.2, 1.2), "Concrete"),
-                                ("Crates", (5, 0.5, -4), (1, 1, 1), "Wood"),
+                                ("Crates", (3, 0.5, -4), (1, 1, 1), "Wood"),
                                 ("Piano", (-6, 0.6, -4), (2, 1.2, 1), "Door")], "House 3"),
 }
 
