@@ -98,7 +98,7 @@ void AudioSystem::AddListener(AudioListener& listener) {
 
 void AudioSystem::RemoveListener(AudioListener& listener) { EraseValue(listeners_, &listener); }
 
-void AudioSystem::LateFrame(float deltaSeconds) {
+void AudioSystem::MixAudio(float deltaSeconds) {
     ListenerPose listener = CurrentListener();
     for (AudioSource* source : playing_) backend_->Update(source->voice(), SettingsFor(*source, listener));
     Runtime* runtime = Runtime::TryCurrent();

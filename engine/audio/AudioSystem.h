@@ -42,6 +42,8 @@ struct AudioPlayRecord {
 // silently.
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Audio;
+
     // Opens the default sound device and logs which one; null (with `error` set) when none opens.
     using DeviceOpener = std::unique_ptr<AudioBackend> (*)(std::string& error);
 
@@ -78,7 +80,7 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
 
-    void LateFrame(float deltaSeconds) override;
+    void MixAudio(float deltaSeconds) override;
 
 private:
     struct ListenerPose {
