@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* kFile = "fuzz.input";
 
+// A name as one word: quoted when it holds what ends an unquoted word (a quoted word cannot hold
+// a quote, an unquoted one cannot hold a space, so one of the two always fits).
+std::string Word(const std::string& name) {
+    return name.find_first_of(" \t\r#") == std::string::npos ? name : "\"" + name + "\"";
+}
+
 std::string Written(const hb::InputScript& script) {
     std::string text;
     for (const hb::InputScript::Event& event : script.events) {
@@ -27,6 +33,10 @@ std::string Written(const hb::InputScript& script) {
             case hb::InputScript::Kind::Press: text += fmt::format("{} press \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Release: text += fmt::format("{} release \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Key: text += fmt::format("{} key \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::KeyHold: text += fmt::format("{} keydown \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::KeyRelease: text += fmt::format("{} keyup \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::Tap: text += fmt::format("{} tap {} {}\n", event.time, event.x, event.y); break;
+            case hb::InputScript::Kind::Click: text += fmt::format("{} click {}\n", event.time, Word(event.name)); break;
         }
     }
     return text;
@@ -40,7 +50,8 @@ bool Valid(const hb::InputScript& script) {
         if (event.kind == hb::InputScript::Kind::Axis) {
             auto axis = hb::InputNames::FindAxis(event.name);
             if (!axis || !(std::fabs(event.value) <= axis->limit)) return false;
-        } else if (event.kind != hb::InputScript::Kind::Key && !hb::InputNames::IsButton(event.name)) {
+        } else if ((event.kind == hb::InputScript::Kind::Press || event.kind == hb::InputScript::Kind::Release) &&
+                   !hb::InputNames::IsButton(event.name)) {
             return false;
         }
     }
@@ -49,7 +60,8 @@ bool Valid(const hb::InputScript& script) {
 
 bool SameEvents(const hb::InputScript& a, const hb::InputScript& b) {
     return std::equal(a.events.begin(), a.events.end(), b.events.begin(), b.events.end(), [](const auto& x, const auto& y) {
-        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value;
+        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value && x.x == y.x &&
+               x.y == y.y;
     });
 }
 
