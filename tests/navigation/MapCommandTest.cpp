@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #define STB_IMAGE_STATIC
+// Its SSE2 path does not build unoptimised with the sanitizers; the tests need no speed.
+#define STBI_NO_SIMD
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
