@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* kFile = "fuzz.input";
 
-// A name as one word: quoted when it holds what ends an unquoted word (a quoted word cannot hold
-// a quote, an unquoted one cannot hold a space, so one of the two always fits).
-std::string Word(const std::string& name) {
-    return name.find_first_of(" \t\r#") == std::string::npos ? name : "\"" + name + "\"";
-}
-
 std::string Written(const hb::InputScript& script) {
     std::string text;
     for (const hb::InputScript::Event& event : script.events) {
@@ -36,7 +30,7 @@ std::string Written(const hb::InputScript& script) {
             case hb::InputScript::Kind::KeyHold: text += fmt::format("{} keydown \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::KeyRelease: text += fmt::format("{} keyup \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Tap: text += fmt::format("{} tap {} {}\n", event.time, event.x, event.y); break;
-            case hb::InputScript::Kind::Click: text += fmt::format("{} click {}\n", event.time, Word(event.name)); break;
+            case hb::InputScript::Kind::Click: text += fmt::format("{} click \"{}\"\n", event.time, event.name); break;
         }
     }
     return text;
@@ -47,12 +41,26 @@ bool Valid(const hb::InputScript& script) {
     for (const hb::InputScript::Event& event : script.events) {
         if (!std::isfinite(event.time) || event.time < previous) return false;
         previous = event.time;
-        if (event.kind == hb::InputScript::Kind::Axis) {
-            auto axis = hb::InputNames::FindAxis(event.name);
-            if (!axis || !(std::fabs(event.value) <= axis->limit)) return false;
-        } else if ((event.kind == hb::InputScript::Kind::Press || event.kind == hb::InputScript::Kind::Release) &&
-                   !hb::InputNames::IsButton(event.name)) {
-            return false;
+        switch (event.kind) {
+            case hb::InputScript::Kind::Axis: {
+                auto axis = hb::InputNames::FindAxis(event.name);
+                if (!axis || !(std::fabs(event.value) <= axis->limit)) return false;
+                break;
+            }
+            case hb::InputScript::Kind::Press:
+            case hb::InputScript::Kind::Release:
+                if (!hb::InputNames::IsButton(event.name)) return false;
+                break;
+            case hb::InputScript::Kind::Tap:
+                if (!(event.x >= 0.0f && event.y >= 0.0f)) return false;
+                break;
+            case hb::InputScript::Kind::Click:
+                if (event.name.empty()) return false;
+                break;
+            case hb::InputScript::Kind::Key:
+            case hb::InputScript::Kind::KeyHold:
+            case hb::InputScript::Kind::KeyRelease:
+                break;
         }
     }
     return true;
@@ -60,8 +68,7 @@ bool Valid(const hb::InputScript& script) {
 
 bool SameEvents(const hb::InputScript& a, const hb::InputScript& b) {
     return std::equal(a.events.begin(), a.events.end(), b.events.begin(), b.events.end(), [](const auto& x, const auto& y) {
-        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value && x.x == y.x &&
-               x.y == y.y;
+        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value && x.x == y.x && x.y == y.y;
     });
 }
 
