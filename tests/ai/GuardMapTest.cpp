@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #define STB_IMAGE_STATIC
+#define STBI_NO_SIMD
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
