@@ -3,13 +3,13 @@
 #include "combat/Weapon.h"
 #include "controller/AnimatorHook.h"
 #include "controller/CameraHandler.h"
-#include "controller/Statics.h"
 #include "controller/StatesMananger.h"
+#include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
@@ -25,14 +25,18 @@ void InputHandler::Describe(TypeBuilder<InputHandler>& type) {
         .Operation("DisablePlayerInput", &InputHandler::DisablePlayerInput);
 }
 
+void InputHandler::Validate(WiringCheck& check) const {
+    if (!camHolder) check.Missing("camHolder");
+    if (!states) check.Missing("states");
+}
+
+void InputHandler::Awake() { Application::SetTargetFrameRate(kTargetFrameRate); }
+
 void InputHandler::Start() { InitInGame(); }
 
 void InputHandler::InitInGame() {
     Application::SetTargetFrameRate(kTargetFrameRate);
-    if (!Wired()) {
-        Log::Error("InputHandler on \"{}\" needs its states and camHolder", gameObject().PathInScene());
-        return;
-    }
+    if (!Wired()) return;  // reported when the scene loaded
     states->Init();
     camHolder->Init(*this);
     isInit = true;

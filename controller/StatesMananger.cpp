@@ -1,5 +1,6 @@
 #include "controller/StatesMananger.h"
 
+#include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
 #include "controller/IPlayerHud.h"
 #include "controller/Inventory.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
 
 #include <limits>
@@ -27,6 +29,18 @@ void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
         .Field("debugAim", &StatesMananger::debugAim);
 }
 
+// The body, its collider and its animator are found on this object by Init; the model, the
+// stats and the weapon registry come from the scene.
+void StatesMananger::Validate(WiringCheck& check) const {
+    if (!modelPrefab) check.Missing("modelPrefab");
+    if (!stats) check.Missing("stats");
+    if (!resources) check.Missing("resources");
+    else if (!resources->runtime) check.Problem("resources", "has no \"runtime\" references to keep the carried weapons in");
+    if (!GetComponent<Rigidbody>()) check.Problem("rigid", "needs a Rigidbody on the same object");
+    if (!GetComponent<CapsuleCollider>()) check.Problem("controllerCollider", "needs a CapsuleCollider on the same object");
+    if (!GetComponent<Animator>()) check.Problem("anim", "needs an Animator on the same object");
+}
+
 void StatesMananger::Init() {
     mTransform = &transform();
     rigid = GetComponent<Rigidbody>();
@@ -40,8 +54,8 @@ void StatesMananger::Init() {
     if (IPlayerHud* hud = CachedInstance<IPlayerHud>::Get()) hud->Init();
     CreateModel();
     SetupRagdoll();
-    ignoreLayers = LayerMask::AllExcept({9});
-    ignoreForGroundLayers = LayerMask::AllExcept({8, 9});
+    ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
+    ignoreForGroundLayers = LayerMask::AllExcept({GameLayers::kPlayer, GameLayers::kNoGround});
     if (resources) resources->Init();
 }
 

@@ -43,6 +43,7 @@ public:
     static constexpr float kStopMoveAmount = 0.05f;
 
     static void Describe(TypeBuilder<StatesMananger>& type);
+    void Validate(WiringCheck& check) const override;
 
     std::shared_ptr<Template> modelPrefab;
     std::shared_ptr<ResourecesManager> resources;

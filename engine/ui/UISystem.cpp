@@ -15,7 +15,7 @@ namespace hb {
 
 void UISystem::Refresh() const { nodes_ = UiTree::Collect(Runtime::Current().scene(), Screen::width(), Screen::height()); }
 
-void UISystem::FrameUpdate(float) {
+void UISystem::UpdateInterface(float) {
     std::vector<PointerEvent> events = std::move(queue_);
     queue_.clear();
     for (const PointerEvent& event : events) {

@@ -6,6 +6,7 @@
 #include "world/DialogueManager.h"
 #include "world/InstructionObject.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace hb::test {
@@ -41,7 +42,8 @@ TEST(InstructionAndDialogueTest, AnInstructionZoneShowsItsMessageWithOrWithoutAP
         if (withPicture) {
             EXPECT_EQ(image.sprite, picture);
         }
-        EXPECT_TRUE(house.log().ContainsInfo(std::string("Instruction: ") + kHint));
+        const std::string shown = fmt::format("Instruction: {}", kHint);
+        EXPECT_TRUE(house.log().ContainsInfo(shown));
         Button& close = house.Get<Button>("Hud/Instructions/Close");
         EXPECT_FALSE(close.interactable) << "locked for its first seconds";
         house.RunUntil(2.5);
