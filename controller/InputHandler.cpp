@@ -53,6 +53,7 @@ void InputHandler::Update() {
     camHolder->HandleRotation();
     camHolder->HandleMovement();
     if (states->animHook) states->animHook->RecoilActual();
+    states->w_manager.Tick();
 }
 
 void InputHandler::FixedUpdate() {
@@ -65,8 +66,8 @@ void InputHandler::FixedUpdate() {
 }
 
 const Weapon* InputHandler::HeldWeapon() const {
-    const auto& held = states->w_manager.curWeapon;
-    return held ? held->weaponActual.get() : nullptr;
+    const WeaponsManager& weapons = states->w_manager;
+    return weapons.HasWeapon() ? weapons.curWeapon->weaponActual.get() : nullptr;
 }
 
 void InputHandler::GetInput_Update() {

@@ -25,8 +25,11 @@ void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
     type.Field("modelPrefab", &StatesMananger::modelPrefab)
         .Field("resources", &StatesMananger::resources)
         .Field("stats", &StatesMananger::stats)
+        .Field("w_manager", &StatesMananger::w_manager)
         .Field("curState", &StatesMananger::curState)
-        .Field("debugAim", &StatesMananger::debugAim);
+        .Field("debugAim", &StatesMananger::debugAim)
+        .Operation("EnableMeleeAttack", &StatesMananger::EnableMeleeAttack)
+        .Operation("DisableMeleeAttack", &StatesMananger::DisableMeleeAttack);
 }
 
 // The body, its collider and its animator are found on this object by Init; the model, the
@@ -57,6 +60,7 @@ void StatesMananger::Init() {
     ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
     ignoreForGroundLayers = LayerMask::AllExcept({GameLayers::kPlayer, GameLayers::kNoGround});
     if (resources) resources->Init();
+    Init_WeaponManager();
 }
 
 void StatesMananger::CreateModel() {
@@ -67,6 +71,7 @@ void StatesMananger::CreateModel() {
         model.transform().SetLocalPosition(Vec3(0.0f));
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
+        SetLayerRecursively(model, gameObject().layer());
         // One animator, on the root, drives the model: it takes over the model's skeleton. The
         // model's own is switched off at once so that it does not animate in this frame too.
         if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
@@ -115,6 +120,7 @@ void StatesMananger::Tick(float d) {
     RotationNormal();
     HandleContollerCollider();
     HandlePick();
+    HandleReload();
 }
 
 void StatesMananger::FixedTick(float d) {
