@@ -12,11 +12,20 @@
 
 namespace hb {
 
+namespace {
+void AddLevelOption(CLI::App& app, CommandLine& options) {
+    app.add_option("--level", options.level, "Start level N of the save (0 to 5) as the level selection would")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(app.get_option("--scene"));
+}
+}  // namespace
+
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     CommandLine options;
     CLI::App app{"Housebreak: a third-person stealth game."};
     app.add_flag("--headless", options.headless, "Run without a window at exactly the target frame rate, then exit");
     app.add_option("--scene", options.scene, "Scene to start in: a build-list name or a scene file");
+    AddLevelOption(app, options);
     app.add_option("--seconds", options.seconds, "Seconds of game to run headless (default 10)")
         ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
     app.add_option("--seed", options.seed, "Seed of the game's random source");

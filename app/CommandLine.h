@@ -12,6 +12,7 @@ namespace hb {
 struct CommandLine {
     bool headless = false;
     std::string scene;  // build-list name or scene file; empty: build index 0
+    std::optional<int> level;  // a level of the save, started as the level selection would
     double seconds = 10.0;
     uint64_t seed = 0;
     std::string dataDir;

@@ -5,6 +5,7 @@
 #include "engine/data/Utf8.h"
 #include "engine/time/BuildList.h"
 #include "engine/log/Log.h"
+#include "flow/LevelStart.h"
 
 #include <fmt/format.h>
 
@@ -46,8 +47,12 @@ int GameStart::CheckSceneName(const CommandLine& options) {
     return 2;
 }
 
-int GameStart::LoadFirstScene(Runtime& runtime, const std::string& requested) {
-    std::string scene = requested;
+int GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
+    if (options.level) {
+        if (LevelStart::Load(runtime, *options.level)) return 0;
+        Log::Error("--level {}: the game starts at its first scene instead", *options.level);
+    }
+    std::string scene = options.scene;
     if (scene.empty()) {
         if (runtime.buildList().scenes().empty()) {
             Log::Error("The build list has no scenes to start in");

@@ -205,7 +205,7 @@ int MapCommand::Run(const CommandLine& options) {
     if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
     runtimeOptions.headless = true;
     Runtime runtime(std::move(runtimeOptions));
-    if (int failed = GameStart::LoadFirstScene(runtime, options.scene)) return failed;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
     std::vector<Piece> colliders = StaticColliders(runtime.scene());

@@ -123,6 +123,9 @@ int WindowRunner::Run(const CommandLine& options) {
     Runtime runtime(std::move(*runtimeOptions));
     runtime.GetSystem<RenderSystem>().backend = renderer.get();
     UISystem& ui = runtime.GetSystem<UISystem>();
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open {} in the browser: {}", url, SDL_GetError());
+    });
     InputSystem& input = runtime.GetSystem<InputSystem>();
     SdlInputBackend* devices = nullptr;
     if (!runtime.options().inputScript) {
@@ -148,7 +151,7 @@ int WindowRunner::Run(const CommandLine& options) {
         developer.Draw(list, width, height, runtime, *window, *renderer);
     });
 
-    if (int failed = GameStart::LoadFirstScene(runtime, options.scene)) return failed;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();

@@ -62,6 +62,61 @@ std::string AxisNames() {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
+// The line kinds that hold keys and touch the user interface. Returns false when `kind` is none
+// of them; otherwise fills `event`, or sets `problem` when the line does not fit.
+bool ParseKeyOrPointerLine(const std::string& kind, const std::vector<std::string>& words, InputScript::Event& event,
+                           std::string& problem);
+
+bool ParseKeyHoldLine(const std::vector<std::string>& words, InputScript::Event& event, std::string& problem) {
+    if (words.size() != 3) {
+        problem = fmt::format("expected: <time> {} <key>", words[1]);
+        return true;
+    }
+    event.name = words[2];
+    if (!KeyCodeFromName(event.name)) problem = fmt::format("unknown key \"{}\" (expected E, R or Escape)", event.name);
+    return true;
+}
+
+bool ParseTapLine(const std::vector<std::string>& words, InputScript::Event& event, std::string& problem) {
+    if (words.size() != 4 || !ToNumber(words[2], event.x) || !ToNumber(words[3], event.y)) {
+        problem = "expected: <time> tap <x> <y> (screen pixels from the bottom-left corner)";
+        return true;
+    }
+    if (event.x < 0.0f || event.y < 0.0f) problem = fmt::format("tap at ({}, {}) is off the screen", event.x, event.y);
+    return true;
+}
+
+bool ParseClickLine(const std::vector<std::string>& words, InputScript::Event& event, std::string& problem) {
+    if (words.size() != 3 || words[2].empty()) {
+        problem = "expected: <time> click \"<object path of a control>\"";
+        return true;
+    }
+    event.name = words[2];
+    return true;
+}
+
+bool ParseKeyOrPointerLine(const std::string& kind, const std::vector<std::string>& words, InputScript::Event& event,
+                           std::string& problem) {
+    using Kind = InputScript::Kind;
+    if (kind == "keydown") {
+        event.kind = Kind::KeyHold;
+        return ParseKeyHoldLine(words, event, problem);
+    }
+    if (kind == "keyup") {
+        event.kind = Kind::KeyRelease;
+        return ParseKeyHoldLine(words, event, problem);
+    }
+    if (kind == "tap") {
+        event.kind = Kind::Tap;
+        return ParseTapLine(words, event, problem);
+    }
+    if (kind == "click") {
+        event.kind = Kind::Click;
+        return ParseClickLine(words, event, problem);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
@@ -99,6 +154,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             return fail(fmt::format("expected a time in seconds, got \"{}\"", (*words)[0]));
         if (!script.events.empty() && event.time < script.events.back().time)
             return fail("events must be in time order");
+        if (words->size() >= 2) {
+            std::string lineProblem;
+            if (ParseKeyOrPointerLine((*words)[1], *words, event, lineProblem)) {
+                if (!lineProblem.empty()) return fail(lineProblem);
+                script.events.push_back(std::move(event));
+                continue;
+            }
+        }
         if (words->size() < 3) return fail("expected: <time> axis|press|release|key <name> [value]");
         const std::string& kind = (*words)[1];
         event.name = (*words)[2];

@@ -239,8 +239,14 @@ std::shared_ptr<AsyncOperation> Runtime::LoadAsync(int buildIndex) {
 }
 
 // An immediate load happens whole at the end of the frame that asked for it; an asynchronous
-// one reads, parses and builds over three frames, then replaces the scene at the end of the
-// fourth, so that its progress can be watched rising.
+// one reads, parses and builds over three frames, waits a whole frame ready to go, then replaces
+// the scene at the end of the fifth, so that its progress can be watched rising. The ready frame
+// reads just past 0.9, as loaders that hold a finished scene back for its activation do, and a
+// loading screen can show it for a frame.
+namespace {
+constexpr float kAsyncProgress[] = {0.0f, 0.3f, 0.6f, 0.95f, 0.95f};
+}  // namespace
+
 void Runtime::AdvancePendingLoad() {
     if (!pendingLoad_) return;
     PendingLoad& load = *pendingLoad_;
@@ -263,7 +269,8 @@ void Runtime::AdvancePendingLoad() {
                 }
                 break;
             case 2:
-                break;  // building waits for the next frame so that the swap is its own step
+            case 3:
+                break;  // building waits for the next frames so that the swap is its own step
             default:
                 finished = true;
                 break;
@@ -275,7 +282,7 @@ void Runtime::AdvancePendingLoad() {
         }
         if (finished) break;
         ++load.stage;
-        if (asynchronous) load.operation->progress_ = 0.3f * static_cast<float>(load.stage);
+        if (asynchronous) load.operation->progress_ = kAsyncProgress[std::min(load.stage, 4)];
     } while (!asynchronous);
     if (!finished) return;
     PendingLoad done = std::move(*pendingLoad_);

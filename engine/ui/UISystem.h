@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputBackend.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/EngineSystem.h"
@@ -30,6 +31,9 @@ struct PointerEvent {
 // The control is clicked when the same pointer comes up over it, once, if it is still
 // interactable. Drags go to the control pressed. The "Submit" button clicks the selected control,
 // and the vertical axis moves the selection to the nearest control above or below.
+//
+// Scripted taps and clicks (InputScript) arrive through the input layer and are handled first,
+// each as a finger going down and up at one point; a click aims at the centre of its control.
 class UISystem : public EngineSystem {
 public:
     static constexpr SystemKind kKind = SystemKind::UI;
@@ -44,6 +48,7 @@ public:
 
 private:
     void Handle(const PointerEvent& event);
+    void HandleScripted(const ScriptedPointerAction& action);
     void Navigate();
     const UiNode* NodeOf(const GameObject& object) const;
     const UiNode* HitAt(const Vec2& point) const;

@@ -42,8 +42,7 @@ TEST(InstructionAndDialogueTest, AnInstructionZoneShowsItsMessageWithOrWithoutAP
         if (withPicture) {
             EXPECT_EQ(image.sprite, picture);
         }
-        const std::string shown = fmt::format("Instruction: {}", kHint);
-        EXPECT_TRUE(house.log().ContainsInfo(shown));
+        EXPECT_TRUE(house.log().ContainsInfo(fmt::format("Instruction: {}", kHint)));
         Button& close = house.Get<Button>("Hud/Instructions/Close");
         EXPECT_FALSE(close.interactable) << "locked for its first seconds";
         house.RunUntil(2.5);
