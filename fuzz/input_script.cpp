@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* kFile = "fuzz.input";
 
+// A name as one word: quoted when it holds what ends an unquoted word. A quoted word cannot hold
+// a quote and an unquoted one cannot hold a space, so one of the two always fits.
+std::string Word(const std::string& name) {
+    return name.find_first_of(" \t\r#") == std::string::npos ? name : "\"" + name + "\"";
+}
+
 std::string Written(const hb::InputScript& script) {
     std::string text;
     for (const hb::InputScript::Event& event : script.events) {
@@ -30,7 +36,7 @@ std::string Written(const hb::InputScript& script) {
             case hb::InputScript::Kind::KeyHold: text += fmt::format("{} keydown \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::KeyRelease: text += fmt::format("{} keyup \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Tap: text += fmt::format("{} tap {} {}\n", event.time, event.x, event.y); break;
-            case hb::InputScript::Kind::Click: text += fmt::format("{} click \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::Click: text += fmt::format("{} click {}\n", event.time, Word(event.name)); break;
         }
     }
     return text;
