@@ -19,12 +19,18 @@ struct CommandLine {
     std::string inputFile;
     std::string assetsDir;
     Platform platform = Platform::Desktop;
+    int traceFrames = 0;  // frames whose order of engine moments is logged
     // `housebreak map`: draws `scene` from above into a PNG file (see MapCommand).
     struct MapRequest {
         bool requested = false;
         std::string output;
         float pixelsPerMetre = 20.0f;
     } map;
+    // `housebreak save-info FILE` (see SaveInfoCommand).
+    struct SaveInfoRequest {
+        bool requested = false;
+        std::string file;
+    } saveInfo;
     // The window (see WindowRunner): its size, and a screenshot to take and exit.
     struct WindowRequest {
         int width = 1280;
@@ -33,6 +39,9 @@ struct CommandLine {
         std::string screenshot;
         double after = 1.0;
     } window;
+
+    // The longest run a command line may ask for: a day of game.
+    static constexpr double kMaxSeconds = 86400.0;
 
     // Null after printing help (exit code 0) or a usage error (exit code 2) to the console.
     static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);

@@ -1,5 +1,8 @@
 #include "app/MapCommand.h"
 
+#include "app/ArgumentChecks.h"
+#include "app/GameStart.h"
+
 #include "engine/log/Log.h"
 #include "engine/navigation/MapImage.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -127,16 +130,17 @@ void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file")->required();
     map->add_option("-o,--output", options.map.output, "PNG file to write")->required();
     map->add_option("--scale", options.map.pixelsPerMetre, "Pixels per metre (default 20)")
-        ->check(CLI::Range(1.0f, 200.0f));
+        ->check(ArgumentChecks::Number(1.0, true, 200.0, "pixels per metre"));
     map->callback([&options] { options.map.requested = true; });
 }
 
 int MapCommand::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     Runtime::Options runtimeOptions;
     if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
     runtimeOptions.headless = true;
     Runtime runtime(std::move(runtimeOptions));
-    if (!runtime.LoadSceneNow(options.scene)) return 2;
+    if (int failed = GameStart::LoadFirstScene(runtime, options.scene)) return failed;
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
     std::vector<Piece> colliders = StaticColliders(runtime.scene());

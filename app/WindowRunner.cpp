@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
@@ -90,10 +91,11 @@ void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
     app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
     app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
     app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ArgumentChecks::Number(0.0, true, kMaxScreenshotSeconds, "seconds"));
 }
 
 int WindowRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     bool screenshotMode = !options.window.screenshot.empty();
     WindowOptions windowOptions;
     windowOptions.width = options.window.width;
@@ -128,15 +130,22 @@ int WindowRunner::Run(const CommandLine& options) {
     }
 
     DeveloperOverlay developer;
+    // A phone run on scripted input shows the touch controls as a player would see them; they
+    // take no touches.
+    TouchControls scriptedTouchControls;
+    bool phoneRun = options.platform == Platform::Phone;
     renderer->SetOverlay([&](ImDrawList& list, int width, int height) {
         if (devices && devices->touchControlsShown()) {
             devices->touchControls().EnsureLayout(width, height);
             devices->touchControls().Paint(list);
+        } else if (!devices && phoneRun && input.lockState == CursorLockMode::Locked) {
+            scriptedTouchControls.EnsureLayout(width, height);
+            scriptedTouchControls.Paint(list);
         }
         developer.Draw(runtime, *window, *renderer);
     });
 
-    if (!GameStart::LoadFirstScene(runtime, options)) return 1;
+    if (int failed = GameStart::StartGame(runtime, options)) return failed;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
@@ -146,7 +155,8 @@ int WindowRunner::Run(const CommandLine& options) {
         int width = 0;
         int height = 0;
         window->DrawableSize(width, height);
-        SdlInputBackend::Screen screen{width, height, window->PixelScale(), input.lockState == CursorLockMode::Locked};
+        CursorLockMode requestedLock = options.platform == Platform::Phone ? CursorLockMode::None : input.lockState;
+        SdlInputBackend::Screen screen{width, height, window->PixelScale(), window->PointerLocked(requestedLock)};
         SDL_Event event;
         bool quit = false;
         while (SDL_PollEvent(&event)) {
@@ -158,6 +168,7 @@ int WindowRunner::Run(const CommandLine& options) {
                 if (key == SDL_SCANCODE_F12)
                     SaveScreenshot(*renderer, Files::PersistentDataPath() / fmt::format("screenshot-{}.png", ++screenshots));
             }
+            if (window->HandlePointerEvent(event, requestedLock)) continue;
             if (devices) devices->HandleEvent(event, screen, &ui);
         }
         if (quit) break;

@@ -1,6 +1,7 @@
-// Frame time of the house test level with the player, drawn at 1280 x 720 by the GL renderer on
+// Frame time of the shipped test level with the player, drawn at 1280 x 720 by the GL renderer on
 // SDL's offscreen driver (Mesa's software rasteriser where there is no GPU): the whole frame, game
-// and drawing, with glFinish so that the drawing is counted. Also the drawing alone.
+// and drawing, with glFinish so that the drawing is counted. Also the drawing alone. The shadow
+// map is drawn every frame.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/log/Log.h"
@@ -15,7 +16,7 @@
 namespace hb {
 namespace {
 
-const char* kLevel = HB_SOURCE_ASSETS_DIR "/../tests/fixtures/render/House.json";
+const char* kLevel = "TestRange";
 
 struct Session {
     std::unique_ptr<Window> window;

@@ -2,12 +2,16 @@
 
 #include "combat/Weapon.h"
 #include "controller/InputHandler.h"
-#include "controller/Statics.h"
 #include "controller/StatesMananger.h"
+#include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/WiringCheck.h"
+
+#include <algorithm>
 
 namespace hb {
 
@@ -21,6 +25,13 @@ void CameraHandler::Describe(TypeBuilder<CameraHandler>& type) {
         .Field("leftAim", &CameraHandler::leftAim)
         .Field("lookAngle", &CameraHandler::lookAngle)
         .Field("tiltAngle", &CameraHandler::tiltAngle);
+}
+
+// The rest (states, target, mTransform, cam) is filled in by Init.
+void CameraHandler::Validate(WiringCheck& check) const {
+    if (!values) check.Missing("values");
+    if (!pivot) check.Missing("pivot");
+    if (!camTrans) check.Missing("camTrans");
 }
 
 CameraHandler* CameraHandler::Instance() {
@@ -86,7 +97,66 @@ void CameraHandler::HandleMovement() {
         Vec3(side, Mathf::MoveTowards(pivotPosition.y, targetHeight, delta * values->moveSpeed), pivotPosition.z));
     Vec3 cameraPosition = camTrans->localPosition();
     camTrans->SetLocalPosition(Vec3(cameraPosition.x, cameraPosition.y, distance));
+    if (values->pullIn) PullIn();
     if (cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, fov, Mathf::Clamp01(values->aimSpeed * delta));
+}
+
+LayerMask CameraHandler::PullInMask() const {
+    LayerMask mask = clipLayers;
+    if (target) mask = mask & ~LayerMask::Of({target->gameObject().layer()});
+    return mask;
+}
+
+// A sphere swept along the line, as the centre ray and four rays a radius off it: the nearest hit,
+// less the radius, is as far as the sphere's centre can go.
+float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted) const {
+    float radius = std::max(values->pullInRadius, 0.0f);
+    Vec3 side = glm::normalize(glm::abs(direction.y) > 0.99f ? glm::cross(direction, kRight) : glm::cross(direction, kUp));
+    Vec3 lift = glm::cross(side, direction);
+    const Vec3 offsets[] = {Vec3(0.0f), side * radius, -side * radius, lift * radius, -lift * radius};
+    float reach = wanted + radius;
+    for (const Vec3& offset : offsets) {
+        RaycastHit hit;
+        if (Physics::Raycast(from + offset, direction, hit, reach, PullInMask(), QueryTriggerInteraction::Ignore))
+            reach = std::min(reach, hit.distance);
+    }
+    return std::clamp(reach - radius, 0.0f, wanted);
+}
+
+float CameraHandler::FloorLimitedDistance(const Vec3& from, const Vec3& direction, float wanted) const {
+    constexpr float kFloorSearch = 50.0f;
+    RaycastHit floor;
+    if (direction.y >= 0.0f ||
+        !Physics::Raycast(from, -kUp, floor, kFloorSearch, PullInMask(), QueryTriggerInteraction::Ignore))
+        return wanted;
+    float lowest = floor.point.y + values->floorClearance;
+    return std::clamp((from.y - lowest) / -direction.y, 0.0f, wanted);
+}
+
+// The shoulder offset first: in a narrow room the pivot's side shift may reach into a wall, and
+// a cast that starts inside a collider does not see it. Then the camera snaps in to the nearest
+// clear distance and eases out again at pullOutSpeed.
+void CameraHandler::PullIn() {
+    Vec3 pivotLocal = pivot->localPosition();
+    if (Transform* rig = pivot->parent(); rig && std::abs(pivotLocal.x) > 1e-4f) {
+        Vec3 centre = rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z));
+        Vec3 shift = pivot->position() - centre;
+        float side = glm::length(shift);
+        if (side > 1e-4f) {
+            float clearSide = ClearDistance(centre, shift / side, side);
+            if (clearSide < side) pivot->SetLocalPosition(Vec3(pivotLocal.x * clearSide / side, pivotLocal.y, pivotLocal.z));
+        }
+    }
+    Vec3 from = pivot->position();
+    Vec3 line = camTrans->position() - from;
+    float wanted = glm::length(line);
+    if (wanted < 1e-4f) return;
+    Vec3 direction = line / wanted;
+    float clear = FloorLimitedDistance(from, direction, ClearDistance(from, direction, wanted));
+    if (!pulledIn_ || clear < allowedDistance_) allowedDistance_ = clear;
+    else allowedDistance_ = Mathf::MoveTowards(allowedDistance_, clear, values->pullOutSpeed * delta);
+    pulledIn_ = allowedDistance_ < wanted - 1e-4f;
+    if (pulledIn_) camTrans->SetLocalPosition(camTrans->localPosition() * (allowedDistance_ / wanted));
 }
 
 void CameraHandler::FixedTick(float d) {

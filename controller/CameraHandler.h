@@ -22,12 +22,16 @@ class TypeBuilder;
 // field of view. The input handler drives it: HandleRotation and HandleMovement each frame (with
 // `delta` set to the frame time first), FixedTick each physics step.
 //
-// The rig does not test for walls between the pivot and the camera.
+// With the values' pull-in on, solid colliders in `clipLayers` between the pivot and the camera
+// (triggers and the target's own layer left out) bring the camera in along that line at once; it
+// eases back out when the way clears and never sinks below the floor under the pivot. With it off
+// the camera always sits at the configured distance.
 class CameraHandler : public Component {
     HB_TYPE(CameraHandler, Component)
 
 public:
     static void Describe(TypeBuilder<CameraHandler>& type);
+    void Validate(WiringCheck& check) const override;
 
     std::shared_ptr<CameraValues> values;
     LayerMask clipLayers = LayerMask::Everything();
@@ -61,6 +65,14 @@ private:
     bool PlayerAims() const;
     bool PlayerCrouches() const;
     float AimFov() const;
+    // The distance from the pivot the camera may have along `direction`, up to `wanted`.
+    float ClearDistance(const Vec3& from, const Vec3& direction, float wanted) const;
+    float FloorLimitedDistance(const Vec3& from, const Vec3& direction, float wanted) const;
+    LayerMask PullInMask() const;
+    void PullIn();
+
+    float allowedDistance_ = -1.0f;  // metres, below zero until the first frame
+    bool pulledIn_ = false;
 };
 
 }  // namespace hb

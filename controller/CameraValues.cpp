@@ -20,7 +20,11 @@ void CameraValues::Describe(TypeBuilder<CameraValues>& type) {
         .Field("crouchingY", &CameraValues::crouchingY)
         .Field("normalZ", &CameraValues::normalZ)
         .Field("aimX", &CameraValues::aimX)
-        .Field("aimZ", &CameraValues::aimZ);
+        .Field("aimZ", &CameraValues::aimZ)
+        .Field("pullIn", &CameraValues::pullIn)
+        .Field("pullInRadius", &CameraValues::pullInRadius)
+        .Field("pullOutSpeed", &CameraValues::pullOutSpeed)
+        .Field("floorClearance", &CameraValues::floorClearance);
 }
 
 }  // namespace hb

@@ -29,6 +29,14 @@ public:
     float normalZ = 0.0f;
     float aimX = 0.0f;
     float aimZ = 0.0f;
+
+    // Pull-in: when something solid lies between the pivot and the camera, the camera moves in
+    // along that line, eases back out when the way is clear, and keeps `floorClearance` above the
+    // floor. Off, the camera always sits at the configured distance.
+    bool pullIn = true;
+    float pullInRadius = 0.08f;      // metres; the sphere swept from the pivot towards the camera
+    float pullOutSpeed = 4.0f;       // metres per second of easing back out
+    float floorClearance = 0.2f;     // metres the camera keeps above the floor under the pivot
 };
 
 }  // namespace hb

@@ -27,6 +27,7 @@ public:
     static constexpr float kAimDistance = 30.0f;
 
     static void Describe(TypeBuilder<InputHandler>& type);
+    void Validate(WiringCheck& check) const override;
 
     float horizontal = 0.0f;
     float vertical = 0.0f;
@@ -43,6 +44,8 @@ public:
     Ref<CameraHandler> camHolder;
     Ref<StatesMananger> states;
 
+    // The level's frame rate is set as the scene loads, so that its first frame already runs at it.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

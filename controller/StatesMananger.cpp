@@ -1,5 +1,6 @@
 #include "controller/StatesMananger.h"
 
+#include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
 
 #include <limits>
@@ -20,8 +22,23 @@ void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
     type.Field("modelPrefab", &StatesMananger::modelPrefab)
         .Field("resources", &StatesMananger::resources)
         .Field("stats", &StatesMananger::stats)
+        .Field("w_manager", &StatesMananger::w_manager)
         .Field("curState", &StatesMananger::curState)
-        .Field("debugAim", &StatesMananger::debugAim);
+        .Field("debugAim", &StatesMananger::debugAim)
+        .Operation("EnableMeleeAttack", &StatesMananger::EnableMeleeAttack)
+        .Operation("DisableMeleeAttack", &StatesMananger::DisableMeleeAttack);
+}
+
+// The body, its collider and its animator are found on this object by Init; the model, the
+// stats and the weapon registry come from the scene.
+void StatesMananger::Validate(WiringCheck& check) const {
+    if (!modelPrefab) check.Missing("modelPrefab");
+    if (!stats) check.Missing("stats");
+    if (!resources) check.Missing("resources");
+    else if (!resources->runtime) check.Problem("resources", "has no \"runtime\" references to keep the carried weapons in");
+    if (!GetComponent<Rigidbody>()) check.Problem("rigid", "needs a Rigidbody on the same object");
+    if (!GetComponent<CapsuleCollider>()) check.Problem("controllerCollider", "needs a CapsuleCollider on the same object");
+    if (!GetComponent<Animator>()) check.Problem("anim", "needs an Animator on the same object");
 }
 
 void StatesMananger::Init() {
@@ -35,9 +52,10 @@ void StatesMananger::Init() {
     controllerCollider = GetComponent<CapsuleCollider>();
     CreateModel();
     SetupRagdoll();
-    ignoreLayers = LayerMask::AllExcept({9});
-    ignoreForGroundLayers = LayerMask::AllExcept({8, 9});
+    ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
+    ignoreForGroundLayers = LayerMask::AllExcept({GameLayers::kPlayer, GameLayers::kNoGround});
     if (resources) resources->Init();
+    Init_WeaponManager();
 }
 
 void StatesMananger::CreateModel() {
@@ -48,6 +66,7 @@ void StatesMananger::CreateModel() {
         model.transform().SetLocalPosition(Vec3(0.0f));
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
+        SetLayerRecursively(model, gameObject().layer());
         // One animator, on the root, drives the model: it takes over the model's skeleton. The
         // model's own is switched off at once so that it does not animate in this frame too.
         if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
@@ -95,6 +114,7 @@ void StatesMananger::Tick(float d) {
     AnimateAll();
     RotationNormal();
     HandleContollerCollider();
+    HandleReload();
 }
 
 void StatesMananger::FixedTick(float d) {

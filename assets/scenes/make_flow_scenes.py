@@ -289,8 +289,18 @@ def level_ui(level_label, debug=False):
     return canvas("LevelUI", children=hud)
 
 
+def quests():
+    """One quest per level index, as the quest registry looks them up; the levels issue fills them."""
+    weapons = ["pistol", "takedown"]
+    return {"name": "Quests", "components": [{"type": "QuestManager",
+                                               "quest": [f"Quests/Level{i}" for i in range(6)]}],
+            "children": [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
+                         for i in range(6)]}
+
+
 def level(room_size, furniture, label, debug=False):
     objects = room(room_size, furniture) + [
+        quests(),
         {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2]},
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
         {"name": "Controls", "components": [

@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the game's small procedural textures (the PNG files beside it). Run again to remake them."""
+"""Writes the game's small procedural textures (the PNG files beside it). Run again to remake them.
+
+Every pattern repeats exactly across the picture's edges (its waves have whole periods in SIZE
+pixels and its rows of boards and tiles divide SIZE), so a surface that tiles the texture shows
+no seam and no band at the edges of the tiles."""
 import math
 import os
 import random
@@ -27,12 +31,19 @@ def write_png(name, pixel):
         file.write(png)
 
 
+def wave(position, periods):
+    return math.sin(2 * math.pi * periods * position / SIZE)
+
+
+BOARD_SHADES = (1.0, 0.93, 0.97, 0.9)
+
+
 def planks(x, y):
     board = y // 16
     offset = (board * 23) % SIZE
-    grain = 10 * math.sin((x + offset) * 0.35 + board * 2.0) + 6 * math.sin(y * 1.7 + board)
+    grain = 7 * wave(x + offset, 5 + board) + 4 * wave(y, 12) + 5 * (NOISE[y][x] - 0.5)
     seam = 0.55 if y % 16 == 0 or (x + offset) % SIZE == 0 else 1.0
-    shade = 1.0 - 0.08 * (board % 3)
+    shade = BOARD_SHADES[board % len(BOARD_SHADES)]
     return tuple(c * seam * shade + grain for c in (176, 124, 78))
 
 
@@ -56,9 +67,10 @@ NOISE = [[random.random() for _ in range(SIZE)] for _ in range(SIZE)]
 
 
 def carpet(x, y):
+    # Pile and a fine weave; a rug's border belongs to the rug, not to every tile of it.
     n = NOISE[y][x] * 24
-    border = 22 if min(x, y, SIZE - 1 - x, SIZE - 1 - y) < 4 else 0
-    return (120 + n - border, 40 + n * 0.5, 48 + n * 0.5 + border)
+    weave = 6 if (x + y) % 4 < 2 else 0
+    return (120 + n + weave, 40 + n * 0.5, 48 + n * 0.5 + weave * 0.5)
 
 
 def concrete(x, y):

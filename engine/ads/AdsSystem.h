@@ -12,6 +12,8 @@ namespace hb {
 // sets another) and its stored settings.
 class AdsSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Ads;
+
     AdsSystem();
 
     // The running game's advertising layer; none outside a running game.

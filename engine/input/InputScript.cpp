@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/input/InputBackend.h"
+#include "engine/input/InputNames.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +48,18 @@ bool ToNumber(const std::string& word, Number& out) {
     const char* end = word.data() + word.size();
     auto result = std::from_chars(word.data(), end, out);
     return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(out));
+}
+
+std::string ButtonNames() {
+    std::vector<std::string> names;
+    for (std::string_view name : InputNames::Buttons()) names.push_back(fmt::format("\"{}\"", name));
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+std::string AxisNames() {
+    std::vector<std::string> names;
+    for (const InputNames::Axis& axis : InputNames::Axes()) names.push_back(fmt::format("\"{}\"", axis.name));
+    return fmt::format("{}", fmt::join(names, ", "));
 }
 
 // The line kinds that hold keys and touch the user interface. Returns false when `kind` is none
@@ -156,12 +169,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         if (kind == "axis") {
             event.kind = Kind::Axis;
             expectedWords = 4;
+            std::optional<InputNames::Axis> axis = InputNames::FindAxis(event.name);
+            if (!axis) return fail(fmt::format("unknown axis \"{}\" (expected {})", event.name, AxisNames()));
             if (words->size() < 4 || !ToNumber((*words)[3], event.value))
                 return fail(fmt::format("axis \"{}\" needs a numeric value", event.name));
-        } else if (kind == "press") {
-            event.kind = Kind::Press;
-        } else if (kind == "release") {
-            event.kind = Kind::Release;
+            if (std::fabs(event.value) > axis->limit)
+                return fail(fmt::format("axis \"{}\" value {} is outside -{} to {}", event.name, (*words)[3],
+                                        axis->limit, axis->limit));
+        } else if (kind == "press" || kind == "release") {
+            event.kind = kind == "press" ? Kind::Press : Kind::Release;
+            if (!InputNames::IsButton(event.name))
+                return fail(fmt::format("unknown button \"{}\" (expected {})", event.name,
+                                        ButtonNames()));
         } else if (kind == "key") {
             event.kind = Kind::Key;
             if (!KeyCodeFromName(event.name))

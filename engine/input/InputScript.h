@@ -25,7 +25,8 @@ namespace hb {
 // time order. ScriptedInputBackend plays a script; the button names are the game's own ("Fire1",
 // "Fire2", "Jump", "Fire3"), as are the axes ("Horizontal", "Vertical", "Mouse X", "Mouse Y",
 // "Mouse ScrollWheel"). Look and wheel axes are increments per frame, so a held "Mouse X" of 1
-// turns the view by the same amount every frame.
+// turns the view by the same amount every frame. Names and axis ranges are those of InputNames;
+// a script naming anything else, or an axis value outside its range, is refused with its line.
 //
 // Taps and clicks reach the user interface as a player's finger would: what lies on top at the
 // point gets it, a control that is not interactable ignores it, and a click on a path with no

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RigBody.h"
 #include "engine/render/RigRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -17,11 +18,16 @@ namespace hb {
 
 namespace {
 
+bool SeeThrough(const DrawItem& item) { return item.color.w < 0.999f || (item.material && item.material->transparent()); }
+
+// Sorts shapes into a queue: culled against a camera's view, or (with no camera) all kept, as
+// the light's shadow pass wants them.
 class Builder {
 public:
     Builder(const Camera& camera, float aspect)
-        : camera_(camera), viewProjection_(RenderQueue::ViewProjection(camera, aspect)),
+        : camera_(&camera), viewProjection_(RenderQueue::ViewProjection(camera, aspect)),
           eye_(camera.transform().position()) {}
+    Builder() = default;
 
     void Add(DrawItem item, RenderQueue& queue) const {
         Vec3 extent = MeshRenderer::HalfExtent(item.mesh);
@@ -29,19 +35,22 @@ public:
         Vec3 axes(glm::length(Vec3(item.matrix[0])) * extent.x, glm::length(Vec3(item.matrix[1])) * extent.y,
                   glm::length(Vec3(item.matrix[2])) * extent.z);
         item.radius = glm::length(axes);
-        if (!RenderQueue::Visible(camera_, viewProjection_, item.center, item.radius, item.layer)) {
+        if (!camera_) {
+            (SeeThrough(item) ? queue.transparent : queue.opaque).push_back(item);
+            return;
+        }
+        if (!RenderQueue::Visible(*camera_, viewProjection_, item.center, item.radius, item.layer)) {
             ++queue.culled;
             return;
         }
         item.distance = glm::length(item.center - eye_);
-        bool seeThrough = item.color.w < 0.999f || (item.material && item.material->transparent());
-        (seeThrough ? queue.transparent : queue.opaque).push_back(item);
+        (SeeThrough(item) ? queue.transparent : queue.opaque).push_back(item);
     }
 
 private:
-    const Camera& camera_;
-    Mat4 viewProjection_;
-    Vec3 eye_;
+    const Camera* camera_ = nullptr;
+    Mat4 viewProjection_{1.0f};
+    Vec3 eye_{0.0f};
 };
 
 bool IsSkin(std::string_view bone) {
@@ -55,7 +64,7 @@ Mat4 Shape(const Transform& bone, const Vec3& center, const Vec3& size, int axis
     return glm::scale(matrix, size);
 }
 
-void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
     for (const Collider* collider : rig.gameObject().GetComponentsInChildren<Collider>()) {
         const GameObject& bone = collider->gameObject();
         if (&bone == &rig.gameObject() || !collider->enabled()) continue;
@@ -77,6 +86,23 @@ void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) 
         } else {
             continue;
         }
+        builder.Add(item, queue);
+    }
+}
+
+void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+    std::vector<RigShape> body = RigBody::Build(rig);
+    if (body.empty()) {
+        AddRigColliders(rig, builder, queue);
+        return;
+    }
+    for (const RigShape& shape : body) {
+        DrawItem item;
+        item.mesh = shape.mesh;
+        item.matrix = shape.matrix;
+        item.layer = rig.gameObject().layer();
+        item.material = rig.material.get();
+        item.color = shape.color;
         builder.Add(item, queue);
     }
 }
@@ -109,9 +135,9 @@ bool RenderQueue::Visible(const Camera& camera, const Mat4& viewProjection, cons
     return true;
 }
 
-RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float aspect) {
-    RenderQueue queue;
-    Builder builder(camera, aspect);
+namespace {
+
+void AddScene(const Scene& scene, const Builder& builder, RenderQueue& queue) {
     for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled()) continue;
         DrawItem item;
@@ -124,6 +150,22 @@ RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float
     }
     for (const RigRenderer* rig : scene.FindObjectsOfType<RigRenderer>())
         if (rig->enabled()) AddRig(*rig, builder, queue);
+}
+
+}  // namespace
+
+std::vector<DrawItem> RenderQueue::ShadowCasters(const Scene& scene) {
+    RenderQueue queue;
+    AddScene(scene, Builder(), queue);
+    std::vector<DrawItem> casters;
+    for (const DrawItem& item : queue.opaque)
+        if (!item.material || item.material->shader != "Unlit") casters.push_back(item);
+    return casters;
+}
+
+RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float aspect) {
+    RenderQueue queue;
+    AddScene(scene, Builder(camera, aspect), queue);
     // Near to far, so that the depth test spares the software rasteriser most hidden pixels.
     std::stable_sort(queue.opaque.begin(), queue.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });

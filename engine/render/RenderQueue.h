@@ -35,6 +35,8 @@ struct RenderQueue {
     int culled = 0;
 
     static RenderQueue Collect(const Scene& scene, const Camera& camera, float aspect);
+    // Every opaque, lit shape of the scene, unculled: what casts the sun's shadows.
+    static std::vector<DrawItem> ShadowCasters(const Scene& scene);
     static Mat4 ViewProjection(const Camera& camera, float aspect);
     static bool Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer);
 };

@@ -7,7 +7,15 @@ namespace hb {
 HB_REGISTER(RigRenderer);
 
 void RigRenderer::Describe(TypeBuilder<RigRenderer>& type) {
-    type.Field("color", &RigRenderer::color).Field("skinColor", &RigRenderer::skinColor).Field("material", &RigRenderer::material);
+    type.Field("color", &RigRenderer::color)
+        .Field("skinColor", &RigRenderer::skinColor)
+        .Field("material", &RigRenderer::material)
+        .Field("trousersColor", &RigRenderer::trousersColor)
+        .Field("shoesColor", &RigRenderer::shoesColor)
+        .Field("eyeColor", &RigRenderer::eyeColor)
+        .Field("headwear", &RigRenderer::headwear)
+        .Field("headwearColor", &RigRenderer::headwearColor)
+        .Field("stripeColor", &RigRenderer::stripeColor);
 }
 
 }  // namespace hb

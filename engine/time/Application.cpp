@@ -15,6 +15,7 @@ Platform Application::platform() {
 
 namespace {
 struct UrlOpenerState : EngineSystem {
+    static constexpr SystemKind kKind = SystemKind::Browser;
     std::function<void(const std::string&)> open;
 };
 }  // namespace

@@ -16,7 +16,7 @@ namespace hb {
 
 void UISystem::Refresh() const { nodes_ = UiTree::Collect(Runtime::Current().scene(), Screen::width(), Screen::height()); }
 
-void UISystem::FrameUpdate(float) {
+void UISystem::UpdateInterface(float) {
     if (InputSystem* input = InputSystem::Find())
         for (const ScriptedPointerAction& action : input->Current().PointerActions()) HandleScripted(action);
     std::vector<PointerEvent> events = std::move(queue_);

@@ -43,7 +43,7 @@ TEST(StatesManangerTest, OffTheGroundThePlayerFallsWithNoDragAndTheAnimatorSeesG
         airborne = !game.flags().onGround && game.player().transform().position().z > 22.0f;
     }
     ASSERT_TRUE(airborne);
-    game.Frames(3);
+    game.Frames(4);
     fallingSpeed = -game.body().velocity().y;
     EXPECT_GT(fallingSpeed, 1.0f);
     EXPECT_FLOAT_EQ(game.body().drag, 0.0f);

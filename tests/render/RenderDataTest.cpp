@@ -1,6 +1,7 @@
 #include "engine/log/CapturingLogSink.h"
 #include "engine/physics/Collider.h"
 #include "engine/render.h"
+#include "engine/render/RigBody.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "tests/support/TestPaths.h"
@@ -51,7 +52,7 @@ TEST(RenderQueueTest, ShapesOutsideTheViewOrBeyondTheirLayersDistanceAreLeftOut)
     }
 }
 
-TEST(RenderQueueTest, SeeThroughShapesComeFarthestFirstAndRigsDrawTheirBonesColliders) {
+TEST(RenderQueueTest, SeeThroughShapesComeFarthestFirstAndRigsDrawTheirBodies) {
     Runtime runtime;
     ASSERT_TRUE(runtime.LoadSceneNow(Fixture("render/Room.json").string()));
     Scene& scene = runtime.scene();
@@ -64,9 +65,14 @@ TEST(RenderQueueTest, SeeThroughShapesComeFarthestFirstAndRigsDrawTheirBonesColl
     ASSERT_EQ(queue.transparent.size(), 3u);
     EXPECT_GT(queue.transparent[0].distance, queue.transparent[1].distance);
     EXPECT_GT(queue.transparent[1].distance, queue.transparent[2].distance);
-    size_t bones = scene.Find("Player")->GetComponentsInChildren<Collider>().size();
-    EXPECT_GT(bones, 10u);
-    EXPECT_EQ(queue.opaque.size(), 7u + bones) << "seven level shapes and one per bone collider";
+    size_t body = RigBody::Build(*scene.Find("Player")->GetComponent<RigRenderer>()).size();
+    EXPECT_GT(body, 30u);
+    EXPECT_EQ(queue.opaque.size(), 7u + body) << "seven level shapes and the player's body";
+    // The sun's shadows come from every opaque shape, seen or not; see-through ones cast none.
+    GameObject& behind = scene.CreateObject("Behind the camera");
+    behind.transform().SetPosition(Vec3(0, 1, -30));
+    behind.AddComponent<MeshRenderer>();
+    EXPECT_EQ(RenderQueue::ShadowCasters(scene).size(), 8u + body);
 }
 
 TEST(RenderSettingsTest, ASceneSetsItsFogAndLightAndBadSettingsAreReportedWithTheirPlace) {

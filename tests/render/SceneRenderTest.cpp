@@ -125,5 +125,30 @@ TEST_F(SceneRenderTest, AnImageEffectRewritesTheCameraImage) {
         EXPECT_NEAR(inverted.pixels[i], 255 - plain.pixels[i], 2) << "at byte " << i;
 }
 
+// A slab held above the floor under a sun straight overhead darkens the floor beneath it, and
+// only there: the slab is drawn well above the shaded spot, so only its shadow can darken it.
+TEST_F(SceneRenderTest, TheSunCastsAShadowOfWhatStandsInItsWay) {
+    Load("render/Room.json", 1);
+    runtime->scene().Find("Sun")->transform().SetRotation(Rotation::Euler(90.0f, 0.0f, 0.0f));
+    Screenshot open = Render();
+    GameObject& slab = runtime->scene().CreateObject("Slab");
+    slab.transform().SetPosition(Vec3(2.5f, 2.0f, 9.0f));
+    slab.AddComponent<MeshRenderer>()->size = Vec3(1.2f, 0.1f, 1.2f);
+    Screenshot shaded = Render();
+
+    auto onScreen = [&](const Vec3& world) {
+        Mat4 viewProjection = RenderQueue::ViewProjection(*Camera::main(), float(open.width) / float(open.height));
+        Vec4 clip = viewProjection * Vec4(world, 1.0f);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return glm::ivec2(int((ndc.x * 0.5f + 0.5f) * open.width), int((0.5f - ndc.y * 0.5f) * open.height));
+    };
+    glm::ivec2 under = onScreen(Vec3(2.5f, 0.0f, 9.0f));
+    glm::ivec2 aside = onScreen(Vec3(-1.0f, 0.0f, 9.0f));
+    auto block = [](const Screenshot& shot, glm::ivec2 at) { return MeanColour(shot, at.x - 3, at.y - 3, at.x + 3, at.y + 3); };
+    float lit = glm::length(block(open, under));
+    EXPECT_LT(glm::length(block(shaded, under)), lit * 0.8f);
+    EXPECT_NEAR(glm::length(block(shaded, aside)), glm::length(block(open, aside)), 0.01f);
+}
+
 }  // namespace
 }  // namespace hb::test

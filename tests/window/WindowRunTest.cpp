@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace hb::test {
@@ -56,22 +57,30 @@ TEST(WindowRunTest, AScreenshotOfTheHouseWithThePlayerIsSavedAndIsNotBlank) {
 }
 
 TEST(WindowRunTest, PhoneModeDrawsTheTouchControlsOverTheGame) {
-    Shot desktop = TakeScreenshot("desktop", "--after 0.3");
-    if (desktop.exitCode == WindowRunner::kNoDisplay) GTEST_SKIP() << "no GL context here:\n" << desktop.log;
-    Shot phone = TakeScreenshot("phone", "--after 0.3 --platform phone");
-    ASSERT_EQ(phone.exitCode, 0) << phone.log;
-    ASSERT_TRUE(desktop.picture && phone.picture);
-    // The fire button's outline: 2.3 units of a tenth of the screen's height in from the
-    // bottom-right corner, 1.2 units across.
-    float unit = 36.0f;
-    int x = static_cast<int>(640 - 2.3f * unit);
-    int y = static_cast<int>(360 - 2.3f * unit - 1.2f * unit);
-    int changed = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-        size_t at = (static_cast<size_t>(y + dy) * 640 + static_cast<size_t>(x)) * 4;
-        changed += std::abs(desktop.picture->pixels()[at] - phone.picture->pixels()[at]) > 20 ? 1 : 0;
+    // Also on scripted input, so that pictures of a scripted run show the controls.
+    std::filesystem::path script =
+        std::filesystem::temp_directory_path() / ("housebreak-idle-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << "0.0 axis Vertical 0\n";
+    for (const std::string& input : {std::string(), " --input " + script.string()}) {
+        SCOPED_TRACE(input.empty() ? "touch input" : "scripted input");
+        Shot desktop = TakeScreenshot("desktop", "--after 0.3" + input);
+        if (desktop.exitCode == WindowRunner::kNoDisplay) GTEST_SKIP() << "no GL context here:\n" << desktop.log;
+        Shot phone = TakeScreenshot("phone", "--after 0.3 --platform phone" + input);
+        ASSERT_EQ(phone.exitCode, 0) << phone.log;
+        ASSERT_TRUE(desktop.picture && phone.picture);
+        // The fire button's outline: 2.3 units of a tenth of the screen's height in from the
+        // bottom-right corner, 1.2 units across.
+        float unit = 36.0f;
+        int x = static_cast<int>(640 - 2.3f * unit);
+        int y = static_cast<int>(360 - 2.3f * unit - 1.2f * unit);
+        int changed = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            size_t at = (static_cast<size_t>(y + dy) * 640 + static_cast<size_t>(x)) * 4;
+            changed += std::abs(desktop.picture->pixels()[at] - phone.picture->pixels()[at]) > 20 ? 1 : 0;
+        }
+        EXPECT_GT(changed, 0);
     }
-    EXPECT_GT(changed, 0);
+    std::filesystem::remove(script);
 }
 
 TEST(WindowRunTest, BadWindowArgumentsAreUsageErrors) {

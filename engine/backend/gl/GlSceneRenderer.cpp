@@ -1,6 +1,7 @@
 #include "engine/backend/gl/GlSceneRenderer.h"
 
 #include "engine/backend/gl/GlShaders.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -37,6 +38,10 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex,
                                             std::string(gl_shaders::kFogPrelude) + gl_shaders::kParticleFragment, es, error);
     if (!renderer->particles_) return nullptr;
+    // A driver that cannot make the depth map still draws the game, without shadows.
+    std::string shadowError;
+    renderer->shadows_ = GlShadowMap::Create(es, shadowError);
+    if (!renderer->shadows_) Log::Error("No shadows: {}", shadowError);
     for (int type = 0; type < 5; ++type)
         renderer->meshes_[static_cast<size_t>(type)] =
             std::make_unique<GlMesh>(PrimitiveGeometry::Make(static_cast<PrimitiveType>(type)));
@@ -80,10 +85,12 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
 
     Vec3 lightDirection = Vector::Normalized(Vec3(0.3f, -1.0f, 0.4f));
     Vec3 lightColor(0.0f);
+    bool sunlit = false;
     for (const Light* light : scene.FindObjectsOfType<Light>()) {
         if (!light->enabled()) continue;
         lightDirection = light->transform().forward();
         lightColor = Rgb(light->color) * light->intensity;
+        sunlit = true;
         break;
     }
 
@@ -96,7 +103,20 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
+    Mat4 shadowMatrix(1.0f);
+    bool shadowed = sunlit && shadows_;
+    if (shadowed) {
+        Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
+        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, lightDirection, focus);
+    }
+
     surface_->Use();
+    surface_->Set("uShadowMatrix", shadowMatrix);
+    surface_->Set("uShadowStrength", shadowed ? 1.0f : 0.0f);
+    surface_->Set("uShadowTexel", 1.0f / static_cast<float>(GlShadowMap::kSize));
+    surface_->Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_->texture() : 0);
     surface_->Set("uViewProjection", viewProjection);
     surface_->Set("uLightDirection", lightDirection);
     surface_->Set("uLightColor", lightColor);
@@ -119,6 +139,9 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     return stats;
 }

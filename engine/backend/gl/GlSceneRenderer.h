@@ -2,6 +2,7 @@
 
 #include "engine/backend/gl/GlMesh.h"
 #include "engine/backend/gl/GlProgram.h"
+#include "engine/backend/gl/GlShadowMap.h"
 #include "engine/backend/gl/GlTextureCache.h"
 #include "engine/math/MathTypes.h"
 
@@ -18,8 +19,8 @@ struct DrawItem;
 struct SceneRenderSettings;
 
 // Draws what the main camera sees of a scene (RenderQueue) into the bound framebuffer: one
-// directional light, ambient light and fog (RenderSettings), opaque surfaces first, then
-// particles and see-through surfaces from far to near.
+// directional light with its shadow map, ambient light and fog (RenderSettings), opaque surfaces
+// first, then particles and see-through surfaces from far to near.
 class GlSceneRenderer {
 public:
     struct Stats {
@@ -42,6 +43,7 @@ private:
 
     std::unique_ptr<GlProgram> surface_;
     std::unique_ptr<GlProgram> particles_;
+    std::unique_ptr<GlShadowMap> shadows_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;

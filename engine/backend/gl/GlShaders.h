@@ -11,12 +11,15 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vShadow = uShadowMatrix * world;
     vNormal = mat3(uNormalMatrix) * aNormal;
     vUv = aUv;
     gl_Position = uViewProjection * world;
@@ -46,7 +49,23 @@ uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+in vec4 vShadow;
 out vec4 fragColor;
+// The share of light that reaches this point: 2 x 2 filtered comparisons a texel and a half
+// apart (each already a bilinear blend of four), so the edge is a soft band rather than a stair
+// of texels. Outside the map: fully lit.
+float Sunlight(float facing) {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
+    vec2 d = vec2(0.75 * uShadowTexel);
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+    return mix(1.0, sum * 0.25, uShadowStrength);
+}
 void main() {
     vec3 n = normalize(vNormal);
     vec2 uv = vUv;
@@ -56,11 +75,25 @@ void main() {
         uv /= _WorldTiling;
     }
     vec4 base = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * uColor;
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    float facing = max(dot(n, -uLightDirection), 0.0);
+    float diffuse = facing > 0.0 ? facing * Sunlight(facing) : 0.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
     fragColor = vec4(ApplyFog(mix(base.rgb, lit, uLit), vWorld), base.a);
 }
+)";
+
+// The shadow map's depth pass: position only.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 inline constexpr const char* kParticleVertex = R"(

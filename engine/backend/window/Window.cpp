@@ -121,7 +121,21 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::ApplyCursor(CursorLockMode lock, bool visible) {
+bool Window::HandlePointerEvent(const SDL_Event& event, CursorLockMode requested) {
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+        pointer_.EscapePressed(requested);
+        return false;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN && pointer_.released() && requested != CursorLockMode::None) {
+        pointer_.ClickedInWindow();
+        return true;
+    }
+    return false;
+}
+
+void Window::ApplyCursor(CursorLockMode requested, bool requestedVisible) {
+    CursorLockMode lock = pointer_.Effective(requested);
+    bool visible = pointer_.Visible(requestedVisible);
     bool relative = lock == CursorLockMode::Locked;
     if (relative != relative_) {
         SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/window/PointerRelease.h"
 #include "engine/input/InputSystem.h"
 
 #include <SDL2/SDL.h>
@@ -39,8 +40,13 @@ public:
     float PixelScale() const;
     void Swap();
     void ToggleFullscreen();
-    // Pointer lock and visibility as the game asks; a locked pointer reports motion only.
+    // Pointer lock and visibility as the game asks, unless the player let the pointer go with
+    // Escape; a locked pointer reports motion only.
     void ApplyCursor(CursorLockMode lock, bool visible);
+    // Escape lets the pointer go; the next click into the window takes it back and is used up
+    // (true), so that taking the pointer back does not also fire.
+    bool HandlePointerEvent(const SDL_Event& event, CursorLockMode requested);
+    bool PointerLocked(CursorLockMode requested) const { return pointer_.Effective(requested) == CursorLockMode::Locked; }
 
 private:
     // Mesa's GL drivers keep allocations (shader compiler and JIT caches) until the process ends,
@@ -64,6 +70,7 @@ private:
     bool es_ = false;
     bool relative_ = false;
     bool cursorShown_ = true;
+    PointerRelease pointer_;
 };
 
 }  // namespace hb

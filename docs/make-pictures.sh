@@ -1,0 +1,23 @@
+#!/bin/sh
+# Remakes the pictures in this folder from the release build: scripted runs of the test level at
+# 1280 x 720 on SDL's offscreen driver. Run from the repository's root: docs/make-pictures.sh
+set -e
+game=${HOUSEBREAK:-build/release/app/housebreak}
+scripts=$(mktemp -d)
+trap 'rm -rf "$scripts"' EXIT
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+
+shoot() { # picture, seconds, scene, script text, extra options
+    printf '%b' "$4" > "$scripts/$1.txt"
+    "$game" --scene "$3" --width 1280 --height 720 --screenshot "docs/$1.png" --after "$2" \
+        --input "$scripts/$1.txt" $5 > /dev/null
+}
+
+# Walks back to the south wall and looks along it: the camera stays in front of the wall.
+shoot testrange-backed-into-wall 5.2 TestRange '0.0 axis Vertical -1\n4.2 axis Vertical 0\n4.5 axis "Mouse X" 9\n4.55 axis "Mouse X" 0\n'
+shoot testrange-looking-up 1.5 TestRange '0.0 axis "Mouse Y" 3\n0.5 axis "Mouse Y" 0\n'
+shoot testrange-crouched-looking-up 2 TestRange '0.0 press Jump\n0.1 release Jump\n0.3 axis "Mouse Y" 3\n0.8 axis "Mouse Y" 0\n'
+shoot testrange-running-towards-camera 1.2 TestRange '0.0 axis Vertical -1\n0.0 press Fire3\n0.0 axis "Mouse Y" -0.5\n0.15 axis "Mouse Y" 0\n'
+# A mannequin in a guard's uniform beside the player.
+shoot testrange-guard-beside-player 1.5 tests/fixtures/render/TestRangeWithGuard.json '0.0 axis Vertical 0\n'
+shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/backend/gl/GlMesh.h"
+#include "engine/backend/gl/GlProgram.h"
+#include "engine/math/MathTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+struct DrawItem;
+
+// The directional light's depth map: one square depth texture, drawn from the light with an
+// orthographic box centred on what the camera looks at, and sampled by the surface shader with
+// hardware comparison and a few filtered taps, so shadow edges are soft. The box moves in whole
+// texels, so that standing shadows do not crawl as the camera moves.
+class GlShadowMap {
+public:
+    static constexpr int kSize = 1024;
+    static constexpr float kHalfExtent = 16.0f;  // metres covered either side of the focus
+
+    // Null with `error` when the depth program does not build or the framebuffer is incomplete.
+    static std::unique_ptr<GlShadowMap> Create(bool es, std::string& error);
+    ~GlShadowMap();
+    GlShadowMap(const GlShadowMap&) = delete;
+    GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+    // Draws `casters` into the map and returns the matrix from world space to the map's
+    // texture space (x, y in 0..1, z the depth). Leaves the framebuffer and viewport as found.
+    Mat4 Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
+                const Vec3& lightDirection, const Vec3& focus);
+    GLuint texture() const { return texture_; }
+
+private:
+    GlShadowMap() = default;
+
+    std::unique_ptr<GlProgram> depth_;
+    GLuint texture_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+}  // namespace hb

@@ -1,0 +1,138 @@
+#include "tests/controller/PlayerScenario.h"
+
+#include "engine/physics/BoxCollider.h"
+
+#include <gtest/gtest.h>
+
+namespace hb::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 31.0f;
+constexpr float kWallFace = -1.4f;  // the wall behind the player stands from z -1.6 to -1.4
+
+// The wall-behind fixture: the player at the origin facing +z, a wall 1.4 m behind it, the camera
+// wanting to sit 2.8 m behind the pivot (inside the wall).
+std::unique_ptr<PlayerScenario> WallBehind(const std::string& script = "") {
+    auto game = std::make_unique<PlayerScenario>(script, Platform::Desktop, Fixture("controller"),
+                                                 Fixture("controller/scenes/WallBehind.json").string());
+    EXPECT_TRUE(game->loaded());
+    return game;
+}
+
+float CameraDistance(PlayerScenario& game) { return glm::length(game.rig().camTrans->localPosition()); }
+
+GameObject& Wall(PlayerScenario& game) { return *game.runtime().scene().Find("Wall"); }
+
+TEST(CameraPullInTest, OnlySolidCollidersOutsideThePlayersLayerPullTheCameraIn) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        int layer;
+        bool pulled;
+    };
+    const Case cases[] = {
+        {"solid wall", false, 0, true},
+        {"trigger volume", true, 0, false},
+        {"on the player's layer", false, 8, false},
+    };
+    for (const Case& c : cases) {
+        auto game = WallBehind();
+        Wall(*game).GetComponent<BoxCollider>()->isTrigger = c.trigger;
+        Wall(*game).SetLayer(c.layer);
+        game->Frames(3);
+        Vec3 camera = game->rig().camTrans->position();
+        if (c.pulled) {
+            EXPECT_GT(camera.z, kWallFace + 0.05f) << c.name;
+            EXPECT_LT(CameraDistance(*game), 1.4f) << c.name;
+            // Along the line from the pivot: straight behind it, at the pivot's height.
+            EXPECT_NEAR(camera.y, game->rig().pivot->position().y, 1e-4f) << c.name;
+            EXPECT_NEAR(camera.x, game->rig().pivot->position().x, 1e-4f) << c.name;
+        } else {
+            EXPECT_FLOAT_EQ(game->rig().camTrans->localPosition().z, -2.8f) << c.name;
+        }
+    }
+}
+
+TEST(CameraPullInTest, TheCameraEasesBackOutWhenTheWayClears) {
+    auto game = WallBehind();
+    game->Frames(3);
+    float pulled = CameraDistance(*game);
+    ASSERT_LT(pulled, 1.4f);
+
+    Wall(*game).SetActive(false);
+    game->Frames(1);
+    EXPECT_NEAR(CameraDistance(*game), pulled + 4.0f * kFrame, 1e-3f);
+    game->Frames(1);
+    EXPECT_NEAR(CameraDistance(*game), pulled + 2.0f * 4.0f * kFrame, 1e-3f);
+    game->RunUntil(2.0);
+    EXPECT_FLOAT_EQ(game->rig().camTrans->localPosition().z, -2.8f);
+
+    // A wall that comes back pulls the camera in at once, not eased.
+    Wall(*game).SetActive(true);
+    game->Frames(2);
+    EXPECT_NEAR(CameraDistance(*game), pulled, 0.02f);
+}
+
+TEST(CameraPullInTest, LookingUpNeverTakesTheCameraBelowTheFloor) {
+    // Looking up as far as the rig allows, standing and then crouched.
+    const std::string script = "0.0 axis \"Mouse Y\" 3\n1.0 press Jump\n";
+    for (bool pullIn : {true, false}) {
+        auto game = WallBehind(script);
+        Wall(*game).SetActive(false);
+        game->rig().values->pullIn = pullIn;
+        game->RunUntil(0.9);
+        ASSERT_FLOAT_EQ(game->rig().tiltAngle, -35.0f);
+        float standing = game->rig().camTrans->position().y;
+        game->RunUntil(2.0);
+        ASSERT_TRUE(game->flags().isCrouching);
+        float crouched = game->rig().camTrans->position().y;
+        if (pullIn) {
+            EXPECT_NEAR(standing, 0.2f, 1e-3f);
+            EXPECT_NEAR(crouched, 0.2f, 1e-3f);
+        } else {
+            // Off, the camera sits at the configured distance even under the floor.
+            EXPECT_LT(standing, 0.0f);
+            EXPECT_LT(crouched, -0.4f);
+            EXPECT_FLOAT_EQ(game->rig().camTrans->localPosition().z, -2.8f);
+        }
+    }
+}
+
+// A wall along the player's right side, close enough that the shoulder offset (0.4 m) reaches
+// into it: the view moves over to the clear side instead of looking out of the wall.
+TEST(CameraPullInTest, AShoulderOffsetIntoASideWallIsShortened) {
+    for (bool pullIn : {true, false}) {
+        auto game = WallBehind();
+        GameObject& wall = Wall(*game);
+        wall.transform().SetPosition(Vec3(0.45f, 1.5f, 0.0f));
+        wall.transform().SetRotation(Rotation::AngleAxis(90.0f, kUp));  // now 0.2 m thick along x
+        game->rig().values->pullIn = pullIn;
+        game->Frames(3);
+        float cameraX = game->rig().camTrans->position().x;
+        if (pullIn) EXPECT_LT(cameraX, 0.35f - 0.05f);
+        else EXPECT_FLOAT_EQ(cameraX, 0.4f);
+    }
+}
+
+TEST(CameraPullInTest, OffTheRigKeepsTheConfiguredDistanceThroughAWall) {
+    auto game = WallBehind("0.0 axis Vertical -1\n");
+    game->rig().values->pullIn = false;
+    game->RunUntil(1.0);
+    EXPECT_FLOAT_EQ(game->rig().camTrans->localPosition().z, -2.8f);
+    EXPECT_LT(game->rig().camTrans->position().z, kWallFace);
+}
+
+TEST(CameraPullInTest, TheShippedCameraLooksUpFromAboveTheFloor) {
+    // The shipped tuning alone keeps the camera above the floor, standing and crouched.
+    auto game = PlayerScenario::OnTestRange("0.0 axis \"Mouse Y\" 3\n1.0 press Jump\n");
+    ASSERT_TRUE(game->loaded());
+    game->rig().values->pullIn = false;
+    game->RunUntil(0.9);
+    EXPECT_GT(game->rig().camTrans->position().y, 0.15f);
+    game->RunUntil(2.0);
+    ASSERT_TRUE(game->flags().isCrouching);
+    EXPECT_GT(game->rig().camTrans->position().y, 0.15f);
+}
+
+}  // namespace
+}  // namespace hb::test
