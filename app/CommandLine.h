@@ -38,6 +38,7 @@ struct CommandLine {
         bool fullscreen = false;
         std::string screenshot;
         double after = 1.0;
+        bool developerOverlay = false;
     } window;
 
     // The longest run a command line may ask for: a day of game.

@@ -47,16 +47,12 @@ int GameStart::CheckSceneName(const CommandLine& options) {
     return 2;
 }
 
-int GameStart::StartGame(Runtime& runtime, const CommandLine& options) {
+int GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
     if (options.level) {
         if (LevelStart::Load(runtime, *options.level)) return 0;
         Log::Error("--level {}: the game starts at its first scene instead", *options.level);
     }
-    return LoadFirstScene(runtime, options.scene);
-}
-
-int GameStart::LoadFirstScene(Runtime& runtime, const std::string& requested) {
-    std::string scene = requested;
+    std::string scene = options.scene;
     if (scene.empty()) {
         if (runtime.buildList().scenes().empty()) {
             Log::Error("The build list has no scenes to start in");

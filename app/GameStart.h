@@ -18,12 +18,10 @@ public:
     // exit code 2 after an error line that lists the scenes there are, before a window opens or
     // anything is loaded. 0 otherwise (scene files are checked when they load).
     static int CheckSceneName(const CommandLine& options);
-    // Loads `scene` (a build-list name or a scene file), or build index 0 when it is empty.
-    // 0, or exit code 1 after an error line when it does not load.
-    static int LoadFirstScene(Runtime& runtime, const std::string& scene);
-    // The level the command line names (--level), as the level selection would start it, or else
-    // (also when that level cannot be played, after an error line) LoadFirstScene.
-    static int StartGame(Runtime& runtime, const CommandLine& options);
+    // Loads the level the command line names, else its scene (a build-list name or a scene file),
+    // else build index 0; a level that cannot be played falls back to the scene. 0, or exit
+    // code 1 after an error line when nothing loads.
+    static int LoadFirstScene(Runtime& runtime, const CommandLine& options);
 
 private:
     static bool IsSceneFile(const std::string& scene);

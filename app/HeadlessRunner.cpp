@@ -18,7 +18,7 @@ int HeadlessRunner::Run(const CommandLine& options) {
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
     Runtime runtime(std::move(*runtimeOptions));
-    if (int failed = GameStart::StartGame(runtime, options)) return failed;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     int frames = runtime.RunFor(options.seconds);
 

@@ -2,6 +2,7 @@
 
 #include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
+#include "app/GuardOverlay.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
 #include "engine/backend/window/Window.h"
@@ -29,6 +30,7 @@ namespace {
 class DeveloperOverlay {
 public:
     void Toggle() { shown_ = !shown_; }
+    void Show() { shown_ = true; }
 
     void Measure(Runtime& runtime, double frameSeconds, double previousFixedTime) {
         averageMs_ = averageMs_ * 0.9 + frameSeconds * 1000.0 * 0.1;
@@ -36,8 +38,10 @@ public:
         steps_ = static_cast<int>(std::lround((clock.fixedTime - previousFixedTime) / std::max(clock.fixedDeltaTime, 1e-6f)));
     }
 
-    void Draw(Runtime& runtime, const Window& window, const GlRenderBackend& renderer) const {
+    void Draw(ImDrawList& list, int width, int height, Runtime& runtime, const Window& window,
+              const GlRenderBackend& renderer) const {
         if (!shown_) return;
+        GuardOverlay::Draw(list, width, height, runtime.scene());
         ImGui::SetNextWindowPos(ImVec2(8, 8));
         ImGui::SetNextWindowBgAlpha(0.6f);
         ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
@@ -90,6 +94,7 @@ void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
     app.add_option("--height", options.window.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
     app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
     app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
+    app.add_flag("--overlay", options.window.developerOverlay, "Start with the developer overlay (F3) shown");
     app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
         ->check(ArgumentChecks::Number(0.0, true, kMaxScreenshotSeconds, "seconds"));
 }
@@ -134,6 +139,7 @@ int WindowRunner::Run(const CommandLine& options) {
     // take no touches.
     TouchControls scriptedTouchControls;
     bool phoneRun = options.platform == Platform::Phone;
+    if (options.window.developerOverlay) developer.Show();
     renderer->SetOverlay([&](ImDrawList& list, int width, int height) {
         if (devices && devices->touchControlsShown()) {
             devices->touchControls().EnsureLayout(width, height);
@@ -142,10 +148,10 @@ int WindowRunner::Run(const CommandLine& options) {
             scriptedTouchControls.EnsureLayout(width, height);
             scriptedTouchControls.Paint(list);
         }
-        developer.Draw(runtime, *window, *renderer);
+        developer.Draw(list, width, height, runtime, *window, *renderer);
     });
 
-    if (int failed = GameStart::StartGame(runtime, options)) return failed;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();

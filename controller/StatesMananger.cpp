@@ -2,6 +2,8 @@
 
 #include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
+#include "controller/IPlayerHud.h"
+#include "controller/Inventory.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TypeBuilder.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
 
@@ -50,6 +53,8 @@ void StatesMananger::Init() {
         rigid->constraints = RigidbodyConstraints::FreezeRotation;
     }
     controllerCollider = GetComponent<CapsuleCollider>();
+    inventory = GetComponent<Inventory>();
+    if (IPlayerHud* hud = CachedInstance<IPlayerHud>::Get()) hud->Init();
     CreateModel();
     SetupRagdoll();
     ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
@@ -114,6 +119,7 @@ void StatesMananger::Tick(float d) {
     AnimateAll();
     RotationNormal();
     HandleContollerCollider();
+    HandlePick();
     HandleReload();
 }
 

@@ -22,6 +22,7 @@ class Animator;
 class AnimatorHook;
 class CapsuleCollider;
 class Collider;
+class Inventory;
 class Rigidbody;
 template <class T>
 class TypeBuilder;
@@ -57,6 +58,7 @@ public:
     InputVariables inp;
     Ref<AnimatorHook> animHook;
     WeaponsManager w_manager;
+    Ref<Inventory> inventory;
     Ref<Animator> anim;
     Ref<GameObject> activeModel;
     Ref<Rigidbody> rigid;
@@ -84,6 +86,7 @@ public:
     void AnimateAll();
     void AnimationsNormal();
     void AnimationAiming();
+    void HandlePick();
 
     void Init_WeaponManager();
     void CreateRuntimeWeapon(const std::string& id, std::shared_ptr<RuntimeWeapon>& r_w_m);

@@ -289,18 +289,19 @@ def level_ui(level_label, debug=False):
     return canvas("LevelUI", children=hud)
 
 
-def quests():
-    """One quest per level index, as the quest registry looks them up; the levels issue fills them."""
-    weapons = ["pistol", "takedown"]
-    return {"name": "Quests", "components": [{"type": "QuestManager",
-                                               "quest": [f"Quests/Level{i}" for i in range(6)]}],
+def quests(missions):
+    """The quest registry: one entry per level index. A house plays only its own levels; the other
+    indices name its first quest, so that a developer's run of the scene alone still starts."""
+    first = min(missions)
+    return {"name": "Quests",
+            "components": [{"type": "QuestManager",
+                            "quest": [f"Quests/Level{i if i in missions else first}" for i in range(6)]}],
             "children": [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
-                         for i in range(6)]}
+                         for i, weapons in sorted(missions.items())]}
 
 
-def level(room_size, furniture, label, debug=False):
+def level(room_size, furniture, label, missions, debug=False):
     objects = room(room_size, furniture) + [
-        quests(),
         {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2]},
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
         {"name": "Controls", "components": [
@@ -319,6 +320,7 @@ def level(room_size, furniture, label, debug=False):
             "mainPlayer": "Player",
             "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
             "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
+        quests(missions),
     ]
     return {"settings": {"render": {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
                                     "ambientLight": [0.4, 0.4, 0.46, 1]}},
@@ -328,15 +330,18 @@ def level(room_size, furniture, label, debug=False):
 HOUSES = {
     "House01Scene": ((14, 12), [("Sofa", (-3, 0.4, 3), (3, 0.8, 1), "Fabric"),
                                 ("Table", (2, 0.4, 1), (1.6, 0.8, 1), "Wood"),
-                                ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")], "House 1"),
+                                ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")], "House 1",
+                     {0: ["takedown"], 1: ["pistol", "takedown"], 2: ["rifle", "pistol", "takedown"]}),
     "House02Scene": ((18, 14), [("Bed", (-5, 0.3, 4), (2, 0.6, 3), "Fabric"),
                                 ("Desk", (4, 0.4, 4), (2.2, 0.8, 1), "Wood"),
                                 ("Shelf", (7, 1.0, -3), (0.6, 2, 3), "Wood"),
-                                ("Rug", (0, 0.01, 0), (4, 0.02, 3), "Carpet")], "House 2"),
+                                ("Rug", (0, 0.01, 0), (4, 0.02, 3), "Carpet")], "House 2",
+                     {3: [], 4: ["baton", "pistol", "takedown"]}),
     "House03Scene": ((22, 16), [("Counter", (-6, 0.5, 5), (4, 1, 1), "Tiles"),
                                 ("Safe", (8, 0.6, 6), (1.2, 1.2, 1.2), "Concrete"),
                                 ("Crates", (3, 0.5, -4), (1, 1, 1), "Wood"),
-                                ("Piano", (-6, 0.6, -4), (2, 1.2, 1), "Door")], "House 3"),
+                                ("Piano", (-6, 0.6, -4), (2, 1.2, 1), "Door")], "House 3",
+                     {5: ["rifle", "pistol", "takedown"]}),
 }
 
 
@@ -349,8 +354,8 @@ def write(path, scene):
 if __name__ == "__main__":
     write(os.path.join(HERE, "SplashScene.json"), splash())
     write(os.path.join(HERE, "MainMenu.json"), main_menu())
-    for name, (size, furniture, label) in HOUSES.items():
-        write(os.path.join(HERE, name + ".json"), level(size, furniture, label))
+    for name, (size, furniture, label, missions) in HOUSES.items():
+        write(os.path.join(HERE, name + ".json"), level(size, furniture, label, missions))
     os.makedirs(os.path.join(FIXTURE, "scenes"), exist_ok=True)
-    size, furniture, label = HOUSES["House01Scene"]
-    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(size, furniture, label, debug=True))
+    size, furniture, label, missions = HOUSES["House01Scene"]
+    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(size, furniture, label, missions, debug=True))

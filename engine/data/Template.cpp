@@ -26,7 +26,7 @@ std::shared_ptr<Asset> LoadTemplate(const Json& document, ReadContext& context, 
     context.ResolveReferences(asset->prototype());
     // Copies made at run time are not checked again: what the template itself must wire is
     // reported once, here, against the template's file.
-    WiringCheck wiring(context.File());
+    WiringCheck wiring(context.File(), WiringCheck::Subject::Template);
     wiring.CheckHierarchy(asset->root());
     wiring.LogProblems();
     return asset;

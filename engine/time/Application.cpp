@@ -13,22 +13,14 @@ Platform Application::platform() {
     return runtime ? runtime->options().platform : Platform::Desktop;
 }
 
-namespace {
-struct UrlOpenerState : EngineSystem {
-    static constexpr SystemKind kKind = SystemKind::Browser;
-    std::function<void(const std::string&)> open;
-};
-}  // namespace
-
 void Application::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
     Runtime* runtime = Runtime::TryCurrent();
-    UrlOpenerState* state = runtime ? runtime->FindSystem<UrlOpenerState>() : nullptr;
-    if (state && state->open) state->open(url);
+    if (runtime && runtime->urlOpener()) runtime->urlOpener()(url);
 }
 
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<UrlOpenerState>().open = std::move(opener);
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->SetUrlOpener(std::move(opener));
 }
 
 void Application::Quit() {

@@ -20,13 +20,12 @@ enum class SystemKind : size_t {
     Render,      // the picture of the finished frame
     Audio,       // voices follow the sources and the listener where the frame left them
     Screen,      // state only: the screen size
-    Ads,         // state only: the advertising layer's back end and stored settings
-    Browser,     // state only: how web pages open (the window's system browser)
+    Ads,         // state only: the advertising layer and its stored settings
 };
-inline constexpr size_t kSystemKindCount = static_cast<size_t>(SystemKind::Browser) + 1;
+inline constexpr size_t kSystemKindCount = static_cast<size_t>(SystemKind::Ads) + 1;
 
 inline constexpr std::array<std::string_view, kSystemKindCount> kSystemKindNames = {
-    "input", "physics", "navigation", "animation", "ui", "render", "audio", "screen", "ads", "browser"};
+    "input", "physics", "navigation", "animation", "ui", "render", "audio", "screen", "ads"};
 
 constexpr std::string_view NameOf(SystemKind kind) { return kSystemKindNames[static_cast<size_t>(kind)]; }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cassert>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,12 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
+    // How web pages open: the window back end hands the system browser over; headless runs only
+    // log the address.
+    using UrlOpener = std::function<void(const std::string&)>;
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    const UrlOpener& urlOpener() const { return urlOpener_; }
+
     template <class T>
     T& GetSystem() {
         std::unique_ptr<EngineSystem>& slot = systems_[static_cast<size_t>(T::kKind)];
@@ -133,6 +140,7 @@ private:
     std::array<std::unique_ptr<EngineSystem>, kSystemKindCount> systems_;
     std::string trace_;
     bool quitRequested_ = false;
+    UrlOpener urlOpener_;
     Runtime* previous_ = nullptr;
 };
 
