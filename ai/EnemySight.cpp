@@ -1,12 +1,14 @@
 // How a guard notices the player by sight: the trigger volume says when to look, the look casts
 // two rays from the eyes to two heights on the player.
 #include "ai/EnemyStatesManager.h"
+#include "controller/ISoundManager.h"
 #include "controller/Statics.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/Transform.h"
 
 namespace hb {
@@ -34,6 +36,7 @@ void EnemyStatesManager::Look() {
         ChangeState(CharStates::chase, "sighted");
         target = lookTarget;
         OnPlayerSighted.Invoke();
+        if (ISoundManager* sounds = CachedInstance<ISoundManager>::Get()) sounds->PlaySightSound();
     }
 }
 

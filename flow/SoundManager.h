@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/ISoundManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneInstance.h"
@@ -17,7 +18,7 @@ class TypeBuilder;
 // The scene's shared sounds and its mixer: the alarm, alert, sight, take-down and pick-up
 // sounds that other objects play through it, the two snapshots, and the volume parameters that
 // the settings controls set.
-class SoundManager : public Component {
+class SoundManager : public Component, public ISoundManager {
     HB_TYPE(SoundManager, Component)
 
 public:
@@ -42,6 +43,10 @@ public:
     // In the mixer parameter's own unit (decibels), passed through unchanged.
     void SetSFXVolume(float value);
     void SetMusicVolume(float value);
+
+    void PlayPickSound() override { PlayeSound(pickSound.get()); }
+    void PlayTakeDownSound() override { PlayeSound(takeDownSound.get()); }
+    void PlaySightSound() override { PlayeSound(sightSound.get()); }
 
     void Validate(WiringCheck& check) const override;
 };

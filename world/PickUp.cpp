@@ -11,7 +11,7 @@
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 #include "engine/time/Time.h"
-#include "world/ISoundManager.h"
+#include "controller/ISoundManager.h"
 
 namespace hb {
 
