@@ -26,16 +26,7 @@ void EnemyStatesManager::CreateModel() {
         model.transform().SetLocalPosition(Vec3(0.0f));
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
-        // The guard's own animator drives the model: it takes the model's skeleton over, and the
-        // model's animator goes at once so that it does not animate this frame too.
-        if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
-            if (anim) {
-                anim->avatar = own->avatar;
-                anim->Rebind();
-            }
-            own->SetEnabled(false);
-            Destroy(*own);
-        }
+        if (Animator* own = model.GetComponent<Animator>(); own && anim) anim->TakeOverModel(*own);
     }
     bodyCollider = gameObject().GetComponentInChildren<CapsuleCollider>(true);
 }

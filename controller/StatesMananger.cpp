@@ -72,16 +72,7 @@ void StatesMananger::CreateModel() {
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
         SetLayerRecursively(model, gameObject().layer());
-        // One animator, on the root, drives the model: it takes over the model's skeleton. The
-        // model's own is switched off at once so that it does not animate in this frame too.
-        if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
-            if (anim) {
-                anim->avatar = own->avatar;
-                anim->Rebind();
-            }
-            own->SetEnabled(false);
-            Destroy(*own);
-        }
+        if (Animator* own = model.GetComponent<Animator>(); own && anim) anim->TakeOverModel(*own);
     }
     animHook = gameObject().AddComponent<AnimatorHook>();
     animHook->Init(*this);

@@ -27,6 +27,10 @@ std::string Written(const hb::InputScript& script) {
             case hb::InputScript::Kind::Press: text += fmt::format("{} press \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Release: text += fmt::format("{} release \"{}\"\n", event.time, event.name); break;
             case hb::InputScript::Kind::Key: text += fmt::format("{} key \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::KeyHold: text += fmt::format("{} keydown \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::KeyRelease: text += fmt::format("{} keyup \"{}\"\n", event.time, event.name); break;
+            case hb::InputScript::Kind::Tap: text += fmt::format("{} tap {} {}\n", event.time, event.x, event.y); break;
+            case hb::InputScript::Kind::Click: text += fmt::format("{} click \"{}\"\n", event.time, event.name); break;
         }
     }
     return text;
@@ -37,11 +41,26 @@ bool Valid(const hb::InputScript& script) {
     for (const hb::InputScript::Event& event : script.events) {
         if (!std::isfinite(event.time) || event.time < previous) return false;
         previous = event.time;
-        if (event.kind == hb::InputScript::Kind::Axis) {
-            auto axis = hb::InputNames::FindAxis(event.name);
-            if (!axis || !(std::fabs(event.value) <= axis->limit)) return false;
-        } else if (event.kind != hb::InputScript::Kind::Key && !hb::InputNames::IsButton(event.name)) {
-            return false;
+        switch (event.kind) {
+            case hb::InputScript::Kind::Axis: {
+                auto axis = hb::InputNames::FindAxis(event.name);
+                if (!axis || !(std::fabs(event.value) <= axis->limit)) return false;
+                break;
+            }
+            case hb::InputScript::Kind::Press:
+            case hb::InputScript::Kind::Release:
+                if (!hb::InputNames::IsButton(event.name)) return false;
+                break;
+            case hb::InputScript::Kind::Tap:
+                if (!(event.x >= 0.0f && event.y >= 0.0f)) return false;
+                break;
+            case hb::InputScript::Kind::Click:
+                if (event.name.empty()) return false;
+                break;
+            case hb::InputScript::Kind::Key:
+            case hb::InputScript::Kind::KeyHold:
+            case hb::InputScript::Kind::KeyRelease:
+                break;
         }
     }
     return true;
@@ -49,7 +68,7 @@ bool Valid(const hb::InputScript& script) {
 
 bool SameEvents(const hb::InputScript& a, const hb::InputScript& b) {
     return std::equal(a.events.begin(), a.events.end(), b.events.begin(), b.events.end(), [](const auto& x, const auto& y) {
-        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value;
+        return x.time == y.time && x.kind == y.kind && x.name == y.name && x.value == y.value && x.x == y.x && x.y == y.y;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/PngPicture.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,6 @@
 #include <array>
 #include <filesystem>
 #include <unistd.h>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 
 namespace hb::test {
 namespace {
@@ -23,18 +20,13 @@ TEST(GuardMapTest, TheMapShowsTheGuardAndItsViewConeTowardsItsFacing) {
         RunHousebreak("map --scene " + Fixture("ai/scenes/Open.json").string() + " --scale 10 -o " + file.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("1 guards"), std::string::npos) << result.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    PngPicture picture = PngPicture::Load(file);
     std::filesystem::remove(file);
-    ASSERT_TRUE(data);
-    ASSERT_EQ(width, 632);
+    ASSERT_EQ(picture.width, 632);
     auto pixel = [&](float x, float z) {
-        int px = 16 + static_cast<int>(10 * (x + 30)), pz = 16 + static_cast<int>(10 * (30 - z));
-        const unsigned char* p = data + (static_cast<size_t>(pz) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
+        return picture.At(16 + static_cast<int>(10 * (x + 30)), 16 + static_cast<int>(10 * (30 - z)));
     };
     std::array<int, 3> guard = pixel(0.1f, -0.2f), ahead = pixel(0.0f, 8.0f), behind = pixel(0.0f, -8.0f);
-    stbi_image_free(data);
     EXPECT_GT(guard[0], 200);
     EXPECT_LT(guard[1], 100);
     EXPECT_GT(ahead[0], behind[0] + 40) << "the cone tints the mesh yellow in front of the guard";
