@@ -1,32 +1,47 @@
 #include "app/CommandLine.h"
 
+#include "app/ArgumentChecks.h"
 #include "app/MapCommand.h"
 #include "app/WindowRunner.h"
+#include "flow/SaveInfoCommand.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cmath>
 #include <iostream>
-#include <map>
 
 namespace hb {
+
+namespace {
+void AddLevelOption(CLI::App& app, CommandLine& options) {
+    app.add_option("--level", options.level, "Start level N of the save (0 to 5) as the level selection would")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(app.get_option("--scene"));
+}
+}  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     CommandLine options;
     CLI::App app{"Housebreak: a third-person stealth game."};
     app.add_flag("--headless", options.headless, "Run without a window at exactly the target frame rate, then exit");
     app.add_option("--scene", options.scene, "Scene to start in: a build-list name or a scene file");
-    app.add_option("--seconds", options.seconds, "Seconds of game to run headless")
-        ->check(CLI::PositiveNumber);
+    AddLevelOption(app, options);
+    app.add_option("--seconds", options.seconds, "Seconds of game to run headless (default 10)")
+        ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings");
     app.add_option("--input", options.inputFile, "Scripted input file for headless runs")->check(CLI::ExistingFile);
     app.add_option("--assets", options.assetsDir, "Assets folder (default: the shipped one)")
         ->check(CLI::ExistingDirectory);
-    std::map<std::string, Platform> platforms{{"desktop", Platform::Desktop}, {"phone", Platform::Phone}};
-    app.add_option("--platform", options.platform, "desktop or phone")
-        ->transform(CLI::CheckedTransformer(platforms, CLI::ignore_case));
+    std::string platform = "desktop";
+    app.add_option("--platform", platform, "desktop or phone")->transform(ArgumentChecks::OneOf({"desktop", "phone"}));
+    app.add_option("--trace-frames", options.traceFrames, "Log the order of the engine's moments in the first N frames")
+        ->check(CLI::NonNegativeNumber);
     MapCommand::AddTo(app, options);
+    CLI::App* saveInfo = app.add_subcommand(
+        SaveInfoCommand::kName, "Print what a save file holds as JSON, or why it cannot be read");
+    saveInfo->add_option("FILE", options.saveInfo.file, "The save file")->required();
+    saveInfo->callback([&options] { options.saveInfo.requested = true; });
     WindowRunner::AddTo(app, options);
     try {
         app.parse(argc, argv);
@@ -38,6 +53,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         exitCode = 2;
         return std::nullopt;
     }
+    options.platform = platform == "phone" ? Platform::Phone : Platform::Desktop;
     if (!options.inputFile.empty() && !options.headless && options.window.screenshot.empty()) {
         std::cerr << "--input: scripted input needs --headless or --screenshot\n";
         exitCode = 2;

@@ -1,7 +1,13 @@
 #include "app/GameStart.h"
 
 #include "engine/files/Files.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Utf8.h"
+#include "engine/time/BuildList.h"
 #include "engine/log/Log.h"
+#include "flow/LevelStart.h"
+
+#include <fmt/format.h>
 
 namespace hb {
 
@@ -11,6 +17,7 @@ std::optional<Runtime::Options> GameStart::RuntimeOptions(const CommandLine& opt
     runtimeOptions.seed = options.seed;
     runtimeOptions.platform = options.platform;
     runtimeOptions.headless = headless;
+    runtimeOptions.traceFrames = options.traceFrames;
     if (!options.inputFile.empty()) {
         std::string error;
         runtimeOptions.inputScript = InputScript::Load(options.inputFile, error);
@@ -23,16 +30,37 @@ std::optional<Runtime::Options> GameStart::RuntimeOptions(const CommandLine& opt
     return runtimeOptions;
 }
 
-bool GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
+bool GameStart::IsSceneFile(const std::string& scene) {
+    return scene.find('/') != std::string::npos ||
+           (scene.size() > 5 && scene.compare(scene.size() - 5, 5, ".json") == 0);
+}
+
+int GameStart::CheckSceneName(const CommandLine& options) {
+    if (options.scene.empty() || IsSceneFile(options.scene)) return 0;
+    std::string error;
+    std::optional<BuildList> list = BuildList::Load(
+        options.assetsDir.empty() ? AssetDatabase::DefaultRoot() : std::filesystem::path(options.assetsDir), error);
+    // A build list that does not read is reported when the game starts.
+    if (!list || list->IndexOf(options.scene) >= 0) return 0;
+    Log::Error("Scene \"{}\" is not in the build list; its scenes are {}", Utf8::Valid(options.scene),
+               list->scenes().empty() ? std::string("none") : fmt::format("{}", fmt::join(list->scenes(), ", ")));
+    return 2;
+}
+
+int GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
+    if (options.level) {
+        if (LevelStart::Load(runtime, *options.level)) return 0;
+        Log::Error("--level {}: the game starts at its first scene instead", *options.level);
+    }
     std::string scene = options.scene;
     if (scene.empty()) {
         if (runtime.buildList().scenes().empty()) {
             Log::Error("The build list has no scenes to start in");
-            return false;
+            return 1;
         }
         scene = runtime.buildList().scenes().front();
     }
-    return runtime.LoadSceneNow(scene);
+    return runtime.LoadSceneNow(scene) ? 0 : 1;
 }
 
 }  // namespace hb

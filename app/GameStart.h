@@ -4,6 +4,7 @@
 #include "engine/time/Runtime.h"
 
 #include <optional>
+#include <string>
 
 namespace hb {
 
@@ -13,8 +14,17 @@ public:
     // The runtime's options from the command line, with the data folder set. Null, after an error
     // line naming the file and line, when the scripted input file does not read.
     static std::optional<Runtime::Options> RuntimeOptions(const CommandLine& options, bool headless);
-    // Loads the scene the command line names, or build index 0. False after an error line.
-    static bool LoadFirstScene(Runtime& runtime, const CommandLine& options);
+    // A scene name that is not in the build list is a bad argument, the same in every run mode:
+    // exit code 2 after an error line that lists the scenes there are, before a window opens or
+    // anything is loaded. 0 otherwise (scene files are checked when they load).
+    static int CheckSceneName(const CommandLine& options);
+    // Loads the level the command line names, else its scene (a build-list name or a scene file),
+    // else build index 0; a level that cannot be played falls back to the scene. 0, or exit
+    // code 1 after an error line when nothing loads.
+    static int LoadFirstScene(Runtime& runtime, const CommandLine& options);
+
+private:
+    static bool IsSceneFile(const std::string& scene);
 };
 
 }  // namespace hb

@@ -4,6 +4,7 @@
 
 #include "engine/core/RunSummary.h"
 #include "engine/core/WorldHash.h"
+#include "engine/data/Utf8.h"
 #include "engine/time/Runtime.h"
 
 #include <nlohmann/json.hpp>
@@ -13,21 +14,24 @@
 namespace hb {
 
 int HeadlessRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
     Runtime runtime(std::move(*runtimeOptions));
-    if (!GameStart::LoadFirstScene(runtime, options)) return 1;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     int frames = runtime.RunFor(options.seconds);
 
     nlohmann::json summary;
-    summary["scene"] = runtime.scene().name();
+    summary["scene"] = Utf8::Valid(runtime.scene().name());
     summary["frames"] = frames;
     summary["seconds"] = runtime.clock().unscaledTime;
     summary["gameTime"] = runtime.clock().time;
     summary["hash"] = WorldHash::Hex(WorldHash::Of(runtime.scene()));
     RunSummary::WriteSections(runtime.scene(), summary);
-    std::printf("%s\n", summary.dump().c_str());
+    // Sections name things of the game's own data, which is UTF-8 already; replacing is the backstop
+    // so that the closing line is written whatever a section holds.
+    std::printf("%s\n", summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
     return 0;
 }

@@ -1,5 +1,12 @@
 #include "app/MapCommand.h"
 
+#include "app/ArgumentChecks.h"
+#include "app/GameStart.h"
+#include "ai/EnemyStatesManager.h"
+#include "ai/WaypointGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
 #include "engine/log/Log.h"
 #include "engine/navigation/MapImage.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -74,6 +81,67 @@ MapImage::Colour Mix(MapImage::Colour a, MapImage::Colour b, float t) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+constexpr MapImage::Colour kRoute{250, 200, 60, 230};
+constexpr MapImage::Colour kCone{255, 230, 120, 70};
+constexpr MapImage::Colour kConeEdge{255, 220, 90, 220};
+constexpr MapImage::Colour kGuard{230, 60, 50, 255};
+constexpr MapImage::Colour kFacing{255, 255, 255, 255};
+constexpr int kConeSegments = 24;
+
+struct GuardMarks {
+    std::vector<std::vector<Vec3>> routes;
+    std::vector<std::vector<Vec3>> cones;
+    std::vector<std::pair<Vec3, Vec3>> guards;  // position, facing
+};
+
+// How far the guard's cone reaches: its trigger volume, else its attack range.
+float SightReach(const EnemyStatesManager& guard) {
+    const Collider* volume = guard.sightVolume();
+    return volume ? volume->bounds().extents.x : guard.attackRange;
+}
+
+GuardMarks Guards(const Scene& scene) {
+    GuardMarks marks;
+    for (const EnemyStatesManager* guard : scene.FindObjectsOfType<EnemyStatesManager>()) {
+        const Transform& t = guard->transform();
+        Vec3 position = t.position();
+        Vec3 forward = t.forward();
+        marks.guards.push_back({position, Vec3(forward.x, 0.0f, forward.z)});
+        float yaw = std::atan2(forward.x, forward.z);
+        float half = guard->fieldOfViewSight * 0.017453292f;
+        float reach = SightReach(*guard);
+        std::vector<Vec3> cone{position};
+        for (int i = 0; i <= kConeSegments; ++i) {
+            float a = yaw - half + 2.0f * half * static_cast<float>(i) / kConeSegments;
+            cone.push_back(position + reach * Vec3(std::sin(a), 0.0f, std::cos(a)));
+        }
+        marks.cones.push_back(cone);
+        std::vector<Vec3> route;
+        if (const WaypointGroup* group = guard->wayPointGroup.get())
+            for (const Ref<Transform>& point : group->wayPoints)
+                if (point) route.push_back(point->position());
+        marks.routes.push_back(route);
+    }
+    return marks;
+}
+
+void DrawGuards(MapImage& image, const GuardMarks& marks) {
+    for (const std::vector<Vec3>& cone : marks.cones) {
+        image.FillPolygon(cone, kCone);
+        image.DrawOutline(cone, kConeEdge);
+    }
+    for (const std::vector<Vec3>& route : marks.routes) {
+        for (size_t i = 0; i < route.size(); ++i) {
+            image.DrawLine(route[i], route[(i + 1) % route.size()], kRoute);
+            image.FillCircle(route[i], 0.25f, kRoute);
+        }
+    }
+    for (const auto& [position, facing] : marks.guards) {
+        image.FillCircle(position, 0.45f, kGuard);
+        image.DrawLine(position, position + glm::normalize(facing + Vec3(0.0f, 0.0f, 1e-6f)) * 1.2f, kFacing);
+    }
+}
+
 struct Piece {
     float height;
     std::vector<Vec3> outline;
@@ -127,40 +195,48 @@ void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file")->required();
     map->add_option("-o,--output", options.map.output, "PNG file to write")->required();
     map->add_option("--scale", options.map.pixelsPerMetre, "Pixels per metre (default 20)")
-        ->check(CLI::Range(1.0f, 200.0f));
+        ->check(ArgumentChecks::Number(1.0, true, 200.0, "pixels per metre"));
     map->callback([&options] { options.map.requested = true; });
 }
 
 int MapCommand::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     Runtime::Options runtimeOptions;
     if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
     runtimeOptions.headless = true;
     Runtime runtime(std::move(runtimeOptions));
-    if (!runtime.LoadSceneNow(options.scene)) return 2;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
     std::vector<Piece> colliders = StaticColliders(runtime.scene());
     std::vector<Piece> polygons = MeshPolygons(mesh);
     SortByHeight(colliders);
     SortByHeight(polygons);
+    GuardMarks guards = Guards(runtime.scene());
     Vec3 min(1e30f), max(-1e30f);
     Extend(min, max, colliders);
     Extend(min, max, polygons);
+    for (const std::vector<Vec3>& cone : guards.cones)
+        for (const Vec3& v : cone) {
+            min = glm::min(min, v);
+            max = glm::max(max, v);
+        }
     if (colliders.empty() && polygons.empty()) min = max = Vec3(0.0f);
 
     MapImage image({min.x, min.z}, {max.x, max.z}, options.map.pixelsPerMetre, kMarginPixels);
     image.Fill(kBackground);
     Paint(image, colliders, {70, 70, 76, 170}, {200, 200, 205, 170}, nullptr);
     Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
+    DrawGuards(image, guards);
 
     std::string error;
     if (!image.WritePng(options.map.output, error)) {
         Log::Error("Map of scene \"{}\": {}", runtime.scene().name(), error);
         return 1;
     }
-    Log::Info("Map of scene \"{}\" written to {} ({} x {} pixels, {} nav mesh polygons, {} static colliders)",
+    Log::Info("Map of scene \"{}\" written to {} ({} x {} pixels, {} nav mesh polygons, {} static colliders, {} guards)",
               runtime.scene().name(), options.map.output, image.width(), image.height(), polygons.size(),
-              colliders.size());
+              colliders.size(), guards.guards.size());
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "app/WindowRunner.h"
 
+#include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
+#include "app/GuardOverlay.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
 #include "engine/backend/window/Window.h"
@@ -28,6 +30,7 @@ namespace {
 class DeveloperOverlay {
 public:
     void Toggle() { shown_ = !shown_; }
+    void Show() { shown_ = true; }
 
     void Measure(Runtime& runtime, double frameSeconds, double previousFixedTime) {
         averageMs_ = averageMs_ * 0.9 + frameSeconds * 1000.0 * 0.1;
@@ -35,8 +38,10 @@ public:
         steps_ = static_cast<int>(std::lround((clock.fixedTime - previousFixedTime) / std::max(clock.fixedDeltaTime, 1e-6f)));
     }
 
-    void Draw(Runtime& runtime, const Window& window, const GlRenderBackend& renderer) const {
+    void Draw(ImDrawList& list, int width, int height, Runtime& runtime, const Window& window,
+              const GlRenderBackend& renderer) const {
         if (!shown_) return;
+        GuardOverlay::Draw(list, width, height, runtime.scene());
         ImGui::SetNextWindowPos(ImVec2(8, 8));
         ImGui::SetNextWindowBgAlpha(0.6f);
         ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
@@ -89,11 +94,13 @@ void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
     app.add_option("--height", options.window.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
     app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
     app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
+    app.add_flag("--overlay", options.window.developerOverlay, "Start with the developer overlay (F3) shown");
     app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ArgumentChecks::Number(0.0, true, kMaxScreenshotSeconds, "seconds"));
 }
 
 int WindowRunner::Run(const CommandLine& options) {
+    if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     bool screenshotMode = !options.window.screenshot.empty();
     WindowOptions windowOptions;
     windowOptions.width = options.window.width;
@@ -116,6 +123,9 @@ int WindowRunner::Run(const CommandLine& options) {
     Runtime runtime(std::move(*runtimeOptions));
     runtime.GetSystem<RenderSystem>().backend = renderer.get();
     UISystem& ui = runtime.GetSystem<UISystem>();
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open {} in the browser: {}", url, SDL_GetError());
+    });
     InputSystem& input = runtime.GetSystem<InputSystem>();
     SdlInputBackend* devices = nullptr;
     if (!runtime.options().inputScript) {
@@ -129,6 +139,7 @@ int WindowRunner::Run(const CommandLine& options) {
     // take no touches.
     TouchControls scriptedTouchControls;
     bool phoneRun = options.platform == Platform::Phone;
+    if (options.window.developerOverlay) developer.Show();
     renderer->SetOverlay([&](ImDrawList& list, int width, int height) {
         if (devices && devices->touchControlsShown()) {
             devices->touchControls().EnsureLayout(width, height);
@@ -137,10 +148,10 @@ int WindowRunner::Run(const CommandLine& options) {
             scriptedTouchControls.EnsureLayout(width, height);
             scriptedTouchControls.Paint(list);
         }
-        developer.Draw(runtime, *window, *renderer);
+        developer.Draw(list, width, height, runtime, *window, *renderer);
     });
 
-    if (!GameStart::LoadFirstScene(runtime, options)) return 1;
+    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();

@@ -23,6 +23,8 @@ namespace hb {
 class WindowRunner {
 public:
     static constexpr int kNoDisplay = 3;
+    // A screenshot is of the first hour of game at most.
+    static constexpr double kMaxScreenshotSeconds = 3600.0;
 
     static void AddTo(CLI::App& app, CommandLine& options);
     static int Run(const CommandLine& options);

@@ -9,9 +9,80 @@ function(hb_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Components and assets register themselves from static initialisers, so the libraries are
-# object libraries: every program that links one gets all of its object files. Object files are
-# only linked into direct dependents, so each program names the libraries it needs.
+# hb_layer(<target> FOLDERS <folder>... [FILES <file>...] [DEPENDS <layer>...] [LIBRARIES <lib>...]
+#          [EXCLUDE <regex>])
+#
+# One layer of the code: the sources of its folders in one library. Its include root is made for
+# it under the build folder and holds links to its own folders (and FILES) only, so a file of
+# the layer can include its own folders and those of the layers it DEPENDS on, and nothing else:
+# any other include does not build. A folder may be empty or missing; its files are picked up
+# on the next build once they appear. A test (layer_includes_<target>) checks the same for the
+# layer's headers, which the compiler only sees through the files that include them.
+#
+# Components and assets register themselves from static initialisers, so a layer with sources is
+# an object library: every program that links it gets all of its object files.
+function(hb_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;FILES;DEPENDS;LIBRARIES")
+  hb_collect_sources(sources ${arg_FOLDERS})
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
+  set(root "${PROJECT_BINARY_DIR}/layers/${target}")
+  foreach(path IN LISTS arg_FOLDERS arg_FILES)
+    set(link "${root}/${path}")
+    if(NOT IS_SYMLINK "${link}")
+      get_filename_component(parent "${link}" DIRECTORY)
+      file(MAKE_DIRECTORY "${parent}")
+      file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${path}" "${link}" SYMBOLIC)
+    endif()
+  endforeach()
+  set(visible "${root}")
+  foreach(dependency IN LISTS arg_DEPENDS)
+    get_property(layers TARGET ${dependency} PROPERTY HB_LAYERS)
+    foreach(layer IN LISTS dependency layers)
+      get_property(roots TARGET ${layer} PROPERTY HB_VISIBLE_ROOTS)
+      list(APPEND visible ${roots})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  add_test(NAME layer_includes_${target}
+    COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DROOTS=${visible}"
+            "-DFOLDERS=${arg_FOLDERS}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake")
+
+  if(sources)
+    add_library(${target} OBJECT ${sources})
+    target_include_directories(${target} PUBLIC "${root}")
+    target_link_libraries(${target} PUBLIC ${arg_DEPENDS} ${arg_LIBRARIES} PRIVATE hb_warnings)
+    if(TARGET hb_pch_host)
+      target_precompile_headers(${target} REUSE_FROM hb_pch_host)
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${root}")
+    target_link_libraries(${target} INTERFACE ${arg_DEPENDS} ${arg_LIBRARIES})
+  endif()
+  set_property(TARGET ${target} PROPERTY HB_VISIBLE_ROOTS ${visible})
+endfunction()
+
+# hb_group(<name> <layer>...): a name for several layers, usable with hb_link_objects.
+function(hb_group name)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARGN})
+  set_property(TARGET ${name} PROPERTY HB_LAYERS ${ARGN})
+endfunction()
+
+# Object files are only linked into direct dependents, so each program names the libraries it
+# needs; a group (engine, game) stands for all of its layers.
 function(hb_link_objects target)
-  target_link_libraries(${target} PRIVATE ${ARGN})
+  foreach(library IN LISTS ARGN)
+    set(layers "")
+    if(TARGET ${library})
+      get_property(layers TARGET ${library} PROPERTY HB_LAYERS)
+    endif()
+    if(layers)
+      target_link_libraries(${target} PRIVATE ${layers})
+    else()
+      target_link_libraries(${target} PRIVATE ${library})
+    endif()
+  endforeach()
 endfunction()

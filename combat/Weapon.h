@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/RecoilCurve.h"
-#include "controller/IKPositions.h"
+#include "combat/IKPositions.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Described.h"

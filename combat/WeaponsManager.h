@@ -1,7 +1,12 @@
 #pragma once
 
+#include "combat/ITakeDownTarget.h"
+#include "combat/IWeaponHolder.h"
 #include "combat/RuntimeWeapon.h"
+#include "engine/data/Described.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Ref.h"
+#include "engine/sequence/Sequence.h"
 
 #include <memory>
 #include <string>
@@ -9,17 +14,47 @@
 
 namespace hb {
 
-class StatesMananger;
+template <class T>
+class TypeBuilder;
 
-// The player's weapon list and the held weapon, owned by the player's StatesMananger.
-// The held weapon may be absent: the player then cannot aim, fire or reload.
+// The player's weapon list and trigger, a record owned by the player's state manager and
+// ticked last in the player's frame: switch to the next weapon, attack at the weapon's rate,
+// probe for a guard to take down.
+//
+// The held weapon may be absent (a level that gives no weapons): then nothing switches, attacks
+// or probes, and the holder cannot aim or reload (HasWeapon is the one rule all of them ask).
 struct WeaponsManager {
+    HB_RECORD(WeaponsManager)
+
+public:
+    static constexpr float kChangeSeconds = 1.5f;
+    static constexpr float kProbeLift = 1.4f;
+    static constexpr float kProbeLength = 1.5f;
+    static constexpr float kTakeDownAngle = 60.0f;
+
+    static void Describe(TypeBuilder<WeaponsManager>& type);
+
     std::vector<std::string> mainWeapon_ids;
     std::vector<std::shared_ptr<RuntimeWeapon>> m_weapons;
     std::shared_ptr<RuntimeWeapon> curWeapon;
     int curretWeaponIndex = 0;
-    Ref<StatesMananger> states;
+    Ref<IWeaponHolder> states;
+    Ref<ITakeDownTarget> takeDownEnemy;
+    LayerMask takeDownLayer;
     float timer = 0.0f;
+
+    // True when a weapon is held: the one rule for aiming, firing, reloading and switching.
+    bool HasWeapon() const;
+
+    void Init(IWeaponHolder& owner);
+    void Tick();
+    // The guard in reach of a take-down, if any, in `enemy`; true when a take-down is possible.
+    bool HandleTakeDown(Ref<ITakeDownTarget>& enemy);
+    Sequence ChangeWeapon();
+
+private:
+    void HandleNextWeapon();
+    void HandleAttack();
 };
 
 }  // namespace hb

@@ -1,6 +1,7 @@
 #include "controller/AnimatorHook.h"
 
 #include "combat/Weapon.h"
+#include "combat/WeaponHook.h"
 #include "controller/StatesMananger.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TypeBuilder.h"
@@ -108,6 +109,9 @@ void AnimatorHook::EquipWeapon(const std::shared_ptr<RuntimeWeapon>& rw) {
     }
     basePosition = r_h_target->localPosition();
     baseRotation = r_h_target->localEulerAngles();
+    // The old weapon's grip goes with it; a weapon without one leaves the left hand free.
+    const WeaponHook* hook = rw->weaponHook.get();
+    l_h_target = hook ? hook->lefhandIK : nullptr;
     curWeapon = rw;
 }
 

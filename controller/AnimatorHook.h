@@ -66,7 +66,7 @@ public:
     void HandleShoulderRotation();
     void HandleWeights();
     void UpdateIK(AvatarIKGoal goal, const Transform& target, float weight);
-    // Takes the weapon's hand placement. The left-hand grip comes with the weapon's behaviour.
+    // Takes the weapon's hand placement and its behaviour's left-hand grip.
     void EquipWeapon(const std::shared_ptr<RuntimeWeapon>& rw);
     void RecoilAnim();
     void RecoilActual();

@@ -2,13 +2,14 @@
 
 #include "combat/Weapon.h"
 #include "controller/InputHandler.h"
-#include "controller/Statics.h"
 #include "controller/StatesMananger.h"
+#include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneInstance.h"
+#include "engine/scene/WiringCheck.h"
 
 #include <algorithm>
 
@@ -24,6 +25,13 @@ void CameraHandler::Describe(TypeBuilder<CameraHandler>& type) {
         .Field("leftAim", &CameraHandler::leftAim)
         .Field("lookAngle", &CameraHandler::lookAngle)
         .Field("tiltAngle", &CameraHandler::tiltAngle);
+}
+
+// The rest (states, target, mTransform, cam) is filled in by Init.
+void CameraHandler::Validate(WiringCheck& check) const {
+    if (!values) check.Missing("values");
+    if (!pivot) check.Missing("pivot");
+    if (!camTrans) check.Missing("camTrans");
 }
 
 CameraHandler* CameraHandler::Instance() {

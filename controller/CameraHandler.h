@@ -31,6 +31,7 @@ class CameraHandler : public Component {
 
 public:
     static void Describe(TypeBuilder<CameraHandler>& type);
+    void Validate(WiringCheck& check) const override;
 
     std::shared_ptr<CameraValues> values;
     LayerMask clipLayers = LayerMask::Everything();

@@ -3,13 +3,13 @@
 #include "combat/Weapon.h"
 #include "controller/AnimatorHook.h"
 #include "controller/CameraHandler.h"
-#include "controller/Statics.h"
 #include "controller/StatesMananger.h"
+#include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 
@@ -25,16 +25,18 @@ void InputHandler::Describe(TypeBuilder<InputHandler>& type) {
         .Operation("DisablePlayerInput", &InputHandler::DisablePlayerInput);
 }
 
+void InputHandler::Validate(WiringCheck& check) const {
+    if (!camHolder) check.Missing("camHolder");
+    if (!states) check.Missing("states");
+}
+
 void InputHandler::Awake() { Application::SetTargetFrameRate(kTargetFrameRate); }
 
 void InputHandler::Start() { InitInGame(); }
 
 void InputHandler::InitInGame() {
     Application::SetTargetFrameRate(kTargetFrameRate);
-    if (!Wired()) {
-        Log::Error("InputHandler on \"{}\" needs its states and camHolder", gameObject().PathInScene());
-        return;
-    }
+    if (!Wired()) return;  // reported when the scene loaded
     states->Init();
     camHolder->Init(*this);
     isInit = true;
@@ -51,6 +53,7 @@ void InputHandler::Update() {
     camHolder->HandleRotation();
     camHolder->HandleMovement();
     if (states->animHook) states->animHook->RecoilActual();
+    states->w_manager.Tick();
 }
 
 void InputHandler::FixedUpdate() {
@@ -63,8 +66,8 @@ void InputHandler::FixedUpdate() {
 }
 
 const Weapon* InputHandler::HeldWeapon() const {
-    const auto& held = states->w_manager.curWeapon;
-    return held ? held->weaponActual.get() : nullptr;
+    const WeaponsManager& weapons = states->w_manager;
+    return weapons.HasWeapon() ? weapons.curWeapon->weaponActual.get() : nullptr;
 }
 
 void InputHandler::GetInput_Update() {

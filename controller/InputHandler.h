@@ -27,6 +27,7 @@ public:
     static constexpr float kAimDistance = 30.0f;
 
     static void Describe(TypeBuilder<InputHandler>& type);
+    void Validate(WiringCheck& check) const override;
 
     float horizontal = 0.0f;
     float vertical = 0.0f;

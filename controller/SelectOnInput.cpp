@@ -3,6 +3,7 @@
 #include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/scene/WiringCheck.h"
 
 namespace hb {
 
@@ -10,6 +11,11 @@ HB_REGISTER(SelectOnInput);
 
 void SelectOnInput::Describe(TypeBuilder<SelectOnInput>& type) {
     type.Field("eventSystem", &SelectOnInput::eventSystem).Field("selectedObject", &SelectOnInput::selectedObject);
+}
+
+void SelectOnInput::Validate(WiringCheck& check) const {
+    if (!eventSystem) check.Missing("eventSystem");
+    if (!selectedObject) check.Missing("selectedObject");
 }
 
 void SelectOnInput::Update() {

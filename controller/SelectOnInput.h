@@ -16,6 +16,7 @@ class SelectOnInput : public Component {
 
 public:
     static void Describe(TypeBuilder<SelectOnInput>& type);
+    void Validate(WiringCheck& check) const override;
 
     Ref<EventSystem> eventSystem;
     Ref<GameObject> selectedObject;

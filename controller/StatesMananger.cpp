@@ -1,6 +1,9 @@
 #include "controller/StatesMananger.h"
 
+#include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
+#include "controller/IPlayerHud.h"
+#include "controller/Inventory.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/TypeBuilder.h"
@@ -8,6 +11,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneInstance.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
 
 #include <limits>
@@ -20,8 +25,23 @@ void StatesMananger::Describe(TypeBuilder<StatesMananger>& type) {
     type.Field("modelPrefab", &StatesMananger::modelPrefab)
         .Field("resources", &StatesMananger::resources)
         .Field("stats", &StatesMananger::stats)
+        .Field("w_manager", &StatesMananger::w_manager)
         .Field("curState", &StatesMananger::curState)
-        .Field("debugAim", &StatesMananger::debugAim);
+        .Field("debugAim", &StatesMananger::debugAim)
+        .Operation("EnableMeleeAttack", &StatesMananger::EnableMeleeAttack)
+        .Operation("DisableMeleeAttack", &StatesMananger::DisableMeleeAttack);
+}
+
+// The body, its collider and its animator are found on this object by Init; the model, the
+// stats and the weapon registry come from the scene.
+void StatesMananger::Validate(WiringCheck& check) const {
+    if (!modelPrefab) check.Missing("modelPrefab");
+    if (!stats) check.Missing("stats");
+    if (!resources) check.Missing("resources");
+    else if (!resources->runtime) check.Problem("resources", "has no \"runtime\" references to keep the carried weapons in");
+    if (!GetComponent<Rigidbody>()) check.Problem("rigid", "needs a Rigidbody on the same object");
+    if (!GetComponent<CapsuleCollider>()) check.Problem("controllerCollider", "needs a CapsuleCollider on the same object");
+    if (!GetComponent<Animator>()) check.Problem("anim", "needs an Animator on the same object");
 }
 
 void StatesMananger::Init() {
@@ -33,11 +53,14 @@ void StatesMananger::Init() {
         rigid->constraints = RigidbodyConstraints::FreezeRotation;
     }
     controllerCollider = GetComponent<CapsuleCollider>();
+    inventory = GetComponent<Inventory>();
+    if (IPlayerHud* hud = CachedInstance<IPlayerHud>::Get()) hud->Init();
     CreateModel();
     SetupRagdoll();
-    ignoreLayers = LayerMask::AllExcept({9});
-    ignoreForGroundLayers = LayerMask::AllExcept({8, 9});
+    ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
+    ignoreForGroundLayers = LayerMask::AllExcept({GameLayers::kPlayer, GameLayers::kNoGround});
     if (resources) resources->Init();
+    Init_WeaponManager();
 }
 
 void StatesMananger::CreateModel() {
@@ -48,16 +71,8 @@ void StatesMananger::CreateModel() {
         model.transform().SetLocalPosition(Vec3(0.0f));
         model.transform().SetLocalRotation(kIdentity);
         activeModel = &model;
-        // One animator, on the root, drives the model: it takes over the model's skeleton. The
-        // model's own is switched off at once so that it does not animate in this frame too.
-        if (Animator* own = model.GetComponent<Animator>(); own && own != anim.get()) {
-            if (anim) {
-                anim->avatar = own->avatar;
-                anim->Rebind();
-            }
-            own->SetEnabled(false);
-            Destroy(*own);
-        }
+        SetLayerRecursively(model, gameObject().layer());
+        if (Animator* own = model.GetComponent<Animator>(); own && anim) anim->TakeOverModel(*own);
     }
     animHook = gameObject().AddComponent<AnimatorHook>();
     animHook->Init(*this);
@@ -95,6 +110,8 @@ void StatesMananger::Tick(float d) {
     AnimateAll();
     RotationNormal();
     HandleContollerCollider();
+    HandlePick();
+    HandleReload();
 }
 
 void StatesMananger::FixedTick(float d) {

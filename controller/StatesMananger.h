@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/IWeaponHolder.h"
 #include "combat/ResourecesManager.h"
 #include "combat/WeaponsManager.h"
 #include "controller/CharStates.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Ref.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace hb {
@@ -20,6 +22,7 @@ class Animator;
 class AnimatorHook;
 class CapsuleCollider;
 class Collider;
+class Inventory;
 class Rigidbody;
 template <class T>
 class TypeBuilder;
@@ -32,7 +35,11 @@ class TypeBuilder;
 // falls there) and leaves it to gravity in the air. The ground check is a ray from 0.8 above the
 // feet, `groundCheckDistance` long, that also eases the player onto what it finds, which lifts
 // it up steps lower than 0.8.
-class StatesMananger : public Component {
+//
+// It also carries the weapons (StatesManangerWeapons.cpp): at set-up it arms the player with the
+// current level's mission weapons, one model each in the right hand, and it is the holder the
+// weapons ask for input, animation and hand placement.
+class StatesMananger : public Component, public IWeaponHolder {
     HB_TYPE(StatesMananger, Component)
 
 public:
@@ -42,6 +49,7 @@ public:
     static constexpr float kStopMoveAmount = 0.05f;
 
     static void Describe(TypeBuilder<StatesMananger>& type);
+    void Validate(WiringCheck& check) const override;
 
     std::shared_ptr<Template> modelPrefab;
     std::shared_ptr<ResourecesManager> resources;
@@ -50,6 +58,7 @@ public:
     InputVariables inp;
     Ref<AnimatorHook> animHook;
     WeaponsManager w_manager;
+    Ref<Inventory> inventory;
     Ref<Animator> anim;
     Ref<GameObject> activeModel;
     Ref<Rigidbody> rigid;
@@ -77,8 +86,40 @@ public:
     void AnimateAll();
     void AnimationsNormal();
     void AnimationAiming();
+    void HandlePick();
+
+    void Init_WeaponManager();
+    void CreateRuntimeWeapon(const std::string& id, std::shared_ptr<RuntimeWeapon>& r_w_m);
+    void EquipeRuntimeWeapon(const std::shared_ptr<RuntimeWeapon>& rw) override;
+    void HandleReload();
+    void AddNewWeapon() {}
+    // Called by the strike animation's events; passed on to a held melee weapon.
+    void EnableMeleeAttack();
+    void DisableMeleeAttack();
+
+    // What the weapons ask of their holder.
+    WeaponsManager& Weapons() override { return w_manager; }
+    Component& SequenceOwner() override { return *this; }
+    Animator* HolderAnimator() const override;
+    const Transform* BodyTransform() const override { return mTransform.get(); }
+    float Delta() const override { return delta; }
+    bool NextWeaponInput() const override { return inp.nextweaponInput; }
+    bool FireInput() const override { return inp.fireInput; }
+    bool IsAiming() const override { return states.isAiming; }
+    LayerMask ShootLayer() const override;
+    void SetOnReload(bool onReload) override { states.onReload = onReload; }
+    void SetInteracting(bool interacting) override { states.isInteracting = interacting; }
+    void SetCanTakeDown(bool can) override { canTakeDown = can; }
+    void SetHandsIKDisabled(bool disabled) override;
+    void RecoilAnim() override;
+    void PlayReloadAnimation() override;
+    void PlayStrikeAnimation() override;
 
 private:
+    // The player's model and weapons share its layer, which its own shots leave out.
+    static void SetLayerRecursively(GameObject& object, int layer);
+    // The ids the scene's mission list gives the current level, and where they were set.
+    std::vector<std::string> MissionWeaponIds(std::string& source) const;
     // False when the mode runs nothing further than (at most) the ground check.
     bool RunsFullUpdate();
     void Move(float speed);

@@ -6,6 +6,13 @@
 
 namespace hb {
 
+// The layers the game's code relies on, by the names the build list gives them
+// (assets/build.json, "layers"; a test holds the two together).
+struct GameLayers {
+    static constexpr int kPlayer = 8;    // "Player": shots pass through it; the player's ground check too
+    static constexpr int kNoGround = 9;  // "NoGround": no ground check stands on it
+};
+
 // The controller's name table: input names, animation-parameter identifiers, the player's tag
 // and the gunfire mask. One record for the whole run, created on first use, never changed.
 struct Statics {
@@ -34,7 +41,7 @@ struct Statics {
     int groundedHash;
 
     // Every layer but 8: what a gunshot ray can hit.
-    LayerMask shootLayer = LayerMask::AllExcept({8});
+    LayerMask shootLayer = LayerMask::AllExcept({GameLayers::kPlayer});
 
 private:
     Statics();

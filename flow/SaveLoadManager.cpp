@@ -39,7 +39,8 @@ bool SaveLoadManager::SaveDate(const GameData& data) {
         return false;
     }
     if (Files::Exists(file) && !KeepDamagedFile(file)) return false;
-    return Files::WriteAtomic(file, *bytes);
+    // The save stays readable by its owner only, as a private file of the player's.
+    return Files::WriteAtomic(file, *bytes, Files::Access::OwnerOnly);
 }
 
 // True when the file may be replaced: it reads as a save, or a copy of it has been kept.
@@ -55,7 +56,7 @@ bool SaveLoadManager::KeepDamagedFile(const std::filesystem::path& file) {
         Log::Error("{}: not saved: no free name to keep the damaged file under", file.string());
         return false;
     }
-    if (!Files::WriteAtomic(*copy, *old)) {
+    if (!Files::WriteAtomic(*copy, *old, Files::Access::OwnerOnly)) {
         Log::Error("{}: not saved: the damaged file could not be kept", file.string());
         return false;
     }

@@ -14,6 +14,7 @@ class Animator;
 // while the animators run take effect from the next frame.
 class AnimationSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Animation;
     void Add(Animator& animator);
     void Remove(Animator& animator);
     void Animate(float deltaSeconds) override;

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Runtime.h"
 
 #include <fmt/format.h>
@@ -86,6 +87,14 @@ void Animator::EnsureBones() {
         const std::string* name = avatar ? &avatar->bones[i].objectName : nullptr;
         bones_[i].Reset(name && !name->empty() ? FindDescendant(transform(), *name) : nullptr);
     }
+}
+
+void Animator::TakeOverModel(Animator& modelAnimator) {
+    if (&modelAnimator == this) return;
+    avatar = modelAnimator.avatar;
+    Rebind();
+    modelAnimator.SetEnabled(false);
+    Destroy(modelAnimator);
 }
 
 void Animator::Rebind() {

@@ -134,6 +134,9 @@ public:
     bool isHuman() const { return avatar && avatar->isHuman(); }
     // Finds the bones again (after the model below changed).
     void Rebind();
+    // Drives a character model placed below this object: takes over the avatar of the model's own
+    // animator and removes that one at once, so that the model is not animated twice in a frame.
+    void TakeOverModel(Animator& modelAnimator);
 
     // Root motion of the current step, in world space.
     Vec3 deltaPosition() const { return deltaPosition_; }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/backend/audio/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

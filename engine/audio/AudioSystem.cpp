@@ -2,8 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/audio/NullAudioBackend.h"
-#include "engine/backend/audio/OpenALBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/RunSummary.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -21,16 +20,20 @@ namespace {
     return nlohmann::json{{"backend", system->backend().Name()}, {"plays", system->playCount()}};
 });
 
+AudioSystem::DeviceOpener& DeviceOpenerSlot() {
+    static AudioSystem::DeviceOpener opener = nullptr;
+    return opener;
+}
+
 std::unique_ptr<AudioBackend> OpenDefaultBackend() {
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime || runtime->options().headless) {
         Log::Info(AudioSystem::kHeadlessLine);
         return std::make_unique<NullAudioBackend>();
     }
-    std::string error;
-    if (std::unique_ptr<OpenALBackend> device = OpenALBackend::OpenDevice(error)) {
-        Log::Info("Audio: playing on \"{}\"", device->deviceName());
-        return device;
+    std::string error = "no sound device back end is linked in";
+    if (AudioSystem::DeviceOpener opener = DeviceOpenerSlot()) {
+        if (std::unique_ptr<AudioBackend> device = opener(error)) return device;
     }
     Log::Error("Audio: no sound device could be opened ({}); the game runs silent", error);
     return std::make_unique<NullAudioBackend>();
@@ -44,6 +47,11 @@ void EraseValue(std::vector<T*>& list, T* value) {
 }  // namespace
 
 AudioSystem::AudioSystem() : backend_(OpenDefaultBackend()) {}
+
+bool AudioSystem::SetDeviceOpener(DeviceOpener opener) {
+    DeviceOpenerSlot() = opener;
+    return true;
+}
 
 AudioSystem::~AudioSystem() { StopAll(); }
 
@@ -90,7 +98,7 @@ void AudioSystem::AddListener(AudioListener& listener) {
 
 void AudioSystem::RemoveListener(AudioListener& listener) { EraseValue(listeners_, &listener); }
 
-void AudioSystem::LateFrame(float deltaSeconds) {
+void AudioSystem::MixAudio(float deltaSeconds) {
     ListenerPose listener = CurrentListener();
     for (AudioSource* source : playing_) backend_->Update(source->voice(), SettingsFor(*source, listener));
     Runtime* runtime = Runtime::TryCurrent();

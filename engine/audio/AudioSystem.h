@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/audio/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/math/MathTypes.h"
 #include "engine/time/EngineSystem.h"
 
@@ -36,13 +36,25 @@ struct AudioPlayRecord {
 // The back end is chosen when the system is first asked for: a headless run has no sound
 // device and plays silently; otherwise the default sound device, or silence when none opens.
 // Either fallback is logged once. Tests swap in a loopback device with UseBackend.
+//
+// The sound device itself belongs to a back end above this layer, which hands over its way of
+// opening one with SetDeviceOpener from a static initialiser; a program linked without it plays
+// silently.
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Audio;
+
+    // Opens the default sound device and logs which one; null (with `error` set) when none opens.
+    using DeviceOpener = std::unique_ptr<AudioBackend> (*)(std::string& error);
+
     static constexpr std::string_view kHeadlessLine = "Audio: headless run, no sound device; the game runs silent";
     static constexpr size_t kMaxRecords = 4096;
 
     AudioSystem();
     ~AudioSystem() override;
+
+    // Returns true so that a back end can call it from a static initialiser.
+    static bool SetDeviceOpener(DeviceOpener opener);
 
     // The current runtime's audio system, made on first use; null when no runtime is running.
     static AudioSystem* Get();
@@ -68,7 +80,7 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
 
-    void LateFrame(float deltaSeconds) override;
+    void MixAudio(float deltaSeconds) override;
 
 private:
     struct ListenerPose {

@@ -1,5 +1,7 @@
 #include "engine/core/RunSummary.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hb {
 
 std::vector<RunSummary::Entry>& RunSummary::Sections() {

@@ -20,7 +20,8 @@ uint64_t Fnv1a(const std::string& bytes, uint64_t hash = 0xcbf29ce484222325ull) 
 
 uint64_t WorldHash::Of(const Scene& scene) {
     // The scene file writer already visits everything described, in a fixed order.
-    uint64_t hash = Fnv1a(SceneLoader::Write(scene).dump());
+    // Names set by code may hold any bytes; the hash must not stop the run over them.
+    uint64_t hash = Fnv1a(SceneLoader::Write(scene).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return Fnv1a(std::to_string(Random::State()), hash);
 }
 

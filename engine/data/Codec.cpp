@@ -23,9 +23,20 @@ void Expected(const ReadContext& context, std::string_view what, const Json& val
     context.Fail(fmt::format("expected {}, got {}", what, KindOf(value)));
 }
 
+void OutOfRange(const ReadContext& context, const Json& value, std::string_view range) {
+    context.Fail(fmt::format("{} is out of range for this field ({})", value.dump(), range));
+}
+
+float ToFloat(double value, const Json& original, ReadContext& context) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::isfinite(value) && (value > kLargest || value < -kLargest))
+        OutOfRange(context, original, "a float, at most 3.4e38 either way");
+    return static_cast<float>(value);
+}
+
 float ReadNumber(const Json& value, ReadContext& context) {
     if (!value.is_number()) Expected(context, "a number", value);
-    return value.get<float>();
+    return ToFloat(value.get<double>(), value, context);
 }
 
 double ReadNumberOrInfinity(const Json& value, ReadContext& context) {

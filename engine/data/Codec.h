@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ const char* KindOf(const Json& value);
 [[noreturn]] void Expected(const ReadContext& context, std::string_view what, const Json& value);
 float ReadNumber(const Json& value, ReadContext& context);
 double ReadNumberOrInfinity(const Json& value, ReadContext& context);
+// A finite number beyond float range would load as infinity; it is refused instead.
+float ToFloat(double value, const Json& original, ReadContext& context);
+[[noreturn]] void OutOfRange(const ReadContext& context, const Json& value, std::string_view range);
 Json WriteNumberOrInfinity(double value);
 }  // namespace codec_detail
 
@@ -83,15 +87,27 @@ struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, boo
     static void Read(const Json& value, V& out, ReadContext& context) {
         if (!value.is_number_integer()) codec_detail::Expected(context, "an integer", value);
         if constexpr (std::is_unsigned_v<V>) {
-            if (value.is_number_unsigned()) {
-                out = static_cast<V>(value.get<uint64_t>());
-                return;
-            }
-            if (value.get<int64_t>() < 0) codec_detail::Expected(context, "a non-negative integer", value);
+            if (value.is_number_integer() && !value.is_number_unsigned() && value.get<int64_t>() < 0)
+                codec_detail::Expected(context, "a non-negative integer", value);
+            uint64_t number = value.get<uint64_t>();
+            if (number > std::numeric_limits<V>::max()) OutOfRange(value, context);
+            out = static_cast<V>(number);
+        } else {
+            if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<V>::max()))
+                OutOfRange(value, context);
+            int64_t number = value.get<int64_t>();
+            if (number < std::numeric_limits<V>::min() || number > std::numeric_limits<V>::max())
+                OutOfRange(value, context);
+            out = static_cast<V>(number);
         }
-        out = static_cast<V>(value.get<int64_t>());
     }
     static Json Write(const V& value) { return value; }
+
+private:
+    [[noreturn]] static void OutOfRange(const Json& value, ReadContext& context) {
+        codec_detail::OutOfRange(context, value,
+                                 fmt::format("{} to {}", +std::numeric_limits<V>::min(), +std::numeric_limits<V>::max()));
+    }
 };
 
 template <class V>
@@ -99,7 +115,11 @@ template <class V>
 // (an angular drag that stops all turning, an endless distance).
 struct Codec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCopy<V> {
     static void Read(const Json& value, V& out, ReadContext& context) {
-        out = static_cast<V>(codec_detail::ReadNumberOrInfinity(value, context));
+        double number = codec_detail::ReadNumberOrInfinity(value, context);
+        if constexpr (std::is_same_v<V, float>)
+            out = codec_detail::ToFloat(number, value, context);
+        else
+            out = static_cast<V>(number);
     }
     static Json Write(const V& value) { return codec_detail::WriteNumberOrInfinity(static_cast<double>(value)); }
 };

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace hb {
@@ -23,6 +24,14 @@ const TypeInfo& ComponentType(const Json& name, ReadContext& context) {
     if (!type || type->kind != TypeInfo::Kind::Component)
         context.Fail(fmt::format("unknown component \"{}\"", name.get<std::string>()));
     return *type;
+}
+
+// Levels of objects from `root` down, itself included. Templates were read with the same
+// limit, so the recursion is bounded.
+int Height(const Transform& root) {
+    int tallest = 0;
+    for (const Transform* child : root.children()) tallest = std::max(tallest, Height(*child));
+    return tallest + 1;
 }
 
 }  // namespace
@@ -57,6 +66,8 @@ GameObject& ObjectReader::Create(const Json& description, Transform* parent) {
     if (!source) context_.Fail("expected a template file name");
     GameObject& copy = target_.Instantiate(source->root(), parent);
     copy.name = source->root().name;
+    if (depth_ + Height(copy.transform()) > kMaxDepth)
+        context_.Fail(fmt::format("with the template's own objects, objects are nested deeper than {} levels", kMaxDepth));
     return copy;
 }
 
@@ -128,10 +139,14 @@ void ObjectReader::ReadOverrides(const Json& overrides, GameObject& object) {
 void ObjectReader::ReadChildren(const Json& list, GameObject& object) {
     ReadContext::Scope scope(context_, "children");
     if (!list.is_array()) codec_detail::Expected(context_, "an array of objects", list);
+    if (!list.empty() && depth_ + 1 >= kMaxDepth)
+        context_.Fail(fmt::format("objects are nested deeper than {} levels", kMaxDepth));
+    ++depth_;
     for (size_t i = 0; i < list.size(); ++i) {
         ReadContext::Scope element(context_, i);
         Read(list[i], &object.transform());
     }
+    --depth_;
 }
 
 }  // namespace hb

@@ -23,6 +23,10 @@ class Transform;
 // components, by path from the copy ("" for the root) and component type.
 class ObjectReader {
 public:
+    // Children nested deeper than this are refused: walks over the hierarchy (world matrices,
+    // writing the scene back) are recursive, and no level comes near it.
+    static constexpr int kMaxDepth = 256;
+
     ObjectReader(Scene& target, ReadContext& context) : target_(target), context_(context) {}
 
     GameObject& Read(const nlohmann::json& description, Transform* parent);
@@ -36,6 +40,7 @@ private:
 
     Scene& target_;
     ReadContext& context_;
+    int depth_ = 0;
 };
 
 }  // namespace hb

@@ -3,6 +3,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/ObjectReader.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/scene/WiringCheck.h"
 
 namespace hb {
 
@@ -23,6 +24,11 @@ std::shared_ptr<Asset> LoadTemplate(const Json& document, ReadContext& context, 
         ObjectReader(asset->prototype(), context).Read(document["object"], nullptr);
     }
     context.ResolveReferences(asset->prototype());
+    // Copies made at run time are not checked again: what the template itself must wire is
+    // reported once, here, against the template's file.
+    WiringCheck wiring(context.File(), WiringCheck::Subject::Template);
+    wiring.CheckHierarchy(asset->root());
+    wiring.LogProblems();
     return asset;
 }
 

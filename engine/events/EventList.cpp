@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
+#include <cmath>
+
 namespace hb {
 
 namespace {
@@ -50,6 +52,24 @@ void ReadArgument(const Json& value, const OperationInfo& operation, EventList::
     }
 }
 
+OperationArgument PassedValue(ArgumentKind kind, float value) {
+    switch (kind) {
+        case ArgumentKind::Bool: return {value != 0.0f};
+        case ArgumentKind::Int: return {static_cast<int>(std::lround(value))};
+        default: return {value};
+    }
+}
+
+void ReadPassValue(const Json& description, EventList::Call& call, ReadContext& context) {
+    ReadContext::Scope scope(context, "passValue");
+    Codec<bool>::Read(description["passValue"], call.passValue, context);
+    if (!call.passValue) return;
+    ArgumentKind kind = call.operation->argument;
+    if (kind != ArgumentKind::Float && kind != ArgumentKind::Int && kind != ArgumentKind::Bool)
+        context.Fail(fmt::format("operation \"{}\" takes no number or flag to pass a value to", call.operation->name));
+    if (description.contains("argument")) context.Fail("a call that passes the value takes no \"argument\"");
+}
+
 Json WriteArgument(const OperationArgument& argument) {
     return std::visit(
         [](const auto& value) -> Json {
@@ -63,7 +83,9 @@ Json WriteArgument(const OperationArgument& argument) {
 
 }  // namespace
 
-void EventList::Invoke() const {
+void EventList::Invoke() const { Invoke(0.0f); }
+
+void EventList::Invoke(float value) const {
     for (const Call& call : calls) {
         GameObject* target = call.target.get();
         void* holder = target ? HolderFor(*target, *call.component) : nullptr;
@@ -71,7 +93,8 @@ void EventList::Invoke() const {
             Log::Error("Event list target for {}.{} no longer exists", call.component->name, call.operation->name);
             continue;
         }
-        call.operation->invoke(holder, call.argument);
+        if (call.passValue) call.operation->invoke(holder, PassedValue(call.operation->argument, value));
+        else call.operation->invoke(holder, call.argument);
     }
     for (const auto& listener : std::vector(listeners_)) listener();
 }
@@ -86,7 +109,7 @@ void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& cont
         EventList::Call& call = out.calls[i];
         if (!description.is_object()) codec_detail::Expected(context, "a call object", description);
         for (const auto& [key, member] : description.items())
-            if (key != "target" && key != "component" && key != "operation" && key != "argument") {
+            if (key != "target" && key != "component" && key != "operation" && key != "argument" && key != "passValue") {
                 ReadContext::Scope scope(context, key);
                 context.Fail(fmt::format("unknown field \"{}\" of a call", key));
             }
@@ -109,7 +132,8 @@ void Codec<EventList>::Read(const Json& value, EventList& out, ReadContext& cont
             if (!call.operation)
                 context.Fail(fmt::format("unknown operation \"{}\" of {}", operationName, call.component->name));
         }
-        {
+        if (description.contains("passValue")) ReadPassValue(description, call, context);
+        if (!call.passValue) {
             ReadContext::Scope scope(context, "argument");
             ReadArgument(description.contains("argument") ? description["argument"] : Json(), *call.operation, call, context);
         }
@@ -133,7 +157,8 @@ Json Codec<EventList>::Write(const EventList& value) {
         description["target"] = Codec<Ref<GameObject>>::Write(call.target);
         description["component"] = call.component->name;
         description["operation"] = call.operation->name;
-        if (call.operation->argument != ArgumentKind::None) description["argument"] = WriteArgument(call.argument);
+        if (call.passValue) description["passValue"] = true;
+        else if (call.operation->argument != ArgumentKind::None) description["argument"] = WriteArgument(call.argument);
         calls.push_back(std::move(description));
     }
     return calls;

@@ -3,6 +3,8 @@
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +40,39 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The mode a file made with open(2) would get: 0666 less the umask. The kernel reports the umask
+// without changing it; setting it to read it would touch files other threads create meanwhile.
+mode_t SharedMode() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+bool IsTemporaryName(const std::string& name) {
+    size_t mark = name.rfind(Files::kTemporaryMark);
+    return mark != std::string::npos && mark > 0 && name.size() == mark + Files::kTemporaryMark.size() + 6;
+}
+
+// A temporary file that nobody holds locked belongs to a write that was interrupted (the writer
+// holds its lock until the rename, and the lock goes with the process).
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(error)) continue;
+        int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0)
+            Log::Info("Removed {}, left behind by an interrupted write", entry.path().string());
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -77,28 +112,34 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
     return std::move(contents).str();
 }
 
-bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
+bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, Access access) {
     std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("{}: cannot create folder: {}", path.parent_path().string(), error.message());
+        Log::Error("{}: cannot create folder: {}", folder.string(), error.message());
         return false;
     }
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    RemoveStaleTemporaries(folder);
+    std::string temporary = path.string() + std::string(kTemporaryMark) + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         Log::Error("{}: cannot create temporary file: {}", path.string(), std::strerror(errno));
         return false;
     }
-    bool ok = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    ::flock(fd, LOCK_EX);
+    // mkstemp makes the file private to its owner; that is kept only where asked for.
+    bool ok = (access == Access::OwnerOnly || ::fchmod(fd, SharedMode()) == 0) && WriteAllTo(fd, bytes) &&
+              ::fsync(fd) == 0;
+    // Renamed while still open, so that the lock covers the temporary file for its whole life.
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
     int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    if (!ok) ::unlink(temporary.c_str());
+    ::close(fd);
+    if (ok) {
+        SyncFolder(folder);
         return true;
     }
-    if (ok) savedErrno = errno;
-    ::unlink(temporary.c_str());
     Log::Error("{}: write failed: {}", path.string(), std::strerror(savedErrno));
     return false;
 }

@@ -19,9 +19,18 @@ public:
     static bool Exists(const std::filesystem::path& path);
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 
+    // Who may read a written file: anyone the user's umask allows (pictures, maps, caches), or
+    // its owner only.
+    enum class Access { Shared, OwnerOnly };
+
     // Writes to a temporary file beside the target, flushes it to disk, then renames it over the
     // target, so a reader sees either the old file or the new one, never a half-written one.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Temporary files that an interrupted write left in the folder are removed first.
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            Access access = Access::Shared);
+
+    // The suffix of the temporary files: the target's name, ".tmp-" and six characters.
+    static constexpr std::string_view kTemporaryMark = ".tmp-";
 };
 
 }  // namespace hb

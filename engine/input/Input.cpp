@@ -30,6 +30,9 @@ bool Input::GetButtonUp(std::string_view name) {
 bool Input::GetKeyDown(KeyCode key) {
     return Query<bool>([&](const InputBackend& input) { return input.KeyDown(key); });
 }
+bool Input::GetKeyUp(KeyCode key) {
+    return Query<bool>([&](const InputBackend& input) { return input.KeyUp(key); });
+}
 
 void Input::SetScreenResolution(int width, int height, bool fullScreen, int refreshRate) {
     if (InputSystem* system = InputSystem::Find())

@@ -17,6 +17,7 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
     static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
 
     // The screen service: asks the platform for a screen mode (kept for the window back end).
     static void SetScreenResolution(int width, int height, bool fullScreen, int refreshRate = 0);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/math/MathTypes.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hb {
 
@@ -10,6 +14,16 @@ enum class KeyCode { E, R, Escape };
 
 // "E", "R", "Escape"; none for any other name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+
+// A scripted touch on the user interface: a tap at a screen point (pixels from the bottom-left
+// corner), or a click on the control at an object path ("MainMenu/LevelSelection/Level0").
+struct ScriptedPointerAction {
+    enum class Kind { Tap, Click };
+    Kind kind = Kind::Tap;
+    Vec2 position{0.0f};
+    std::string control;
+    int line = 0;  // of the input script, for messages
+};
 
 // A source of input for the touch-controls layer: the scripted timeline of headless runs, or a
 // device (keyboard and mouse, gamepad, on-screen touch controls). The input system moves it to
@@ -30,6 +44,11 @@ public:
     virtual bool ButtonDown(std::string_view name) const = 0;
     virtual bool ButtonUp(std::string_view name) const = 0;
     virtual bool KeyDown(KeyCode key) const = 0;
+    // The key came up in this frame.
+    virtual bool KeyUp(KeyCode key) const = 0;
+    // Taps and clicks that a script asks the user interface for in this frame; devices send
+    // their pointers to the user interface themselves.
+    virtual std::vector<ScriptedPointerAction> PointerActions() const { return {}; }
 };
 
 }  // namespace hb

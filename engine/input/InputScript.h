@@ -14,21 +14,33 @@ namespace hb {
 //   1.5  axis "Mouse X" -0.25
 //   2.0  press "Fire2"            # the button is held from this frame...
 //   3.0  release "Fire2"          # ...until this one
-//   3.5  key E                    # a key pressed for one frame (E, R, Escape)
+//   3.5  key E                    # a key pressed for one frame (E, R, Escape), released the next
+//   4.0  keydown Escape           # the key is held from this frame...
+//   4.5  keyup Escape             # ...and released in this one
+//   5.0  tap 640 360              # a finger down and up at a screen point, in pixels from the
+//                                 # bottom-left corner (headless screens are 1280 x 720)
+//   6.0  click "MainMenu/Play"    # a tap at the centre of the control at that object path
 //
 // An event takes effect in the first frame that starts at or after its time. Events must be in
 // time order. ScriptedInputBackend plays a script; the button names are the game's own ("Fire1",
 // "Fire2", "Jump", "Fire3"), as are the axes ("Horizontal", "Vertical", "Mouse X", "Mouse Y",
 // "Mouse ScrollWheel"). Look and wheel axes are increments per frame, so a held "Mouse X" of 1
-// turns the view by the same amount every frame.
+// turns the view by the same amount every frame. Names and axis ranges are those of InputNames;
+// a script naming anything else, or an axis value outside its range, is refused with its line.
+//
+// Taps and clicks reach the user interface as a player's finger would: what lies on top at the
+// point gets it, a control that is not interactable ignores it, and a click on a path with no
+// active control there is reported as an error line naming the script line.
 struct InputScript {
-    enum class Kind { Axis, Press, Release, Key };
+    enum class Kind { Axis, Press, Release, Key, KeyHold, KeyRelease, Tap, Click };
 
     struct Event {
         double time = 0.0;
         Kind kind = Kind::Axis;
         std::string name;
         float value = 0.0f;
+        float x = 0.0f;  // a tap's screen point
+        float y = 0.0f;
         int line = 0;
     };
 

@@ -2,7 +2,6 @@
 
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/time/Runtime.h"
-#include "engine/time/Time.h"
 
 namespace hb {
 
@@ -21,20 +20,23 @@ void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
     preparedFrame_ = 0;
 }
 
+void InputSystem::PrepareFrame(int64_t frame, double frameStart) {
+    if (preparedFrame_ >= frame) return;
+    backend_->BeginFrame(frameStart);
+    preparedFrame_ = frame;
+}
+
+// Frame n runs with frameCount n and unscaledTime at its end; before frame 1 both are 0.
 const InputBackend& InputSystem::Current() {
-    // Frame n runs with frameCount n and unscaledTime at its end; before frame 1 both are 0.
-    int64_t frame = Time::frameCount();
-    if (frame == 0) frame = 1;
-    if (preparedFrame_ < frame) {
-        backend_->BeginFrame(Time::frameCount() == 0 ? 0.0 : Time::unscaledTime() - Time::unscaledDeltaTime());
-        preparedFrame_ = frame;
-    }
+    const Clock& clock = Runtime::CurrentClock();
+    if (clock.frameCount == 0) PrepareFrame(1, 0.0);
+    else PrepareFrame(clock.frameCount, clock.frameStartUnscaledTime);
     return *backend_;
 }
 
-void InputSystem::LateFrame(float) {
-    backend_->BeginFrame(Time::unscaledTime());
-    preparedFrame_ = Time::frameCount() + 1;
+void InputSystem::ReadInput() {
+    const Clock& clock = Runtime::CurrentClock();
+    PrepareFrame(clock.frameCount, clock.frameStartUnscaledTime);
 }
 
 }  // namespace hb

@@ -23,12 +23,13 @@ struct ScreenResolutionRequest {
 // request. Created on first use; it plays the runtime's input script when there is one (headless
 // runs), and otherwise answers no input until a device back end is set.
 //
-// Each frame's input is fixed before the frame's first physics step: the system moves the back
-// end on at the end of every frame (to the next frame's start time), and catches up at the first
-// query of a frame it has not prepared (the frame in which it was created). Queries between
-// frames see the input of the coming frame; before the first frame, that of the first.
+// Each frame's input is fixed first in the frame (ReadInput moves the back end on to the frame's
+// start time), before anything reads it. A query of a frame not yet prepared (the frame in
+// which the system was created) catches up. Queries between frames see the input of the frame
+// just run; before the first frame, that of the first.
 class InputSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Input;
     InputSystem();
 
     // The running game's input system; none outside a running game.
@@ -38,7 +39,7 @@ public:
     // The back end, moved to the current frame.
     const InputBackend& Current();
 
-    void LateFrame(float deltaSeconds) override;
+    void ReadInput() override;
 
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
@@ -46,6 +47,8 @@ public:
 
 private:
     std::unique_ptr<InputBackend> backend_;
+    void PrepareFrame(int64_t frame, double frameStart);
+
     int64_t preparedFrame_ = 0;  // the frame whose input the back end holds; 0 for none yet
 };
 

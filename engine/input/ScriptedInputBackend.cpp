@@ -20,7 +20,10 @@ ScriptedInputBackend::ScriptedInputBackend(InputScript script) : script_(std::mo
 void ScriptedInputBackend::BeginFrame(double frameStart) {
     pressed_.clear();
     released_.clear();
+    keysUp_ = std::move(tappedLastFrame_);
+    tappedLastFrame_.clear();
     keys_.clear();
+    pointerActions_.clear();
     while (next_ < script_.events.size() && script_.events[next_].time <= frameStart + kTimeTolerance)
         Apply(script_.events[next_++]);
 }
@@ -37,7 +40,32 @@ void ScriptedInputBackend::Apply(const InputScript::Event& event) {
             if (held_.erase(event.name) > 0) released_.insert(event.name);
             break;
         case InputScript::Kind::Key:
-            if (auto key = KeyCodeFromName(event.name)) keys_.insert(*key);
+            if (auto key = KeyCodeFromName(event.name)) {
+                keys_.insert(*key);
+                if (!keysHeld_.count(*key)) tappedLastFrame_.insert(*key);
+            }
+            break;
+        default:
+            ApplyKeyOrPointer(event);
+            break;
+    }
+}
+
+void ScriptedInputBackend::ApplyKeyOrPointer(const InputScript::Event& event) {
+    switch (event.kind) {
+        case InputScript::Kind::KeyHold:
+            if (auto key = KeyCodeFromName(event.name); key && keysHeld_.insert(*key).second) keys_.insert(*key);
+            break;
+        case InputScript::Kind::KeyRelease:
+            if (auto key = KeyCodeFromName(event.name); key && keysHeld_.erase(*key) > 0) keysUp_.insert(*key);
+            break;
+        case InputScript::Kind::Tap:
+            pointerActions_.push_back({ScriptedPointerAction::Kind::Tap, Vec2(event.x, event.y), {}, event.line});
+            break;
+        case InputScript::Kind::Click:
+            pointerActions_.push_back({ScriptedPointerAction::Kind::Click, Vec2(0.0f), event.name, event.line});
+            break;
+        default:
             break;
     }
 }
@@ -53,5 +81,6 @@ bool ScriptedInputBackend::Button(std::string_view name) const { return held_.fi
 bool ScriptedInputBackend::ButtonDown(std::string_view name) const { return pressed_.find(name) != pressed_.end(); }
 bool ScriptedInputBackend::ButtonUp(std::string_view name) const { return released_.find(name) != released_.end(); }
 bool ScriptedInputBackend::KeyDown(KeyCode key) const { return keys_.count(key) > 0; }
+bool ScriptedInputBackend::KeyUp(KeyCode key) const { return keysUp_.count(key) > 0; }
 
 }  // namespace hb

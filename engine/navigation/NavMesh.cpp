@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/navigation/NavMeshTileCheck.h"
+
 #include <DetourCommon.h>
 
 #include <fmt/format.h>
@@ -13,51 +15,6 @@ namespace {
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 constexpr float kReachSlack = 0.1f;
-
-// The size Detour computes for a tile from its header's counts; data of any other size is
-// damaged and would be read out of bounds.
-size_t ExpectedTileSize(const dtMeshHeader& header) {
-    auto part = [](size_t element, int count) { return static_cast<size_t>(dtAlign4(static_cast<int>(element) * count)); };
-    return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
-           part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
-           part(sizeof(dtPolyDetail), header.detailMeshCount) + part(sizeof(float) * 3, header.detailVertCount) +
-           part(4, header.detailTriCount) + part(sizeof(dtBVNode), header.bvNodeCount) +
-           part(sizeof(dtOffMeshConnection), header.offMeshConCount);
-}
-
-bool CountsFit(const dtMeshHeader& header) {
-    constexpr int kLimit = 1 << 24;
-    for (int count : {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
-                      header.detailVertCount, header.detailTriCount, header.bvNodeCount, header.offMeshConCount})
-        if (count < 0 || count > kLimit) return false;
-    return header.polyCount > 0 && header.vertCount > 0 && header.detailMeshCount == header.polyCount &&
-           header.offMeshConCount == 0;
-}
-
-// Every polygon's vertices, neighbours and height detail must lie inside the tile.
-bool PolygonsFit(const unsigned char* data, const dtMeshHeader& header) {
-    size_t offset = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader))) +
-                    static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(float)) * 3 * header.vertCount));
-    size_t detailOffset = offset + static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount)) +
-                          static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
-    for (int i = 0; i < header.polyCount; ++i) {
-        dtPolyDetail detail;
-        std::memcpy(&detail, data + detailOffset + sizeof(dtPolyDetail) * static_cast<size_t>(i), sizeof(dtPolyDetail));
-        auto inside = [](uint64_t base, uint64_t count, int total) { return base + count <= static_cast<uint64_t>(total); };
-        if (!inside(detail.vertBase, detail.vertCount, header.detailVertCount) ||
-            !inside(detail.triBase, detail.triCount, header.detailTriCount))
-            return false;
-        dtPoly poly;
-        std::memcpy(&poly, data + offset + sizeof(dtPoly) * static_cast<size_t>(i), sizeof(dtPoly));
-        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return false;
-        for (int j = 0; j < poly.vertCount; ++j) {
-            if (poly.verts[j] >= header.vertCount) return false;
-            unsigned short neighbour = poly.neis[j];
-            if (neighbour != 0 && !(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
-        }
-    }
-    return true;
-}
 
 Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
 }  // namespace
@@ -82,18 +39,8 @@ void NavMesh::Clear() {
 
 bool NavMesh::Load(const std::vector<unsigned char>& data, std::string& error) {
     Clear();
-    if (data.size() < sizeof(dtMeshHeader)) {
-        error = fmt::format("nav mesh data of {} bytes is too short", data.size());
-        return false;
-    }
-    dtMeshHeader header;
-    std::memcpy(&header, data.data(), sizeof(header));
-    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
-        error = "nav mesh data has the wrong format or version";
-        return false;
-    }
-    if (!CountsFit(header) || ExpectedTileSize(header) != data.size() || !PolygonsFit(data.data(), header)) {
-        error = "nav mesh data is damaged: its counts and sizes do not agree";
+    if (std::string problem = NavMeshTileCheck::Problem(data); !problem.empty()) {
+        error = problem;
         return false;
     }
     auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
@@ -72,6 +74,26 @@ rcConfig MakeConfig(const NavMeshSettings& settings, const Vec3& min, const Vec3
     return config;
 }
 
+// Recast voxelises into a grid of whole cells and writes outside its spans when the geometry is
+// narrower than one cell, or when floats so far from the origin cannot tell one cell from the
+// next; such geometry is refused before Recast sees it.
+std::string GridProblem(const Vec3& min, const Vec3& max, const NavMeshSettings& settings) {
+    if (!(settings.cellSize > 0.0f) || !(settings.cellHeight > 0.0f))
+        return fmt::format("the cell size {} m and height {} m must be above 0", settings.cellSize, settings.cellHeight);
+    Vec3 extent = max - min;
+    if (extent.x < settings.cellSize || extent.z < settings.cellSize)
+        return fmt::format("the geometry spans {} x {} m, narrower than one cell of {} m", extent.x, extent.z,
+                           settings.cellSize);
+    float farthest = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) farthest = std::max({farthest, std::fabs(min[axis]), std::fabs(max[axis])});
+    float spacing = std::nextafter(farthest, std::numeric_limits<float>::infinity()) - farthest;
+    if (spacing * 4.0f > std::min(settings.cellSize, settings.cellHeight))
+        return fmt::format("the geometry reaches {} m from the origin, where floats are {} m apart; cells of {} m "
+                           "cannot be told apart there",
+                           farthest, spacing, std::min(settings.cellSize, settings.cellHeight));
+    return {};
+}
+
 std::string Failed(const char* step, const BuildContext& context) {
     return context.lastError.empty() ? fmt::format("{} failed", step)
                                      : fmt::format("{} failed: {}", step, context.lastError);
@@ -95,8 +117,18 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry, const 
         return result;
     }
 
+    if (std::string problem = GridProblem(min, max, settings); !problem.empty()) {
+        result.error = problem;
+        return result;
+    }
+
     rcConfig config = MakeConfig(settings, min, max);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (config.width < 1 || config.height < 1) {
+        result.error = fmt::format("the geometry spans {} x {} m, narrower than one cell of {} m", extent.x, extent.z,
+                                   settings.cellSize);
+        return result;
+    }
     BuildContext context;
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());

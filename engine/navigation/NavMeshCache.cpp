@@ -40,12 +40,18 @@ std::optional<std::vector<unsigned char>> NavMeshCache::Load(const std::filesyst
         problem = "it cannot be read";
         return std::nullopt;
     }
+    return Parse(*bytes, key, problem);
+}
+
+std::optional<std::vector<unsigned char>> NavMeshCache::Parse(std::string_view bytes, uint64_t key,
+                                                              std::string& problem) {
+    problem.clear();
     Header header;
-    if (bytes->size() < sizeof(Header)) {
+    if (bytes.size() < sizeof(Header)) {
         problem = "it is too short";
         return std::nullopt;
     }
-    std::memcpy(&header, bytes->data(), sizeof(Header));
+    std::memcpy(&header, bytes.data(), sizeof(Header));
     if (header.magic != kMagic || header.version != kFormatVersion) {
         problem = "it is not a nav mesh cache of this version";
         return std::nullopt;
@@ -54,12 +60,12 @@ std::optional<std::vector<unsigned char>> NavMeshCache::Load(const std::filesyst
         problem = "the scene's geometry or settings changed";
         return std::nullopt;
     }
-    if (header.size > kMaxDataSize || header.size != bytes->size() - sizeof(Header)) {
-        problem = fmt::format("it holds {} bytes of data where its header says {}", bytes->size() - sizeof(Header),
+    if (header.size > kMaxDataSize || header.size != bytes.size() - sizeof(Header)) {
+        problem = fmt::format("it holds {} bytes of data where its header says {}", bytes.size() - sizeof(Header),
                               header.size);
         return std::nullopt;
     }
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data()) + sizeof(Header);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + sizeof(Header);
     if (Checksum(data, header.size) != header.checksum) {
         problem = "its checksum does not match";
         return std::nullopt;
@@ -67,12 +73,16 @@ std::optional<std::vector<unsigned char>> NavMeshCache::Load(const std::filesyst
     return std::vector<unsigned char>(data, data + header.size);
 }
 
-bool NavMeshCache::Save(const std::filesystem::path& file, uint64_t key, const std::vector<unsigned char>& data) {
+std::string NavMeshCache::Pack(uint64_t key, const std::vector<unsigned char>& data) {
     Header header{kMagic, kFormatVersion, 0, key, data.size(), Checksum(data.data(), data.size())};
     std::string bytes(sizeof(Header) + data.size(), '\0');
     std::memcpy(bytes.data(), &header, sizeof(Header));
     if (!data.empty()) std::memcpy(bytes.data() + sizeof(Header), data.data(), data.size());
-    return Files::WriteAtomic(file, bytes);
+    return bytes;
+}
+
+bool NavMeshCache::Save(const std::filesystem::path& file, uint64_t key, const std::vector<unsigned char>& data) {
+    return Files::WriteAtomic(file, Pack(key, data));
 }
 
 }  // namespace hb

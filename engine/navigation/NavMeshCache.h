@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hb {
@@ -18,6 +19,10 @@ public:
     // saying why (left empty when there is simply no file).
     static std::optional<std::vector<unsigned char>> Load(const std::filesystem::path& file, uint64_t key,
                                                           std::string& problem);
+    // The same checks on a file's bytes.
+    static std::optional<std::vector<unsigned char>> Parse(std::string_view bytes, uint64_t key, std::string& problem);
+    // The file's bytes for `data`: the header, then the data.
+    static std::string Pack(uint64_t key, const std::vector<unsigned char>& data);
     // Written atomically, so that a reader never sees half a file.
     static bool Save(const std::filesystem::path& file, uint64_t key, const std::vector<unsigned char>& data);
 

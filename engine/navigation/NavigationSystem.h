@@ -32,6 +32,7 @@ class Scene;
 // they avoid each other, and their objects are moved.
 class NavigationSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Navigation;
     static NavigationSystem& Get();
     // None while no runtime is running or nothing has asked for navigation yet.
     static NavigationSystem* Find();

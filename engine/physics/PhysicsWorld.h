@@ -27,6 +27,7 @@ class Rigidbody;
 // Nothing is deleted while it is iterated: callbacks may enable, disable or destroy anything.
 class PhysicsWorld : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Physics;
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

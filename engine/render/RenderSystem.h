@@ -38,6 +38,7 @@ struct SceneRenderSettings {
 // old ones when it loads, and the global values stay.
 class RenderSystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::Render;
     RenderSystem();
 
     void OnSceneLoaded(Scene& scene) override;

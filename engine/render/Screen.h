@@ -19,6 +19,7 @@ public:
 
 // The screen size of one runtime; Screen reads it.
 struct ScreenState : EngineSystem {
+    static constexpr SystemKind kKind = SystemKind::Screen;
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
 };

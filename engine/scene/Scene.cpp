@@ -23,7 +23,7 @@ std::vector<Component*> SnapshotComponents(const GameObject& object) {
 
 }  // namespace
 
-Scene::Scene(Mode mode) : mode_(mode) {}
+Scene::Scene(Mode mode) : mode_(mode), settings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
 Scene::~Scene() {
     // Tear-down at exit: no callbacks, only release, children before parents do not matter
@@ -35,7 +35,7 @@ Scene::~Scene() {
 void Scene::SetIdentity(std::string name, int buildIndex, nlohmann::json settings) {
     name_ = std::move(name);
     buildIndex_ = buildIndex;
-    settings_ = std::move(settings);
+    *settings_ = std::move(settings);
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {

@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/sequence/Scheduler.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -58,7 +58,7 @@ public:
     // Which scene is loaded, and its free-form settings for the engine's systems.
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
-    const nlohmann::json& settings() const { return settings_; }
+    const nlohmann::json& settings() const { return *settings_; }
     void SetIdentity(std::string name, int buildIndex, nlohmann::json settings);
 
     // --- Driven by the runtime, in frame order.
@@ -121,7 +121,7 @@ private:
     Scheduler scheduler_;
     std::string name_;
     int buildIndex_ = -1;
-    nlohmann::json settings_ = nlohmann::json::object();
+    std::unique_ptr<nlohmann::json> settings_;  // never null; held apart so that this header needs no JSON
 };
 
 template <class T>

@@ -14,7 +14,7 @@ std::string WiringProblem::Describe() const {
     return fmt::format("{}: {}: {}.{}: {}", file, objectPath, component, field, message);
 }
 
-WiringCheck::WiringCheck(std::string file) : file_(std::move(file)) {}
+WiringCheck::WiringCheck(std::string file, Subject subject) : file_(std::move(file)), subject_(subject) {}
 
 void WiringCheck::CheckHierarchy(const GameObject& root) {
     for (const auto& component : root.components()) CheckComponent(*component);

@@ -26,7 +26,13 @@ struct WiringProblem {
 // at load time with the file, the object and the field, instead of as a guard that stands still.
 class WiringCheck {
 public:
-    explicit WiringCheck(std::string file);
+    // What is being checked: a scene, or a template's prototype. A template leaves empty what
+    // the scene that places it fills in (a guard's route), so components skip those there.
+    enum class Subject { Scene, Template };
+
+    explicit WiringCheck(std::string file, Subject subject = Subject::Scene);
+
+    bool checkingTemplate() const { return subject_ == Subject::Template; }
 
     // Validates every component of the objects and their descendants.
     void CheckHierarchy(const GameObject& root);
@@ -44,6 +50,7 @@ private:
     void CheckComponent(const Component& component);
 
     std::string file_;
+    Subject subject_;
     const Component* current_ = nullptr;
     std::vector<WiringProblem> problems_;
 };

@@ -13,7 +13,15 @@ Platform Application::platform() {
     return runtime ? runtime->options().platform : Platform::Desktop;
 }
 
-void Application::OpenURL(const std::string& url) { Log::Info("Opening {}", url); }
+void Application::OpenURL(const std::string& url) {
+    Log::Info("Opening {}", url);
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime && runtime->urlOpener()) runtime->urlOpener()(url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->SetUrlOpener(std::move(opener));
+}
 
 void Application::Quit() {
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->RequestQuit();

@@ -17,6 +17,7 @@ struct Clock {
     int64_t frameCount = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
+    double frameStartUnscaledTime = 0.0;  // unscaledTime when the current or last frame began
 };
 
 }  // namespace hb

@@ -39,7 +39,7 @@ Runtime::Runtime(Options options)
 Runtime::~Runtime() {
     // Components leave the engine's systems in their callbacks, so the scene goes first.
     scene_.DestroyAll();
-    systems_.clear();
+    for (std::unique_ptr<EngineSystem>& system : systems_) system.reset();
     current = previous_;
 }
 
@@ -55,11 +55,21 @@ Clock& Runtime::CurrentClock() {
     return current ? current->clock_ : idle;
 }
 
-void Runtime::ForEachSystem(void (EngineSystem::*hook)(float), float seconds) {
-    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)(seconds);
+void Runtime::Trace(std::string_view moment) {
+    if (clock_.frameCount > options_.traceFrames) return;
+    trace_ += trace_.empty() ? "" : ", ";
+    trace_ += moment;
+}
+
+void Runtime::RunSystem(SystemKind kind, void (EngineSystem::*hook)(float), float seconds) {
+    EngineSystem* system = SystemOf(kind);
+    if (!system) return;
+    Trace(NameOf(kind));
+    (system->*hook)(seconds);
 }
 
 void Runtime::Frame(double realDeltaSeconds) {
+    clock_.frameStartUnscaledTime = clock_.unscaledTime;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
     clock_.unscaledTime += realDeltaSeconds;
     float capped = std::min(static_cast<float>(realDeltaSeconds), clock_.maximumDeltaTime);
@@ -68,6 +78,11 @@ void Runtime::Frame(double realDeltaSeconds) {
     ++clock_.frameCount;
     scene_.scheduler().BeginFrame(clock_.time);
 
+    if (EngineSystem* input = SystemOf(SystemKind::Input)) {
+        Trace(NameOf(SystemKind::Input));
+        input->ReadInput();
+    }
+    Trace("starts");
     scene_.RunPendingStarts();
     fixedAccumulator_ += clock_.deltaTime;
     // A small tolerance so that a frame holding exactly N steps runs N, despite rounding.
@@ -75,22 +90,33 @@ void Runtime::Frame(double realDeltaSeconds) {
         float step = clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
         clock_.fixedTime += step;
+        Trace("fixed-update");
         scene_.FixedUpdateAll();
-        ForEachSystem(&EngineSystem::PhysicsStep, step);
+        RunSystem(SystemKind::Physics, &EngineSystem::PhysicsStep, step);
         clock_.inFixedStep = false;
         fixedAccumulator_ -= step;
     }
 
+    Trace("update");
     scene_.UpdateAll();
-    ForEachSystem(&EngineSystem::FrameUpdate, clock_.deltaTime);
+    RunSystem(SystemKind::Navigation, &EngineSystem::FrameUpdate, clock_.deltaTime);
+    Trace("sequences");
     scene_.scheduler().RunDue();
-    ForEachSystem(&EngineSystem::Animate, clock_.deltaTime);
+    RunSystem(SystemKind::Animation, &EngineSystem::Animate, clock_.deltaTime);
+    Trace("late-update");
     scene_.LateUpdateAll();
-    ForEachSystem(&EngineSystem::LateFrame, clock_.deltaTime);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    RunSystem(SystemKind::UI, &EngineSystem::UpdateInterface, clock_.deltaTime);
+    if (EngineSystem* render = SystemOf(SystemKind::Render)) {
+        Trace(NameOf(SystemKind::Render));
+        render->Render();
+    }
+    RunSystem(SystemKind::Audio, &EngineSystem::MixAudio, clock_.deltaTime);
 
+    Trace("end");
     scene_.FlushDestroyed(clock_.time);
     AdvancePendingLoad();
+    if (!trace_.empty()) Log::Info("Frame {}: {}", clock_.frameCount, trace_);
+    trace_.clear();
 }
 
 void Runtime::FixedRateFrame() {
@@ -156,7 +182,8 @@ bool Runtime::FinishLoad(PendingLoad& load) {
     WiringCheck wiring(load.file.string());
     for (const GameObject* root : roots) wiring.CheckHierarchy(*root);
     wiring.LogProblems();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(scene_);
+    for (std::unique_ptr<EngineSystem>& system : systems_)
+        if (system) system->OnSceneLoaded(scene_);
     scene_.Wake(roots);
     if (load.operation) {
         load.operation->progress_ = 1.0f;
@@ -212,8 +239,14 @@ std::shared_ptr<AsyncOperation> Runtime::LoadAsync(int buildIndex) {
 }
 
 // An immediate load happens whole at the end of the frame that asked for it; an asynchronous
-// one reads, parses and builds over three frames, then replaces the scene at the end of the
-// fourth, so that its progress can be watched rising.
+// one reads, parses and builds over three frames, waits a whole frame ready to go, then replaces
+// the scene at the end of the fifth, so that its progress can be watched rising. The ready frame
+// reads just past 0.9, as loaders that hold a finished scene back for its activation do, and a
+// loading screen can show it for a frame.
+namespace {
+constexpr float kAsyncProgress[] = {0.0f, 0.3f, 0.6f, 0.95f, 0.95f};
+}  // namespace
+
 void Runtime::AdvancePendingLoad() {
     if (!pendingLoad_) return;
     PendingLoad& load = *pendingLoad_;
@@ -236,7 +269,8 @@ void Runtime::AdvancePendingLoad() {
                 }
                 break;
             case 2:
-                break;  // building waits for the next frame so that the swap is its own step
+            case 3:
+                break;  // building waits for the next frames so that the swap is its own step
             default:
                 finished = true;
                 break;
@@ -248,7 +282,7 @@ void Runtime::AdvancePendingLoad() {
         }
         if (finished) break;
         ++load.stage;
-        if (asynchronous) load.operation->progress_ = 0.3f * static_cast<float>(load.stage);
+        if (asynchronous) load.operation->progress_ = kAsyncProgress[std::min(load.stage, 4)];
     } while (!asynchronous);
     if (!finished) return;
     PendingLoad done = std::move(*pendingLoad_);

@@ -12,12 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cassert>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace hb {
@@ -25,17 +27,21 @@ namespace hb {
 // The running game: the live scene, time, the engine's systems, assets and scene loading.
 // One runtime is current on a thread at a time; Time, Application and SceneManager read it.
 //
-// A frame, in order:
+// A frame, in order (the engine's systems in the order of SystemKind, whichever was created
+// first):
 //  1. time advances (capped real time x time scale);
-//  2. components not yet started get Start; then, for each whole physics step that fits in the
-//     accumulated time: every FixedUpdate, then each system's PhysicsStep (physics world step,
-//     trigger callbacks);
-//  3. every Update, then each system's FrameUpdate;
-//  4. due timed sequences and scheduled calls;
-//  5. each system's Animate (animators, root motion and IK hooks);
-//  6. every LateUpdate, then each system's LateFrame;
-//  7. each system's Render;
-//  8. objects destroyed during the frame go; a requested scene load replaces the scene.
+//  2. input: the frame's input is fixed;
+//  3. components not yet started get Start; then, for each whole physics step that fits in the
+//     accumulated time: every FixedUpdate, then the physics step (world step, trigger callbacks);
+//  4. every Update, then navigation moves its agents;
+//  5. due timed sequences and scheduled calls;
+//  6. animation (animators, root motion and IK hooks);
+//  7. every LateUpdate;
+//  8. the user interface handles the frame's pointer events;
+//  9. render;
+// 10. audio;
+// 11. objects destroyed during the frame go; a requested scene load replaces the scene.
+// With `traceFrames` set, the first frames log the moments they ran, for checking this order.
 class Runtime {
 public:
     struct Options {
@@ -45,6 +51,8 @@ public:
         bool headless = true;
         // Scripted input for headless runs, handed to the input layer.
         std::optional<InputScript> inputScript;
+        // Frames whose order of moments is logged ("Frame 3: input, starts, fixed-update, ...").
+        int traceFrames = 0;
     };
 
     Runtime();
@@ -83,18 +91,22 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
+    // How web pages open: the window back end hands the system browser over; headless runs only
+    // log the address.
+    using UrlOpener = std::function<void(const std::string&)>;
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    const UrlOpener& urlOpener() const { return urlOpener_; }
+
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
-        systems_.push_back(std::make_unique<T>());
-        systemIndex_[std::type_index(typeid(T))] = systems_.size() - 1;
-        return static_cast<T&>(*systems_.back());
+        std::unique_ptr<EngineSystem>& slot = systems_[static_cast<size_t>(T::kKind)];
+        if (!slot) slot = std::make_unique<T>();
+        assert(dynamic_cast<T*>(slot.get()) && "two system classes claim one kind");
+        return static_cast<T&>(*slot);
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        return static_cast<T*>(systems_[static_cast<size_t>(T::kKind)].get());
     }
 
 private:
@@ -114,7 +126,9 @@ private:
     void AdvancePendingLoad();
     bool FinishLoad(PendingLoad& load);
     void FailLoad(PendingLoad& load, const std::string& error);
-    void ForEachSystem(void (EngineSystem::*hook)(float), float seconds);
+    EngineSystem* SystemOf(SystemKind kind) { return systems_[static_cast<size_t>(kind)].get(); }
+    void RunSystem(SystemKind kind, void (EngineSystem::*hook)(float), float seconds);
+    void Trace(std::string_view moment);
 
     Options options_;
     AssetDatabase assets_;
@@ -123,9 +137,10 @@ private:
     Scene scene_;
     double fixedAccumulator_ = 0.0;
     std::optional<PendingLoad> pendingLoad_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::array<std::unique_ptr<EngineSystem>, kSystemKindCount> systems_;
+    std::string trace_;
     bool quitRequested_ = false;
+    UrlOpener urlOpener_;
     Runtime* previous_ = nullptr;
 };
 

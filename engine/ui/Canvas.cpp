@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/time/Runtime.h"
+#include "engine/ui/UISystem.h"
 
 #include <cmath>
 
@@ -12,6 +14,12 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}
+
+// Headless runs have no window to create the user-interface system, so the first canvas does:
+// scripted taps and clicks then reach the canvases as they would in the window.
+void Canvas::Awake() {
+    if (Runtime* runtime = Runtime::TryCurrent(); runtime && scene().IsLive()) runtime->GetSystem<UISystem>();
 }
 
 float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {

@@ -27,6 +27,8 @@ public:
     float matchWidthOrHeight = 0.5f;
 
     float ScaleFactor(int screenWidth, int screenHeight) const;
+
+    void Awake() override;
 };
 
 }  // namespace hb

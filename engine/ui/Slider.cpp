@@ -28,7 +28,7 @@ void Slider::SetValue(float newValue) {
     bool changed = clamped != value;
     value = clamped;
     UpdateVisuals();
-    if (changed) onValueChanged.Invoke();
+    if (changed) onValueChanged.Invoke(value);
 }
 
 float Slider::normalizedValue() const {

@@ -10,7 +10,8 @@ class RectTransform;
 
 // A value between `minValue` and `maxValue`, set by dragging across the slider's rectangle from
 // left to right. The fill rectangle stretches from the left edge to the value and the handle
-// sits at it (their anchors are set). `onValueChanged` is raised whenever the value changes.
+// sits at it (their anchors are set). `onValueChanged` is raised whenever the value changes, with the new value for calls
+// that pass it.
 class Slider : public Selectable {
     HB_TYPE(Slider, Selectable)
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Runtime.h"
@@ -15,7 +16,9 @@ namespace hb {
 
 void UISystem::Refresh() const { nodes_ = UiTree::Collect(Runtime::Current().scene(), Screen::width(), Screen::height()); }
 
-void UISystem::FrameUpdate(float) {
+void UISystem::UpdateInterface(float) {
+    if (InputSystem* input = InputSystem::Find())
+        for (const ScriptedPointerAction& action : input->Current().PointerActions()) HandleScripted(action);
     std::vector<PointerEvent> events = std::move(queue_);
     queue_.clear();
     for (const PointerEvent& event : events) {
@@ -23,6 +26,26 @@ void UISystem::FrameUpdate(float) {
         Handle(event);
     }
     Navigate();
+}
+
+// A scripted finger has its own pointer id, so it never disturbs the mouse's hover or press.
+void UISystem::HandleScripted(const ScriptedPointerAction& action) {
+    constexpr int kScriptedPointer = -2;
+    Refresh();
+    Vec2 point = action.position;
+    if (action.kind == ScriptedPointerAction::Kind::Click) {
+        GameObject* target = Runtime::Current().scene().Find(action.control);
+        const UiNode* node = target ? NodeOf(*target) : nullptr;
+        if (!node) {
+            Log::Error("Input script line {}: click \"{}\": no active control at that path", action.line,
+                       action.control);
+            return;
+        }
+        point = node->rect.center();
+    }
+    Handle({PointerEvent::Kind::Down, kScriptedPointer, point});
+    Refresh();
+    Handle({PointerEvent::Kind::Up, kScriptedPointer, point});
 }
 
 const UiNode* UISystem::HitAt(const Vec2& point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputBackend.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/EngineSystem.h"
@@ -24,18 +25,22 @@ struct PointerEvent {
 // Routes pointer, keyboard and gamepad input to the canvases of one runtime.
 //
 // Pointer events are queued as they arrive (from the window, or from a test) and handled in the
-// frame's update moment, after the components' updates. A press goes to the topmost raycast
+// frame's interface moment, after the components' late updates. A press goes to the topmost raycast
 // target under it that input is not blocked from (canvas groups), and from there to the nearest
 // control at or above it; it selects that control, or clears the selection when there is none.
 // The control is clicked when the same pointer comes up over it, once, if it is still
 // interactable. Drags go to the control pressed. The "Submit" button clicks the selected control,
 // and the vertical axis moves the selection to the nearest control above or below.
+//
+// Scripted taps and clicks (InputScript) arrive through the input layer and are handled first,
+// each as a finger going down and up at one point; a click aims at the centre of its control.
 class UISystem : public EngineSystem {
 public:
+    static constexpr SystemKind kKind = SystemKind::UI;
     static constexpr int kMousePointer = -1;
 
     void Send(const PointerEvent& event) { queue_.push_back(event); }
-    void FrameUpdate(float deltaSeconds) override;
+    void UpdateInterface(float deltaSeconds) override;
 
     // What a press at `point` would reach now: the topmost raycast target, and its control.
     GameObject* RaycastAt(const Vec2& point) const;
@@ -43,6 +48,7 @@ public:
 
 private:
     void Handle(const PointerEvent& event);
+    void HandleScripted(const ScriptedPointerAction& action);
     void Navigate();
     const UiNode* NodeOf(const GameObject& object) const;
     const UiNode* HitAt(const Vec2& point) const;

@@ -1,5 +1,6 @@
 #include "tests/controller/PlayerScenario.h"
 
+#include "combat/WeaponHook.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Mathf.h"
 
@@ -53,16 +54,25 @@ TEST_F(AnimatorHookTest, WithTheAimPointBehindThePlayerTheLookWeightEasesToZero)
     EXPECT_LT(hook().l_weight, 0.01f);
 }
 
-TEST_F(AnimatorHookTest, TheLeftHandSnapsToAGripAndNeedsOne) {
-    Start("");
+TEST_F(AnimatorHookTest, TheLeftHandTakesTheEquippedWeaponsGripAndLetsGoOfItOnAChange) {
+    // The test range's quest arms the player: the pistol is equipped with its model's grip.
+    game = PlayerScenario::OnTestRange("");
+    ASSERT_TRUE(game->loaded());
     game->Frames(2);
-    EXPECT_FLOAT_EQ(hook().o_h_weight, 0.0f);
-    GameObject& grip = game->runtime().scene().CreateObject("Grip");
-    hook().l_h_target = &grip.transform();
-    game->Frames(1);
+    const auto& pistol = game->player().w_manager.curWeapon;
+    ASSERT_TRUE(pistol && pistol->weaponHook);
+    ASSERT_TRUE(hook().l_h_target);
+    EXPECT_EQ(hook().l_h_target.get(), pistol->weaponHook->lefhandIK.get());
     EXPECT_FLOAT_EQ(hook().o_h_weight, 1.0f);
     hook().DisableBothIK();
     game->Frames(1);
+    EXPECT_FLOAT_EQ(hook().o_h_weight, 0.0f);
+    hook().EnableBothIK();
+
+    // A weapon without a grip leaves the left hand free instead of holding the old weapon's.
+    game->Hold("weapons/Pistol.json");
+    game->Frames(1);
+    EXPECT_FALSE(hook().l_h_target);
     EXPECT_FLOAT_EQ(hook().o_h_weight, 0.0f);
 }
 

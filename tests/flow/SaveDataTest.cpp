@@ -1,5 +1,6 @@
 // The save record's own behaviour and the save-info command.
 #include "flow/GameData.h"
+#include "flow/NrbfReader.h"
 #include "flow/SaveInfoCommand.h"
 #include "tests/flow/SaveCases.h"
 #include "tests/flow/SaveTestFiles.h"
@@ -60,17 +61,49 @@ TEST_F(SaveInfoTest, PrintsTheRecordOrWhyItCannotBeRead) {
     EXPECT_EQ(err_.str(), file_.string() + ": at byte 23: the file ends inside the library name\n");
     EXPECT_EQ(out_.str(), "");
 
-    EXPECT_EQ(Run({(file_.string() + ".missing")}), 1);
-    EXPECT_EQ(err_.str(), file_.string() + ".missing: cannot be read\n");
     EXPECT_EQ(Run({}), 2);
     EXPECT_EQ(Run({"a", "b"}), 2);
 }
 
-TEST_F(SaveInfoTest, IsACommandOfTheGame) {
+TEST_F(SaveInfoTest, SaysWhyAFileCannotBeReadBeforeReadingMoreThanASaveHolds) {
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string bytes;  // written to the file unless empty
+        std::string error;
+    };
+    std::string missing = file_.string() + ".missing";
+    std::string folder = fs::temp_directory_path().string();
+    std::vector<Case> cases{
+        {"missing", missing, "", missing + ": cannot be read: there is no such file\n"},
+        {"a folder", folder, "", folder + ": cannot be read: it is a folder\n"},
+        {"empty", file_.string(), "", file_.string() + ": at byte 0: the file is empty\n"},
+        {"too large", file_.string(), std::string(NrbfReader::kMaxFileBytes + 1, '\0'),
+         file_.string() + ": at byte 0: the file is larger than a save file may be (1048576 bytes)\n"},
+        // A device never ends; only as much as a save may hold is read from it.
+        {"a device", "/dev/zero", "", "/dev/zero: at byte 0: the file is larger than a save file may be (1048576 bytes)\n"},
+        {"an empty device", "/dev/null", "", "/dev/null: at byte 0: the file is empty\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(file_);
+        if (c.file == file_.string()) WriteBytes(file_, c.bytes);
+        EXPECT_EQ(Run({c.file}), 1) << c.name;
+        EXPECT_EQ(err_.str(), c.error) << c.name;
+        EXPECT_EQ(out_.str(), "") << c.name;
+    }
+}
+
+TEST_F(SaveInfoTest, IsACommandOfTheGameListedInItsHelp) {
     WriteBytes(file_, Written(GameData()));
     ProcessResult run = RunHousebreak("save-info '" + file_.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(nlohmann::json::parse(run.output), GameData().ToJson());
+
+    ProcessResult help = RunHousebreak("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("save-info"), std::string::npos) << help.output;
+    EXPECT_EQ(RunHousebreak("save-info").exitCode, 2);
+    EXPECT_EQ(RunHousebreak("save-info a b").exitCode, 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/PngPicture.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 
 namespace hb::test {
 namespace {
@@ -23,25 +21,9 @@ std::filesystem::path OutputFile(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("hb-map-" + std::to_string(::getpid()) + "-" + name);
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
+using Picture = PngPicture;
 
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Picture Load(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
-    if (!data) return picture;
-    picture.rgba.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
-    stbi_image_free(data);
-    return picture;
-}
+Picture Load(const std::filesystem::path& file) { return PngPicture::Load(file); }
 
 // The Wall scene spans x and z from -10 to 10: at 10 pixels a metre with a 16-pixel border,
 // world (x, z) is pixel (16 + 10 (x + 10), 16 + 10 (10 - z)).

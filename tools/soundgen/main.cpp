@@ -51,6 +51,43 @@ Sound Shot() {
     return sound;
 }
 
+// A short, bright crack: a small calibre with little body.
+Sound PistolShot() {
+    Noise noise(1200);
+    Sound sound(0.45f);
+    sound.Add(Sound::Burst{.length = 0.12f, .amplitude = 1.0f, .decay = 0.02f, .lowpassHz = 9000, .highpassHz = 300}, noise);
+    sound.Add(Sound::Tone{.length = 0.15f, .fromHz = 220, .toHz = 80, .amplitude = 0.6f, .decay = 0.035f});
+    sound.Add(Sound::Burst{.start = 0.015f, .length = 0.4f, .amplitude = 0.2f, .decay = 0.1f, .lowpassHz = 1500}, noise);
+    sound.Normalize(0.9f);
+    return sound;
+}
+
+// A heavier report with a long low tail and the room answering.
+Sound RifleShot() {
+    Noise noise(1300);
+    Sound sound(0.9f);
+    sound.Add(Sound::Burst{.length = 0.3f, .amplitude = 1.0f, .decay = 0.05f, .lowpassHz = 6000}, noise);
+    sound.Add(Sound::Tone{.length = 0.4f, .fromHz = 110, .toHz = 38, .amplitude = 1.0f, .decay = 0.1f});
+    sound.Add(Sound::Burst{.start = 0.03f, .length = 0.85f, .amplitude = 0.4f, .decay = 0.25f, .lowpassHz = 700}, noise);
+    sound.Add(Sound::Burst{.start = 0.12f, .length = 0.5f, .amplitude = 0.15f, .decay = 0.15f, .lowpassHz = 1200,
+                           .highpassHz = 300},
+              noise);
+    sound.Normalize(0.95f);
+    return sound;
+}
+
+// The whoosh of a blade or baton through the air.
+Sound Swing() {
+    Noise noise(1400);
+    Sound sound(0.3f);
+    sound.Add(Sound::Burst{.length = 0.28f, .amplitude = 0.8f, .decay = 0.12f, .lowpassHz = 3000, .highpassHz = 600,
+                           .attack = 0.08f},
+              noise);
+    sound.Add(Sound::Tone{.length = 0.25f, .fromHz = 300, .toHz = 500, .amplitude = 0.15f, .decay = 0.1f, .attack = 0.06f});
+    sound.Normalize(0.7f);
+    return sound;
+}
+
 void Click(float start, float hz, float amplitude, Noise& noise, Sound& sound) {
     sound.Add(Sound::Tone{.start = start, .length = 0.03f, .fromHz = hz, .toHz = hz * 0.8f, .amplitude = amplitude,
                           .decay = 0.005f});
@@ -200,6 +237,7 @@ int main(int argc, char** argv) {
         {"Shot", Shot},           {"Reload", Reload},     {"EmptyClick", EmptyClick}, {"DoorOpen", DoorOpen},
         {"DoorClose", DoorClose}, {"Alarm", Alarm},       {"Sight", Sight},           {"TakeDown", TakeDown},
         {"PickUp", PickUp},       {"Punch", Punch},       {"MusicLoop", MusicLoop},
+        {"PistolShot", PistolShot}, {"RifleShot", RifleShot}, {"Swing", Swing},
     };
     for (uint32_t variant = 1; variant <= 4; ++variant) {
         sounds.emplace_back("FootstepWood" + std::to_string(variant), [variant] { return FootstepWood(variant); });

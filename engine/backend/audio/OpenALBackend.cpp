@@ -1,6 +1,7 @@
 #include "engine/backend/audio/OpenALBackend.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,14 @@ namespace hb {
 namespace {
 // Group boosts may take a voice above unity gain; OpenAL would clamp it at 1 by default.
 constexpr float kMaxVoiceGain = 10.0f;
+
+std::unique_ptr<AudioBackend> OpenDefaultDevice(std::string& error) {
+    std::unique_ptr<OpenALBackend> device = OpenALBackend::OpenDevice(error);
+    if (device) Log::Info("Audio: playing on \"{}\"", device->deviceName());
+    return device;
+}
+
+[[maybe_unused]] const bool deviceOpenerSet = AudioSystem::SetDeviceOpener(&OpenDefaultDevice);
 }  // namespace
 
 std::unique_ptr<OpenALBackend> OpenALBackend::OpenDevice(std::string& error) {

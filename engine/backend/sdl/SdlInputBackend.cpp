@@ -274,5 +274,6 @@ bool SdlInputBackend::Button(std::string_view name) const { return buttons_.Held
 bool SdlInputBackend::ButtonDown(std::string_view name) const { return buttons_.Down(name); }
 bool SdlInputBackend::ButtonUp(std::string_view name) const { return buttons_.Up(name); }
 bool SdlInputBackend::KeyDown(KeyCode key) const { return buttons_.Down(KeyName(key)); }
+bool SdlInputBackend::KeyUp(KeyCode key) const { return buttons_.Up(KeyName(key)); }
 
 }  // namespace hb

@@ -67,6 +67,7 @@ public:
     bool ButtonDown(std::string_view name) const override;
     bool ButtonUp(std::string_view name) const override;
     bool KeyDown(KeyCode key) const override;
+    bool KeyUp(KeyCode key) const override;
 
 private:
     void HandleKey(const SDL_KeyboardEvent& key);

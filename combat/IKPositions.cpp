@@ -1,4 +1,4 @@
-#include "controller/IKPositions.h"
+#include "combat/IKPositions.h"
 
 #include "engine/data/TypeBuilder.h"
 

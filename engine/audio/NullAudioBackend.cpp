@@ -1,4 +1,4 @@
-#include "engine/backend/audio/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 #include "engine/audio/AudioClip.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/audio/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 #include <map>
 

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "ai/CharStates.h"
+#include "ai/EnemyStates.h"
+#include "combat/IAlertable.h"
+#include "combat/ITakeDownTarget.h"
+#include "combat/Ikillable.h"
+#include "engine/data/Template.h"
+#include "engine/events/Event.h"
+#include "engine/math/MathTypes.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+class Animator;
+class CapsuleCollider;
+class Collider;
+class EnemyAttack;
+class GameObject;
+class NavMeshAgent;
+class Rigidbody;
+class Transform;
+class WaypointGroup;
+template <class T>
+class TypeBuilder;
+
+// A guard's brain: a five-state machine run once a frame. It patrols a waypoint route, goes to
+// where a noise came from, chases a player it has seen, attacks one in range and searches where
+// it lost them, then goes back to its route. It looks for the player only while the player is
+// inside its trigger volume, with two rays from its eyes that walls and low cover can stop.
+//
+// Every state change goes through ChangeState with a reason, and the last few are kept for the
+// run summary and the developer overlay, so a test can read "patrol → alert (noise) → chase
+// (sighted)". The navigation agent moves the guard; the guard turns itself.
+//
+// The code is split by concern: EnemyStatesManager.cpp (set-up, dispatch, transitions),
+// EnemySight.cpp (looking, triggers), EnemyMovement.cpp (ground probe, steering, turning,
+// route, head look-at) and EnemyDeath.cpp (model, ragdoll, take-down, death).
+class EnemyStatesManager : public Component, public IAlertable, public ITakeDownTarget, public Ikillable {
+    HB_TYPE(EnemyStatesManager, Component)
+
+public:
+    static void Describe(TypeBuilder<EnemyStatesManager>& type);
+
+    static constexpr float kPatrolSpeed = 1.5f;
+    static constexpr float kRunSpeed = 3.5f;
+    static constexpr float kArriveDistance = 2.0f;
+    static constexpr float kSearchTime = 5.0f;
+    static constexpr float kEyeLift = 2.4f;
+    static constexpr float kSightDistance = 30.0f;
+    static constexpr float kRemoveAfterDeath = 20.0f;
+    static constexpr size_t kKeptTransitions = 12;
+
+    // One state change, as the summary and the overlay show it.
+    struct Transition {
+        std::string from;
+        std::string to;
+        std::string reason;
+        double time = 0.0;
+        std::string Describe() const;
+    };
+
+    // What one sight ray of the last look met.
+    struct SightRay {
+        enum class Result { none, player, blocked };
+        Vec3 from{0.0f};
+        Vec3 to{0.0f};
+        Result result = Result::none;
+    };
+
+    std::shared_ptr<Template> modelPrefab;
+    guard::CharStates curStates = guard::CharStates::patrol;
+    EnemyStates states;
+    // deathType, the guard's state when it died, the guard.
+    static inline Event<DeathBy, guard::CharStates, EnemyStatesManager&> OnEnemyKilled;
+    static inline Event<> OnPlayerSighted;
+    static inline Event<> OnPlayerCaught;
+    Ref<WaypointGroup> wayPointGroup;
+    LayerMask layerSight = LayerMask::DefaultRaycastLayers();
+    float fieldOfViewSight = 60.0f;
+    float wayPointStayTime = 3.0f;
+    float attackRange = 10.0f;
+    bool playerInRange = false;
+    float eyeHeight = 1.0f;
+    Vec3 personalSighting{0.0f};
+    Vec3 globalSighting{0.0f};
+    bool hasSight = true;
+    Ref<Transform> target;
+    Ref<Transform> lookTarget;
+    Ref<CapsuleCollider> bodyCollider;
+    Ref<Animator> anim;
+    Ref<Rigidbody> rigid;
+    Ref<NavMeshAgent> nav;
+    Ref<GameObject> activeModel;
+    Ref<EnemyAttack> attacker;
+    std::vector<Ref<Collider>> ragdollColliders;
+    std::vector<Ref<Rigidbody>> ragdollRigids;
+    float stayTimer = 0.0f;
+    float searchTimer = 0.0f;
+    int currentWaypoint = 0;
+    bool playerInsight = false;
+    bool activeAI = false;
+    float delta = 0.0f;
+    float angle = 0.0f;
+    Vec3 previousSighting{0.0f};
+    Vec3 groundNormal{0.0f};
+    LayerMask ignoreLayers;
+    LayerMask ignoreForGroundLayers;
+
+    void Init();
+
+    // State changes that other code may ask for.
+    void ToAlert(const Vec3& position) override;
+    void ToChase(Transform* newTarget);
+    void ToAttack(Transform* newTarget);
+    void ToPatrol();
+    void ToSearch();
+
+    // Sight.
+    void Look();
+
+    // Movement.
+    bool OnGround();
+    bool OnGround(Vec3& normal);
+    void HandleMovement(float moveSpeed, Vec3 targetPos);
+    void HandleRotation(float moveSpeed, const Vec3& targetPos);
+    static float FindAngle(const Vec3& fromVector, const Vec3& toVector, const Vec3& upVector);
+    void HandleWayPoints();
+    void AssignWayPoint();
+    void HandleLookIK();
+
+    // Model, take-down and death.
+    void CreateModel();
+    void SetupRagdoll();
+    void EnableRagdoll();
+    void TakeDown(int takeDown) override;
+    Sequence TakeDownToDieState();
+    // A guard dies once; a later death (a shot at a taken-down guard's ragdoll) is ignored.
+    void Die() override;
+    void Die(DeathBy deathBy) override;
+
+    // Debug views.
+    const std::deque<Transition>& recentTransitions() const { return transitions_; }
+    const std::array<SightRay, 2>& lastSightRays() const { return sightRays_; }
+    bool hasDied() const { return died_; }
+    // The guard's trigger volume, if it has one: what the overlay and the map draw.
+    const Collider* sightVolume() const;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnAnimatorIK(int layerIndex) override;
+    void Validate(WiringCheck& check) const override;
+
+private:
+    // The one place where curStates changes; `reason` says why, for the summary.
+    void ChangeState(guard::CharStates to, const char* reason);
+    // Stops the state machine for good (take-down, death).
+    void StopAI(const char* reason);
+    void Record(std::string from, std::string to, const char* reason);
+
+    void UpdatePatrol();
+    void UpdateAlert();
+    void UpdateChase();
+    void UpdateAttack();
+    void UpdateSearch();
+    void LookIfPlayerNear();
+    void ChaseStep();
+    void AttackStep();
+
+    Vec3 WaypointPosition(int index) const;
+    bool RoutePointUsable(int index) const;
+    void CheckRouteOnNavMesh();
+    void FaceAlong(const Vec3& direction, float rate);
+    void CastSightRay(int index, const Vec3& eye, float height);
+
+    std::deque<Transition> transitions_;
+    std::array<SightRay, 2> sightRays_{};
+    std::vector<bool> usablePoints_;
+    bool died_ = false;
+};
+
+}  // namespace hb

@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""Writes the splash, main-menu and level scenes (the JSON files beside it) and the flow tests'
+level fixture. The screens are laid out for a phone held in landscape (1280 x 720 canvas units).
+Run again after changing the layout here; edit the generated rooms' geometry by hand once the
+levels are filled."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "..", "..", "tests", "fixtures", "flow")
+
+INK = [0.07, 0.08, 0.11, 1]
+NIGHT = [0.09, 0.11, 0.17, 1]
+PANEL = [0.05, 0.06, 0.09, 0.92]
+GOLD = [0.93, 0.72, 0.22, 1]
+GREEN = [0.2, 0.56, 0.34, 1]
+BLUE = [0.2, 0.38, 0.62, 1]
+GREY = [0.3, 0.33, 0.38, 1]
+RED = [0.7, 0.2, 0.18, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill():
+    return rect((0, 0), (1, 1), size=(0, 0))
+
+
+def image(color, sprite=None, raycast=True):
+    component = {"type": "Image", "color": color}
+    if sprite:
+        component["sprite"] = sprite
+        component["preserveAspect"] = True
+    if not raycast:
+        component["raycastTarget"] = False
+    return component
+
+
+def text(name, words, size, layout=None, bold=False, color=WHITE, align="MiddleCenter"):
+    component = {"type": "Text", "text": words, "fontSize": size, "alignment": align, "color": color,
+                 "raycastTarget": False}
+    if bold:
+        component["font"] = "DejaVuSans-Bold"
+    return {"name": name, "components": [layout or fill(), component]}
+
+
+def call(target, component, operation, argument=None):
+    entry = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        entry["argument"] = argument
+    return entry
+
+
+def show(target, active=True):
+    return call(target, "GameObject", "SetActive", active)
+
+
+def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 0.5), font=34, children=(),
+           shortcut=None):
+    components = [rect(anchor, pos=pos, size=size), image(color), {"type": "Button", "onClick": on_click}]
+    if shortcut:
+        components.append({"type": "KeyShortcut", "key": shortcut})
+    return {"name": name, "components": components,
+            "children": [text("Label", label, font, bold=True)] + list(children)}
+
+
+def canvas(name, components=(), children=(), order=0, active=True):
+    return {"name": name, "active": active,
+            "components": [{"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
+                            "matchWidthOrHeight": 0.5}] + list(components),
+            "children": list(children)}
+
+
+def panel(name, children, color=PANEL, active=True, components=()):
+    return {"name": name, "active": active, "components": [fill(), image(color)] + list(components),
+            "children": list(children)}
+
+
+def data_handler():
+    return {"name": "DataHandler", "components": [{"type": "DataHandler"}]}
+
+
+def audio():
+    sources = [("Alarm", "Alarm.wav"), ("Alert", "Sight.wav"), ("Sight", "Sight.wav"), ("TakeDown", "TakeDown.wav"),
+               ("Pick", "PickUp.wav")]
+    children = [{"name": name, "components": [{"type": "AudioSource", "clip": "audio/" + clip,
+                                                "outputAudioMixerGroup": "audio/GameMixer.json#SFX"}]}
+                for name, clip in sources]
+    children.append({"name": "Music", "components": [
+        {"type": "AudioSource", "clip": "audio/MusicLoop.wav", "loop": True, "playOnAwake": True, "volume": 0.5,
+         "outputAudioMixerGroup": "audio/GameMixer.json#Music"}]})
+    return {"name": "Audio", "components": [
+        {"type": "SoundManager", "mixer": "audio/GameMixer.json", "gameplaySnapShot": "audio/GameMixer.json#Gameplay",
+         "menuPanelSnapshot": "audio/GameMixer.json#MenuPanel", "alaramSound": "Audio/Alarm", "alertSound": "Audio/Alert",
+         "sightSound": "Audio/Sight", "takeDownSound": "Audio/TakeDown", "pickSound": "Audio/Pick"}],
+        "children": children}
+
+
+def title(y=170, size=110):
+    return [
+        {"name": "Mask", "components": [rect(pos=(0, y + 105), size=(190, 190)),
+                                         image([0.93, 0.72, 0.22, 1], "textures/ui/Mask.png", raycast=False)]},
+        text("Title", "HOUSEBREAK", size, rect(pos=(0, y), size=(1100, 140)), bold=True, color=GOLD),
+    ]
+
+
+def splash():
+    return {"objects": [
+        data_handler(),
+        {"name": "Splash", "components": [{"type": "Splash"}]},
+        canvas("Screen", children=[
+            panel("Background", [], NIGHT),
+            *title(60, 130),
+            text("Tagline", "Sneak in. Take it. Get out.", 38, rect(pos=(0, -70), size=(1100, 60)), color=WHITE),
+            text("Loading", "Loading...", 28, rect((0.5, 0), pos=(0, 60), size=(600, 50)), color=[0.7, 0.74, 0.8, 1]),
+        ]),
+    ]}
+
+
+def level_button(index):
+    column, row = index % 3, index // 3
+    pos = (-330 + 330 * column, 60 - 200 * row)
+    lock = {"name": "Lock", "components": [rect((1, 1), pos=(-8, -8), size=(64, 64), pivot=(1, 1)),
+                                           image(WHITE, "textures/ui/Lock.png", raycast=False)]}
+    house = ["House 1", "House 1", "House 1", "House 2", "House 2", "House 3"][index]
+    return {"name": f"Level{index}", "components": [
+        rect(pos=pos, size=(290, 170)), image(GREEN),
+        {"type": "Button", "onClick": [call("MainMenu/LevelSelection", "LevelSelection", "SelectLevel", index)]}],
+        "children": [text("Label", f"Level {index + 1}", 44, rect((0.5, 0.5), pos=(0, 18), size=(280, 70)), bold=True),
+                     text("House", house, 26, rect((0.5, 0.5), pos=(0, -40), size=(280, 40)),
+                          color=[0.85, 0.9, 0.85, 1]),
+                     lock]}
+
+
+def loading_screen(name, picture, words, active=False):
+    return panel(name, [
+        {"name": "Safe", "components": [rect(pos=(0, 60), size=(300, 300)),
+                                         image(WHITE, picture, raycast=False)]},
+        text("Label", words, 48, rect(pos=(0, -170), size=(900, 80)), bold=True, color=GOLD),
+    ], INK, active=active)
+
+
+def slider(name, label, operation, y):
+    path = f"MainMenu/Settings/{name}"
+    return {"name": name, "components": [
+        rect(pos=(90, y), size=(520, 40)), image(GREY),
+        {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": -80, "maxValue": 0,
+         "value": 0, "onValueChanged": [
+             {"target": "Audio", "component": "SoundManager", "operation": operation, "passValue": True}]}],
+        "children": [
+            {"name": "Fill", "components": [rect(size=(0, 0)), image(GOLD, raycast=False)]},
+            {"name": "Handle", "components": [rect(size=(24, 18)), image(WHITE, raycast=False)]},
+            text("Caption", label, 34, rect((0, 0.5), pos=(-30, 0), size=(300, 60), pivot=(1, 0.5)), bold=True,
+                 align="MiddleRight"),
+        ]}
+
+
+def main_menu():
+    home = panel("Home", [
+        *title(),
+        button("Play", "PLAY", [show("MainMenu/Home", False), show("MainMenu/LevelSelection")], (0, -40),
+               (380, 110), GREEN, font=52),
+        button("Settings", "Settings", [show("MainMenu/Home", False), show("MainMenu/Settings")], (-330, -200)),
+        button("Rate", "Rate us", [call("MainMenu", "MainMenu", "RateUs")], (0, -200)),
+        button("MoreGames", "More games", [call("MainMenu", "MainMenu", "MoreGames")], (330, -200)),
+        button("Gift", "Free gift", [call("MainMenu", "MainMenu", "ShowAds")], (-330, -310), (240, 64), GREY, font=26),
+        button("Privacy", "Privacy policy", [call("MainMenu", "MainMenu", "Privacy")], (330, -310), (240, 64), GREY,
+               font=26),
+    ], NIGHT, components=[{"type": "MainMenuIH"}])
+    selection = panel("LevelSelection", [
+        text("Heading", "Choose a house", 64, rect(pos=(0, 275), size=(1000, 90)), bold=True, color=GOLD),
+        *[level_button(i) for i in range(6)],
+        button("Back", "Back", [show("MainMenu/LevelSelection", False), show("MainMenu/Home")],
+               (40, 40), (200, 76), GREY, anchor=(0, 0), children=[]),
+        loading_screen("ClosedSafe", "textures/ui/SafeClosed.png", "Cracking the safe..."),
+        loading_screen("OpenSafe", "textures/ui/SafeOpen.png", "Open!"),
+    ], NIGHT, active=False, components=[
+        {"type": "LevelSelection",
+         "levelBtns": [f"MainMenu/LevelSelection/Level{i}" for i in range(6)],
+         "lockImgs": [f"MainMenu/LevelSelection/Level{i}/Lock" for i in range(6)],
+         "closedSafe": "MainMenu/LevelSelection/ClosedSafe", "openSafe": "MainMenu/LevelSelection/OpenSafe"}])
+    # The Back button sits in the corner: its rectangle's pivot is the centre, so move it in.
+    selection["children"][7]["components"][0]["anchoredPosition"] = [140, 70]
+    settings = panel("Settings", [
+        text("Heading", "Settings", 64, rect(pos=(0, 260), size=(1000, 90)), bold=True, color=GOLD),
+        button("Sound", "Sound OFF", [call("MainMenu/Settings", "Settings", "ToggleSound")], (0, 110), (380, 96)),
+        slider("Effects", "Effects", "SetSFXVolume", -30),
+        slider("Music", "Music", "SetMusicVolume", -120),
+        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (0, -250), (260, 80), GREY),
+    ], NIGHT, active=False, components=[{"type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True}])
+    welcome = panel("Welcome", [
+        text("Heading", "Welcome, burglar!", 60, rect(pos=(0, 60), size=(1100, 90)), bold=True, color=GOLD),
+        text("Body", "Slip past the guards, keep out of sight\nand never let the alarm ring three times.", 34,
+             rect(pos=(0, -50), size=(1100, 120))),
+        text("Hint", "Press Escape to close", 24, rect(pos=(0, -160), size=(800, 40)), color=[0.7, 0.74, 0.8, 1]),
+    ], PANEL, active=False, components=[{"type": "GoAwayAtEscapeKey"}, {"type": "load"}])
+    return {"objects": [
+        data_handler(),
+        audio(),
+        {"name": "Events", "components": [{"type": "EventSystem"}]},
+        canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
+                                        "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
+               children=[panel("Background", [], NIGHT), home, selection, settings, welcome]),
+    ]}
+
+
+def room(size, furniture):
+    width, depth = size
+    half_w, half_d = width / 2, depth / 2
+
+    def box(name, pos, dims, material):
+        return {"name": name, "position": list(pos), "components": [
+            {"type": "BoxCollider", "size": list(dims)},
+            {"type": "MeshRenderer", "size": list(dims), "material": f"materials/{material}.json"}]}
+
+    # An inner wall with a doorway splits the house into a front room and a back room.
+    inner_x = half_w / 2
+    door = 1.8
+    segment = (depth - door) / 2
+    walls = [box("North", (0, 1.5, half_d), (width, 3, 0.3), "Wall"),
+             box("South", (0, 1.5, -half_d), (width, 3, 0.3), "Wall"),
+             box("East", (half_w, 1.5, 0), (0.3, 3, depth), "Wall"),
+             box("West", (-half_w, 1.5, 0), (0.3, 3, depth), "Wall"),
+             box("InnerNorth", (inner_x, 1.5, door / 2 + segment / 2), (0.2, 3, segment), "Wall"),
+             box("InnerSouth", (inner_x, 1.5, -door / 2 - segment / 2), (0.2, 3, segment), "Wall"),
+             box("Lintel", (inner_x, 2.6, 0), (0.2, 0.8, door), "Wall")]
+    return [
+        {"name": "Sun", "rotation": [55, 35, 0], "components": [{"type": "Light", "intensity": 0.8}]},
+        box("Floor", (0, -0.5, 0), (width, 1, depth), "Floor"),
+        {"name": "Walls", "children": walls},
+        {"name": "Furniture", "children": [box(*item) for item in furniture]},
+    ]
+
+
+def level_ui(level_label, debug=False):
+    def buttons(restart=True, next_level=False, resume=False):
+        row = []
+        if resume:
+            row.append(("Resume", "Resume", [call("Level", "LevelManager", "Pause"),
+                                             show("LevelUI/PausePanel", False), show("CursorLock")], GREEN))
+        if next_level:
+            row.append(("Next", "Next level", [call("Level", "LevelManager", "NextLevel")], GREEN))
+        if restart:
+            row.append(("Restart", "Restart", [call("Level", "LevelManager", "Restart")], BLUE))
+        row.append(("Menu", "Menu", [call("Level", "LevelManager", "ExitToMenu")], GREY))
+        row.append(("Rate", "Rate us", [call("Level", "LevelManager", "ShowRating")], GREY))
+        spacing = 290
+        start = -spacing * (len(row) - 1) / 2
+        return [button(name, label, clicks, (start + spacing * i, -150), (260, 90), color,
+                       shortcut="Escape" if name == "Resume" else None)
+                for i, (name, label, clicks, color) in enumerate(row)]
+
+    hud = [
+        text("Hint", "", 30, rect((0.5, 1), pos=(0, -40), size=(1000, 50)), color=WHITE),
+        button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
+                                     show("CursorLock", False)],
+               (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40, shortcut="Escape"),
+        panel("PausePanel", [text("Heading", "Paused", 80, rect(pos=(0, 120), size=(1000, 110)), bold=True, color=GOLD),
+                             *buttons(resume=True)], active=False, components=[{"type": "FreePointer"}]),
+        panel("CompletePanel", [
+            text("Heading", "Level complete!", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=GOLD),
+            text("Body", "You got away with it.", 36, rect(pos=(0, 40), size=(1000, 60))),
+            *buttons(next_level=True)], active=False, components=[{"type": "FreePointer"}]),
+        panel("FailedPanel", [
+            text("Heading", "Level failed", 80, rect(pos=(0, 140), size=(1100, 110)), bold=True, color=RED),
+            text("Reason", "The job is off. Try again?", 36, rect(pos=(0, 40), size=(1100, 60))),
+            *buttons()], active=False, components=[{"type": "FreePointer"}]),
+        panel("Intro", [text("Heading", level_label, 72, rect(pos=(0, 230), size=(1100, 110)), bold=True, color=GOLD),
+                        text("Body", "Stay out of sight.", 34, rect(pos=(0, 150), size=(1000, 60)))],
+              [0, 0, 0, 0.55], components=[{"type": "load"}]),
+    ]
+    # The intro must not catch taps meant for the game while it shows.
+    hud[-1]["components"][1]["raycastTarget"] = False
+    if debug:
+        invisible = [0, 0, 0, 0]
+        hud.append({"name": "Debug", "components": [fill(), image(invisible, raycast=False)], "children": [
+            button("Alarm", "", [call("Level", "LevelManager", "SoundTheAlarm")], (40, 40), (60, 60), invisible,
+                   anchor=(0, 0)),
+            button("Complete", "", [call("Level", "LevelManager", "LevelComplete")], (110, 40), (60, 60), invisible,
+                   anchor=(0, 0)),
+            button("Fail", "", [call("Level", "LevelManager", "LevelFailed")], (180, 40), (60, 60), invisible,
+                   anchor=(0, 0)),
+        ]})
+        # Debug taps land under the panels, so that a shown panel covers them as it covers the game.
+        hud.insert(2, hud.pop())
+    return canvas("LevelUI", children=hud)
+
+
+def quests(missions):
+    """The quest registry: one entry per level index. A house plays only its own levels; the other
+    indices name its first quest, so that a developer's run of the scene alone still starts."""
+    first = min(missions)
+    return {"name": "Quests",
+            "components": [{"type": "QuestManager",
+                            "quest": [f"Quests/Level{i if i in missions else first}" for i in range(6)]}],
+            "children": [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
+                         for i, weapons in sorted(missions.items())]}
+
+
+def level(room_size, furniture, label, missions, debug=False):
+    objects = room(room_size, furniture) + [
+        {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2]},
+        {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
+        {"name": "Controls", "components": [
+            {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},
+            {"type": "InputManager", "currentInput": "scripted"}]},
+        # Keeps the pointer locked for play; the pause and outcome panels switch it off.
+        {"name": "CursorLock", "components": [{"type": "CursorLockHide"}]},
+        data_handler(),
+        audio(),
+        {"name": "Events", "components": [{"type": "EventSystem"}]},
+        level_ui(label, debug),
+        {"name": "Level", "components": [{
+            "type": "LevelManager",
+            "uiElements": {"levelFailedText": "LevelUI/FailedPanel/Reason", "hintText": "LevelUI/Hint",
+                           "levelFailedReason": "LevelUI/FailedPanel/Reason"},
+            "mainPlayer": "Player",
+            "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
+            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
+        quests(missions),
+    ]
+    return {"settings": {"render": {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
+                                    "ambientLight": [0.4, 0.4, 0.46, 1]}},
+            "objects": objects}
+
+
+HOUSES = {
+    "House01Scene": ((14, 12), [("Sofa", (-3, 0.4, 3), (3, 0.8, 1), "Fabric"),
+                                ("Table", (2, 0.4, 1), (1.6, 0.8, 1), "Wood"),
+                                ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")], "House 1",
+                     {0: ["takedown"], 1: ["pistol", "takedown"], 2: ["rifle", "pistol", "takedown"]}),
+    "House02Scene": ((18, 14), [("Bed", (-5, 0.3, 4), (2, 0.6, 3), "Fabric"),
+                                ("Desk", (4, 0.4, 4), (2.2, 0.8, 1), "Wood"),
+                                ("Shelf", (7, 1.0, -3), (0.6, 2, 3), "Wood"),
+                                ("Rug", (0, 0.01, 0), (4, 0.02, 3), "Carpet")], "House 2",
+                     {3: [], 4: ["baton", "pistol", "takedown"]}),
+    "House03Scene": ((22, 16), [("Counter", (-6, 0.5, 5), (4, 1, 1), "Tiles"),
+                                ("Safe", (8, 0.6, 6), (1.2, 1.2, 1.2), "Concrete"),
+                                ("Crates", (3, 0.5, -4), (1, 1, 1), "Wood"),
+                                ("Piano", (-6, 0.6, -4), (2, 1.2, 1), "Door")], "House 3",
+                     {5: ["rifle", "pistol", "takedown"]}),
+}
+
+
+def write(path, scene):
+    with open(path, "w") as file:
+        json.dump(scene, file, indent=1)
+        file.write("\n")
+
+
+if __name__ == "__main__":
+    write(os.path.join(HERE, "SplashScene.json"), splash())
+    write(os.path.join(HERE, "MainMenu.json"), main_menu())
+    for name, (size, furniture, label, missions) in HOUSES.items():
+        write(os.path.join(HERE, name + ".json"), level(size, furniture, label, missions))
+    os.makedirs(os.path.join(FIXTURE, "scenes"), exist_ok=True)
+    size, furniture, label, missions = HOUSES["House01Scene"]
+    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(size, furniture, label, missions, debug=True))

@@ -1,0 +1,20 @@
+# The heavy library headers that nearly every file of ours reads (the standard library, glm,
+# the JSON library, fmt: cmake/Precompiled.h) are parsed once per build into one precompiled
+# header that every layer reuses. The host carries the same compile settings as the layers,
+# which the reuse requires.
+add_library(hb_engine_settings INTERFACE)
+target_compile_definitions(hb_engine_settings INTERFACE
+  GLM_ENABLE_EXPERIMENTAL
+  GLM_FORCE_XYZW_ONLY
+  HB_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+target_link_libraries(hb_engine_settings INTERFACE
+  glm::glm nlohmann_json::nlohmann_json fmt::fmt
+  PkgConfig::BULLET hb_recast hb_openal SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI hb_stb
+  Threads::Threads)
+
+set(HB_PRECOMPILED_HEADERS "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+
+file(WRITE "${PROJECT_BINARY_DIR}/pch_host.cpp" "")
+add_library(hb_pch_host OBJECT "${PROJECT_BINARY_DIR}/pch_host.cpp")
+target_link_libraries(hb_pch_host PUBLIC hb_engine_settings PRIVATE hb_warnings)
+target_precompile_headers(hb_pch_host PRIVATE ${HB_PRECOMPILED_HEADERS})

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "combat/WeaponHook.h"
+
+#include <vector>
+
+namespace hb {
+
+class Collider;
+class IDamageable;
+
+// The behaviour on a melee weapon's model: a strike instead of a shot. The holder plays its
+// "attack" animation and is held as interacting until the strike has nearly finished. The hit
+// volume is a trigger that stays off except while the strike animation switches it on; while it
+// is on, each thing that can take damage is struck once per swing, for the weapon's damage, when the
+// volume meets one of its solid colliders.
+class MeleeWeapon : public WeaponHook {
+    HB_TYPE(MeleeWeapon, WeaponHook)
+
+public:
+    static void Describe(TypeBuilder<MeleeWeapon>& type);
+
+    Ref<Collider> meleeCollider;
+
+    void OnEnable() override;
+    void Validate(WiringCheck& check) const override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void Attack() override;
+    Sequence AttackRest();
+    void EnableMeleeAttack();
+    void DisableMeleeAttack();
+
+private:
+    std::vector<Ref<IDamageable>> struck_;  // this swing's victims
+};
+
+}  // namespace hb

@@ -1,0 +1,214 @@
+#pragma once
+// The physics world's private parts, shared by its files: PhysicsWorld.cpp (the system and its
+// membership calls), PhysicsWorldShapes.cpp (Bullet shapes), PhysicsWorldSync.cpp (keeping the
+// world in step with the scene), PhysicsWorldJoints.cpp, PhysicsWorldStep.cpp,
+// PhysicsWorldTriggers.cpp and PhysicsWorldQueries.cpp. Nothing outside engine/physics includes it.
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace hb {
+
+class PhysicMaterial;
+
+namespace physics {
+
+inline constexpr float kShapeTolerance = 1e-4f;
+// A slight resistance to rolling and spinning, without which thin capsules lying on the floor (a
+// ragdoll's forearms) rock for ever instead of coming to rest.
+inline constexpr float kRollingFriction = 0.01f;
+
+inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+inline constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+inline constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+inline constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+
+// Same kind and size, wherever placed.
+bool SameDimensions(const ColliderShape& a, const ColliderShape& b);
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape);
+float Volume(const ColliderShape& shape);
+float FrictionOf(const PhysicMaterial* material);
+float BouncinessOf(const PhysicMaterial* material);
+
+}  // namespace physics
+
+struct PhysicsWorld::Impl {
+    struct BodyEntry;
+    struct ColliderEntry;
+
+    // What a Bullet object stands for: one collider, or a body and its solid colliders.
+    struct Owner {
+        BodyEntry* body = nullptr;
+        ColliderEntry* collider = nullptr;
+    };
+
+    enum class Role { None, Static, Trigger, BodyPart };
+
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        uint64_t serial = 0;
+        Owner owner;
+        Role role = Role::None;
+        BodyEntry* body = nullptr;
+        std::unique_ptr<btCollisionObject> object;  // static solids and triggers
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape worldShape;    // where the world holds it
+        ColliderShape shapeInBody;   // body parts: in the body's transform frame
+        Transform* parent = nullptr;
+        bool trigger = false;
+        // What the shapes were last made from, to skip the work when nothing changed.
+        std::array<float, 8> parameters{};
+        Mat4 matrix{0.0f};
+        Vec3 scale{0.0f};
+        const PhysicMaterial* material = nullptr;
+    };
+
+    struct BodyEntry {
+        Rigidbody* rigidbody = nullptr;
+        Owner owner;
+        std::unique_ptr<btRigidBody> body;
+        std::unique_ptr<btCollisionShape> shape;
+        std::vector<ColliderEntry*> parts;
+        btTransform principal = btTransform::getIdentity();
+        btVector3 unitInertia{0.1f, 0.1f, 0.1f};
+        bool shapeDirty = true;
+        bool placed = false;
+        bool inWorld = false;
+        std::optional<bool> kinematic;
+        float mass = 0.0f;
+        Vec3 lastPosition{0.0f};
+        Quat lastRotation = kIdentity;
+        std::optional<Vec3> movePosition;
+        std::optional<Quat> moveRotation;
+        Vec3 linearAcceleration{0.0f};
+        Vec3 angularAcceleration{0.0f};
+        int depth = 0;
+    };
+
+    struct JointEntry {
+        Joint* joint = nullptr;
+        std::unique_ptr<btTypedConstraint> constraint;
+        BodyEntry* a = nullptr;
+        BodyEntry* b = nullptr;  // null: the world
+        btTransform frameInA;    // in each body's transform frame (before the centre of mass shift)
+        btTransform frameInB;
+        bool reported = false;
+    };
+
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    struct Pair {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        bool entered = false;  // its enter has gone out; only then may a leave follow
+    };
+    struct TriggerEvent {
+        bool enter;
+        Pair pair;
+        PairKey key;
+    };
+
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    // Membership.
+    ColliderEntry& Entry(const Collider& collider) const { return *static_cast<ColliderEntry*>(collider.entry_); }
+    BodyEntry& Entry(const Rigidbody& body) const { return *static_cast<BodyEntry*>(body.entry_); }
+    static BodyEntry* EntryOf(Rigidbody* body) { return body ? static_cast<BodyEntry*>(body->entry_) : nullptr; }
+    void RemoveCollider(Collider& collider, bool notify);
+    void RemoveBody(Rigidbody& body);
+    ColliderEntry* Find(uint64_t serial) const;
+    void RemoveJoint(Joint& joint);
+    void DropConstraint(JointEntry& joint);
+
+    // Keeping the world in step with the scene.
+    void Sync(bool applyMoves);
+    void ApplyMoves();
+    void DetectStructureChanges();
+    void ResolveStructure();
+    void Detach(ColliderEntry& entry);
+    void Attach(ColliderEntry& entry, Role role, BodyEntry* body);
+    void PlaceObject(ColliderEntry& entry, const ColliderShape& shape);
+    void RefreshCollider(ColliderEntry& entry);
+    void RefreshPart(ColliderEntry& entry, bool sameParameters);
+    void RefreshObject(ColliderEntry& entry, bool sameParameters);
+    void RefreshBody(BodyEntry& entry);
+    void ApplySettings(BodyEntry& entry);
+    void SetKinematic(BodyEntry& entry, bool kinematic);
+    void AddToWorld(BodyEntry& entry);
+    void RebuildBodyShape(BodyEntry& entry);
+    void PlaceBody(BodyEntry& entry, bool teleport);
+    void UpdatePartShapes(BodyEntry& entry);
+    void BuildJoints();
+    bool BuildJoint(JointEntry& entry);
+    void UpdateJointFrames(BodyEntry& body);
+    btTransform TransformPose(const BodyEntry& entry) const;
+
+    // The step.
+    void Step(float seconds);
+    void ApplyDragAndForces(float seconds);
+    void WriteBack();
+    void JudgeTriggers();
+    void CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching);
+    bool Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const;
+    bool Unheard(const ColliderEntry& entry) const;
+    void Deliver(const std::vector<TriggerEvent>& events);
+    void DeliverOne(bool enter, Collider& a, Collider& b);
+
+    // Queries.
+    template <class Visit>
+    void ForEachCollider(const btCollisionObject* object, Visit&& visit) const;
+    bool Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const;
+    template <class OnHit>
+    void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction triggers, OnHit&& onHit);
+    template <class OnOverlap>
+    void OverlapSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers,
+                       OnOverlap&& onOverlap);
+    void EnsureCurrent() {
+        if (structureDirty) Sync(false);
+    }
+
+    PhysicsWorld& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btGhostPairCallback ghostPairs;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    std::vector<BodyEntry*> bodiesByDepth;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
+    std::map<PairKey, Pair> pairs;
+    uint64_t nextSerial = 1;
+    bool structureDirty = false;
+};
+
+template <class Visit>
+void PhysicsWorld::Impl::ForEachCollider(const btCollisionObject* object, Visit&& visit) const {
+    auto* owner = static_cast<const Owner*>(object->getUserPointer());
+    if (!owner) return;
+    if (owner->collider) {
+        visit(*owner->collider);
+        return;
+    }
+    for (ColliderEntry* part : owner->body->parts) visit(*part);
+}
+
+}  // namespace hb

@@ -1,0 +1,121 @@
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace hb {
+
+using bullet::ToBt;
+
+namespace {
+
+constexpr float kLongestRay = 1e5f;
+
+template <class OnObject>
+struct RayVisitor : btBroadphaseRayCallback {
+    RayVisitor(const btVector3& from, const btVector3& to, OnObject& onObject) : visit(onObject) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    OnObject& visit;
+};
+
+template <class OnObject>
+struct BoxVisitor : btBroadphaseAabbCallback {
+    explicit BoxVisitor(OnObject& onObject) : visit(onObject) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    OnObject& visit;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const {
+    if (entry.role == Role::None || !mask.Contains(entry.collider->gameObject().layer())) return false;
+    if (entry.role != Role::Trigger) return true;
+    if (triggers == QueryTriggerInteraction::UseGlobal) return world.queriesHitTriggers_;
+    return triggers == QueryTriggerInteraction::Collide;
+}
+
+template <class OnHit>
+void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                                 QueryTriggerInteraction triggers, OnHit&& onHit) {
+    if (glm::dot(direction, direction) <= 0.0f || !(maxDistance > 0.0f)) return;
+    EnsureCurrent();
+    Vec3 unit = glm::normalize(direction);
+    float length = std::min(maxDistance, kLongestRay);
+    auto onObject = [&](const btCollisionObject* object) {
+        ForEachCollider(object, [&](ColliderEntry& entry) {
+            if (!Passes(entry, mask, triggers)) return;
+            float distance;
+            Vec3 normal;
+            if (entry.worldShape.Raycast(origin, unit, length, distance, normal))
+                onHit(RaycastHit{origin + unit * distance, normal, distance, entry.collider,
+                                 entry.body ? entry.body->rigidbody : nullptr});
+        });
+    };
+    RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
+    broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+}
+
+template <class OnOverlap>
+void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                       QueryTriggerInteraction triggers, OnOverlap&& onOverlap) {
+    if (!(radius >= 0.0f)) return;
+    EnsureCurrent();
+    auto onObject = [&](const btCollisionObject* object) {
+        ForEachCollider(object, [&](ColliderEntry& entry) {
+            if (Passes(entry, mask, triggers) && entry.worldShape.OverlapsSphere(center, radius))
+                onOverlap(*entry.collider);
+        });
+    };
+    BoxVisitor visitor(onObject);
+    broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+}
+
+// --- The queries the game asks ----------------------------------------------------------------
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                           LayerMask mask, QueryTriggerInteraction triggers) {
+    bool found = false;
+    impl_->CastRay(origin, direction, maxDistance, mask, triggers, [&](const RaycastHit& candidate) {
+        if (found && candidate.distance >= hit.distance) return;
+        hit = candidate;
+        found = true;
+    });
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    impl_->CastRay(origin, direction, maxDistance, mask, triggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider& collider) { found.push_back(&collider); });
+    return found;
+}
+
+bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+    bool any = false;
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider&) { any = true; });
+    return any;
+}
+
+}  // namespace hb

@@ -1,0 +1,400 @@
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace hb {
+
+using bullet::FromBt;
+using bullet::Pose;
+using bullet::ToBt;
+using physics::BouncinessOf;
+using physics::FrictionOf;
+using physics::MakeShape;
+using physics::SameDimensions;
+using physics::Volume;
+using physics::kAllGroups;
+using physics::kDynamicGroup;
+using physics::kKinematicGroup;
+using physics::kRollingFriction;
+using physics::kShapeTolerance;
+using physics::kStaticGroup;
+using physics::kTriggerGroup;
+
+// --- Membership -------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::RemoveCollider(Collider& collider, bool notify) {
+    ColliderEntry& entry = Entry(collider);
+    std::vector<TriggerEvent> exits;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->first.first == entry.serial || it->first.second == entry.serial) {
+            exits.push_back({false, it->second, it->first});
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    BodyEntry* body = entry.role == Role::BodyPart ? entry.body : nullptr;
+    Detach(entry);
+    if (body) RebuildBodyShape(*body);
+    collider.world_ = nullptr;
+    collider.entry_ = nullptr;
+    std::erase_if(colliders, [&](const auto& candidate) { return candidate.get() == &entry; });
+    retiredShapes.clear();
+    if (notify) Deliver(exits);
+}
+
+// The body's colliders become static at the next step; pairs that needed the body end at once.
+void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
+    BodyEntry& entry = Entry(rigidbody);
+    for (auto& joint : joints)
+        if (joint->a == &entry || joint->b == &entry) DropConstraint(*joint);
+    std::set<uint64_t> orphans;
+    for (auto& collider : colliders) {
+        if (collider->body != &entry) continue;
+        Detach(*collider);
+        collider->body = nullptr;
+        orphans.insert(collider->serial);
+    }
+    std::vector<TriggerEvent> exits;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        auto [first, second] = it->first;
+        bool touched = orphans.count(first) || orphans.count(second);
+        if (touched && !Find(first)->body && !Find(second)->body) {
+            exits.push_back({false, it->second, it->first});
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (entry.inWorld) dynamics.removeRigidBody(entry.body.get());
+    rigidbody.world_ = nullptr;
+    rigidbody.entry_ = nullptr;
+    std::erase(bodiesByDepth, &entry);
+    std::erase_if(bodies, [&](const auto& candidate) { return candidate.get() == &entry; });
+    retiredShapes.clear();
+    structureDirty = true;
+    Deliver(exits);
+}
+
+PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::Find(uint64_t serial) const {
+    for (const auto& entry : colliders)
+        if (entry->serial == serial) return entry.get();
+    return nullptr;
+}
+
+// --- Keeping the world in step with the scene --------------------------------------------------
+
+void PhysicsWorld::Impl::Sync(bool applyMoves) {
+    if (applyMoves) ApplyMoves();
+    DetectStructureChanges();
+    if (structureDirty) ResolveStructure();
+    for (auto& entry : colliders)
+        if (entry->role != Role::Trigger) RefreshCollider(*entry);
+    for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
+    retiredShapes.clear();
+    BuildJoints();
+}
+
+void PhysicsWorld::Impl::ApplyMoves() {
+    for (auto& entry : bodies) {
+        Transform& transform = entry->rigidbody->transform();
+        if (entry->movePosition && entry->moveRotation)
+            transform.SetPositionAndRotation(*entry->movePosition, *entry->moveRotation);
+        else if (entry->movePosition)
+            transform.SetPosition(*entry->movePosition);
+        else if (entry->moveRotation)
+            transform.SetRotation(*entry->moveRotation);
+        entry->movePosition.reset();
+        entry->moveRotation.reset();
+    }
+}
+
+// Parents and trigger flags are watched rather than announced: a changed one re-homes colliders.
+void PhysicsWorld::Impl::DetectStructureChanges() {
+    for (auto& entry : colliders) {
+        if (entry->parent != entry->collider->transform().parent() || entry->trigger != entry->collider->isTrigger) {
+            structureDirty = true;
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ResolveStructure() {
+    structureDirty = false;
+    for (auto& entry : colliders) {
+        Collider& collider = *entry->collider;
+        BodyEntry* body = EntryOf(collider.attachedRigidbody());
+        Role role = collider.isTrigger ? Role::Trigger : body ? Role::BodyPart : Role::Static;
+        entry->parent = collider.transform().parent();
+        entry->trigger = collider.isTrigger;
+        if (role == entry->role && body == entry->body) continue;
+        Detach(*entry);
+        Attach(*entry, role, body);
+    }
+    bodiesByDepth.clear();
+    for (auto& entry : bodies) {
+        entry->depth = 0;
+        for (Transform* t = entry->rigidbody->transform().parent(); t; t = t->parent()) ++entry->depth;
+        bodiesByDepth.push_back(entry.get());
+    }
+    // Parents write their poses before their children, so that children land where they belong.
+    std::stable_sort(bodiesByDepth.begin(), bodiesByDepth.end(),
+                     [](const BodyEntry* a, const BodyEntry* b) { return a->depth < b->depth; });
+}
+
+void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
+    if (entry.object) dynamics.removeCollisionObject(entry.object.get());
+    entry.object.reset();
+    if (entry.role == Role::BodyPart && entry.body) {
+        std::erase(entry.body->parts, &entry);
+        entry.body->shapeDirty = true;
+    }
+    if (entry.shape) retiredShapes.push_back(std::move(entry.shape));
+    entry.role = Role::None;
+}
+
+void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body) {
+    entry.role = role;
+    entry.body = body;
+    entry.material = entry.collider->sharedMaterial.get();
+    ColliderShape shape = entry.collider->worldShape();
+    entry.shape = MakeShape(shape);
+    entry.worldShape = shape;
+    entry.parameters = entry.collider->ShapeParameters();
+    entry.matrix = entry.collider->transform().localToWorldMatrix();
+    if (role == Role::BodyPart) {
+        body->parts.push_back(&entry);
+        body->shapeDirty = true;
+        Transform& frame = body->rigidbody->transform();
+        entry.shapeInBody = shape.InFrame(frame.position(), frame.rotation());
+        entry.scale = &entry.collider->transform() == &frame ? frame.lossyScale() : Vec3(0.0f);
+        return;
+    }
+    if (role == Role::Trigger) {
+        entry.object = std::make_unique<btGhostObject>();
+        entry.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    } else {
+        entry.object = std::make_unique<btCollisionObject>();
+        entry.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        entry.object->setFriction(FrictionOf(entry.material));
+        entry.object->setRestitution(BouncinessOf(entry.material));
+    }
+    entry.object->setCollisionShape(entry.shape.get());
+    entry.object->setUserPointer(&entry.owner);
+    entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
+    if (role == Role::Static) {
+        dynamics.addCollisionObject(entry.object.get(), kStaticGroup, kDynamicGroup | kKinematicGroup | kTriggerGroup);
+    } else {
+        // A trigger without a body meets only bodies and other triggers.
+        int mask = body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup;
+        dynamics.addCollisionObject(entry.object.get(), kTriggerGroup, mask);
+    }
+    // Bullet pads boxes by the contact threshold only when it updates them; queries that graze a
+    // face rely on the padding. Asleep, the object is left alone by the world's own updates: it
+    // is updated here whenever it moves.
+    dynamics.updateSingleAabb(entry.object.get());
+    entry.object->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {
+    if (!SameDimensions(shape, entry.worldShape)) {
+        retiredShapes.push_back(std::move(entry.shape));
+        entry.shape = MakeShape(shape);
+        entry.object->setCollisionShape(entry.shape.get());
+    }
+    entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
+    dynamics.updateSingleAabb(entry.object.get());
+    entry.worldShape = shape;
+}
+
+void PhysicsWorld::Impl::RefreshCollider(ColliderEntry& entry) {
+    std::array<float, 8> parameters = entry.collider->ShapeParameters();
+    bool sameParameters = parameters == entry.parameters;
+    entry.parameters = parameters;
+    if (entry.role == Role::BodyPart) RefreshPart(entry, sameParameters);
+    else RefreshObject(entry, sameParameters);
+}
+
+void PhysicsWorld::Impl::RefreshPart(ColliderEntry& entry, bool sameParameters) {
+    Collider& collider = *entry.collider;
+    const PhysicMaterial* material = collider.sharedMaterial.get();
+    Transform& frame = entry.body->rigidbody->transform();
+    // A collider on the body's own object keeps its place in the body unless its scale changes.
+    bool ownObject = &collider.transform() == &frame;
+    Vec3 scale = ownObject ? frame.lossyScale() : Vec3(0.0f);
+    if (ownObject && sameParameters && material == entry.material && scale == entry.scale) return;
+    entry.scale = scale;
+    ColliderShape inBody = collider.worldShape().InFrame(frame.position(), frame.rotation());
+    if (!inBody.NearlyEquals(entry.shapeInBody, kShapeTolerance) || material != entry.material) {
+        if (!SameDimensions(inBody, entry.shapeInBody)) {
+            retiredShapes.push_back(std::move(entry.shape));
+            entry.shape = MakeShape(inBody);
+        }
+        entry.shapeInBody = inBody;
+        entry.body->shapeDirty = true;
+    }
+    entry.material = material;
+}
+
+void PhysicsWorld::Impl::RefreshObject(ColliderEntry& entry, bool sameParameters) {
+    Collider& collider = *entry.collider;
+    const PhysicMaterial* material = collider.sharedMaterial.get();
+    const Mat4& matrix = collider.transform().localToWorldMatrix();
+    if (sameParameters && material == entry.material && matrix == entry.matrix) return;
+    entry.matrix = matrix;
+    if (material != entry.material) {
+        entry.material = material;
+        entry.object->setFriction(FrictionOf(material));
+        entry.object->setRestitution(BouncinessOf(material));
+    }
+    ColliderShape shape = collider.ShapeFor(matrix);
+    if (!shape.NearlyEquals(entry.worldShape, 0.0f)) PlaceObject(entry, shape);
+}
+
+void PhysicsWorld::Impl::RefreshBody(BodyEntry& entry) {
+    bool reshaped = entry.shapeDirty;
+    if (reshaped) RebuildBodyShape(entry);
+    ApplySettings(entry);
+    Transform& transform = entry.rigidbody->transform();
+    bool moved = transform.position() != entry.lastPosition || transform.rotation() != entry.lastRotation;
+    if (!entry.placed || moved || reshaped) {
+        PlaceBody(entry, !entry.placed || !*entry.kinematic);
+        UpdatePartShapes(entry);
+    }
+}
+
+void PhysicsWorld::Impl::ApplySettings(BodyEntry& entry) {
+    Rigidbody& rigidbody = *entry.rigidbody;
+    btRigidBody& body = *entry.body;
+    if (entry.kinematic != rigidbody.isKinematic) SetKinematic(entry, rigidbody.isKinematic);
+    if (!rigidbody.isKinematic && entry.mass != rigidbody.mass) {
+        entry.mass = std::max(rigidbody.mass, 1e-6f);
+        body.setMassProps(entry.mass, entry.unitInertia * entry.mass);
+        body.updateInertiaTensor();
+    }
+    body.setGravity(rigidbody.useGravity ? ToBt(world.gravity_) : btVector3(0, 0, 0));
+    RigidbodyConstraints frozen = rigidbody.constraints;
+    auto factor = [&](RigidbodyConstraints flag) { return HasAll(frozen, flag) ? 0.0f : 1.0f; };
+    body.setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX),
+                                   factor(RigidbodyConstraints::FreezePositionY),
+                                   factor(RigidbodyConstraints::FreezePositionZ)));
+    bool turning = !std::isinf(rigidbody.angularDrag);
+    body.setAngularFactor(btVector3(turning ? factor(RigidbodyConstraints::FreezeRotationX) : 0.0f,
+                                    turning ? factor(RigidbodyConstraints::FreezeRotationY) : 0.0f,
+                                    turning ? factor(RigidbodyConstraints::FreezeRotationZ) : 0.0f));
+    const PhysicMaterial* material = entry.parts.empty() ? nullptr : entry.parts.front()->material;
+    body.setFriction(FrictionOf(material));
+    body.setRestitution(BouncinessOf(material));
+    body.setRollingFriction(kRollingFriction);
+    body.setSpinningFriction(kRollingFriction);
+}
+
+// Bullet sorts bodies by kind when they are added, so a body that changes kind goes out and in.
+// A body made dynamic starts at rest.
+void PhysicsWorld::Impl::SetKinematic(BodyEntry& entry, bool kinematic) {
+    btRigidBody& body = *entry.body;
+    bool wasKinematic = entry.kinematic.value_or(false);
+    if (entry.inWorld) dynamics.removeRigidBody(&body);
+    entry.inWorld = false;
+    entry.kinematic = kinematic;
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) {
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+        body.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body.setCollisionFlags(flags);
+        entry.mass = std::max(entry.rigidbody->mass, 1e-6f);
+        body.setMassProps(entry.mass, entry.unitInertia * entry.mass);
+        body.forceActivationState(ACTIVE_TAG);
+        if (wasKinematic) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
+    body.updateInertiaTensor();
+    AddToWorld(entry);
+}
+
+void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
+    bool kinematic = entry.kinematic.value_or(false);
+    int group = kinematic ? kKinematicGroup : kDynamicGroup;
+    int mask = kinematic ? kDynamicGroup | kTriggerGroup : kAllGroups;
+    entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    dynamics.addRigidBody(entry.body.get(), group, mask);
+    entry.inWorld = true;
+}
+
+// The body's shape is a compound of its solid colliders around their common centre of mass
+// (uniform density); a body with none has no extent and touches nothing.
+void PhysicsWorld::Impl::RebuildBodyShape(BodyEntry& entry) {
+    entry.shapeDirty = false;
+    btTransform oldPrincipal = entry.principal;
+    if (entry.shape) retiredShapes.push_back(std::move(entry.shape));
+    int flags = entry.body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (entry.parts.empty()) {
+        entry.shape = std::make_unique<btEmptyShape>();
+        entry.principal = btTransform::getIdentity();
+        entry.unitInertia = btVector3(0.1f, 0.1f, 0.1f);
+        entry.body->setCollisionFlags(flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(entry.parts.size() > 4);
+        std::vector<btScalar> masses;
+        float totalVolume = 0.0f;
+        for (ColliderEntry* part : entry.parts) totalVolume += Volume(part->shapeInBody);
+        for (ColliderEntry* part : entry.parts) {
+            compound->addChildShape(Pose(part->shapeInBody.center, part->shapeInBody.rotation), part->shape.get());
+            float share = totalVolume > 0.0f ? Volume(part->shapeInBody) / totalVolume : 1.0f / entry.parts.size();
+            masses.push_back(share);
+        }
+        compound->calculatePrincipalAxisTransform(masses.data(), entry.principal, entry.unitInertia);
+        btTransform toPrincipal = entry.principal.inverse();
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
+        compound->recalculateLocalAabb();
+        entry.shape = std::move(compound);
+        entry.body->setCollisionFlags(flags);
+    }
+    bool inWorld = entry.inWorld;
+    if (inWorld) dynamics.removeRigidBody(entry.body.get());
+    entry.inWorld = false;
+    entry.body->setCollisionShape(entry.shape.get());
+    if (!entry.kinematic.value_or(false)) {
+        entry.body->setMassProps(entry.mass, entry.unitInertia * entry.mass);
+        entry.body->updateInertiaTensor();
+    }
+    if (inWorld) AddToWorld(entry);
+    if (!(oldPrincipal == entry.principal)) {
+        UpdateJointFrames(entry);
+        if (entry.placed) PlaceBody(entry, true);
+    }
+}
+
+btTransform PhysicsWorld::Impl::TransformPose(const BodyEntry& entry) const {
+    return entry.body->getWorldTransform() * entry.principal.inverse();
+}
+
+// A kinematic body keeps its last pose as the start of its move, so that Bullet gives it the
+// velocity of the move and it pushes what it meets; anything else is placed outright.
+void PhysicsWorld::Impl::PlaceBody(BodyEntry& entry, bool teleport) {
+    Transform& transform = entry.rigidbody->transform();
+    entry.lastPosition = transform.position();
+    entry.lastRotation = transform.rotation();
+    btTransform pose = Pose(entry.lastPosition, entry.lastRotation) * entry.principal;
+    entry.body->setWorldTransform(pose);
+    if (teleport) entry.body->setInterpolationWorldTransform(pose);
+    if (!entry.kinematic.value_or(false)) entry.body->activate(true);
+    entry.placed = true;
+    if (entry.inWorld) dynamics.updateSingleAabb(entry.body.get());
+}
+
+void PhysicsWorld::Impl::UpdatePartShapes(BodyEntry& entry) {
+    btTransform pose = TransformPose(entry);
+    Vec3 position = FromBt(pose.getOrigin());
+    Quat rotation = FromBt(pose.getRotation());
+    for (ColliderEntry* part : entry.parts) part->worldShape = part->shapeInBody.FromFrame(position, rotation);
+}
+
+}  // namespace hb

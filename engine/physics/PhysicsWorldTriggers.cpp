@@ -1,0 +1,140 @@
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/scene/GameObject.h"
+
+namespace hb {
+
+
+
+namespace {
+
+// The child colliders (or -1, a whole object) of `other` that touch `self`.
+struct TouchCollector : btCollisionWorld::ContactResultCallback {
+    explicit TouchCollector(const btCollisionObject* selfObject) : self(selfObject) {}
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        // Points within the contact threshold come too; only touching or overlapping counts.
+        if (point.getDistance() > 0.0f) return 0;
+        bool selfIsA = a->getCollisionObject() == self;
+        const btCollisionObjectWrapper* other = selfIsA ? b : a;
+        int index = other->m_index >= 0 ? other->m_index : (selfIsA ? indexB : indexA);
+        children.insert(other->getCollisionObject()->getCollisionShape()->isCompound() ? index : -1);
+        return 0;
+    }
+    const btCollisionObject* self;
+    std::set<int> children;
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::JudgeTriggers() {
+    for (auto& entry : colliders)
+        if (entry->role == Role::Trigger) RefreshCollider(*entry);
+    retiredShapes.clear();
+    dynamics.computeOverlappingPairs();
+
+    std::set<PairKey> touching;
+    for (auto& entry : colliders)
+        if (entry->role == Role::Trigger) CollectTouching(*entry, touching);
+
+    std::vector<TriggerEvent> events;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (touching.count(it->first)) {
+            ++it;
+            continue;
+        }
+        events.push_back({false, it->second, it->first});
+        it = pairs.erase(it);
+    }
+    for (const PairKey& key : touching) {
+        if (pairs.count(key)) continue;
+        Pair pair{Find(key.first)->collider, Find(key.second)->collider};
+        pairs.emplace(key, pair);
+        events.push_back({true, pair, key});
+    }
+    Deliver(events);
+}
+
+bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const {
+    if (&trigger == &other || (!trigger.body && !other.body) || trigger.body == other.body) return false;
+    // Two triggers see each other; the pair is judged once, from the older one.
+    return other.role != Role::Trigger || trigger.serial < other.serial;
+}
+
+// Only physics components (which ignore trigger calls) on an object, and on its body's object.
+bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
+    auto silent = [](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            const Component* c = component.get();
+            if (!dynamic_cast<const Collider*>(c) && !dynamic_cast<const Rigidbody*>(c) && !dynamic_cast<const Joint*>(c))
+                return false;
+        }
+        return true;
+    };
+    return silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+}
+
+void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching) {
+    auto* ghost = btGhostObject::upcast(trigger.object.get());
+    bool triggerUnheard = Unheard(trigger);
+    auto counts = [&](const ColliderEntry& other) {
+        return Eligible(trigger, other) && !(triggerUnheard && Unheard(other));
+    };
+    for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
+        btCollisionObject* object = ghost->getOverlappingObject(i);
+        bool any = false;
+        ForEachCollider(object, [&](ColliderEntry& other) { any = any || counts(other); });
+        if (!any) continue;
+        TouchCollector collector(ghost);
+        dynamics.contactPairTest(ghost, object, collector);
+        if (collector.children.empty()) continue;
+        int index = 0;
+        bool compound = object->getCollisionShape()->isCompound();
+        ForEachCollider(object, [&](ColliderEntry& other) {
+            bool touches = collector.children.count(compound ? index : -1) > 0;
+            ++index;
+            if (touches && counts(other))
+                touching.insert({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
+        });
+    }
+}
+
+// Callbacks may change anything, so each event is checked before it goes out: an enter whose
+// pair has meanwhile ended (a collider disabled by an earlier callback) is dropped, and so is the
+// leave of a pair whose enter never went out.
+void PhysicsWorld::Impl::Deliver(const std::vector<TriggerEvent>& events) {
+    for (const TriggerEvent& event : events) {
+        Collider* first = event.pair.first.get();
+        Collider* second = event.pair.second.get();
+        if (!first || !second) continue;
+        if (event.enter) {
+            auto live = pairs.find(event.key);
+            if (live == pairs.end()) continue;
+            live->second.entered = true;
+        } else if (!event.pair.entered) {
+            continue;
+        }
+        DeliverOne(event.enter, *first, *second);
+    }
+}
+
+void PhysicsWorld::Impl::DeliverOne(bool enter, Collider& a, Collider& b) {
+    auto tell = [enter](GameObject& object, Collider& other) {
+        for (Component* component : object.GetComponents<Component>()) {
+            if (!component->isActiveAndEnabled()) continue;
+            if (enter) component->OnTriggerEnter(other);
+            else component->OnTriggerExit(other);
+        }
+    };
+    auto tellSide = [&](Collider& self, Collider& other) {
+        GameObject& own = self.gameObject();
+        tell(own, other);
+        if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &own)
+            tell(body->gameObject(), other);
+    };
+    tellSide(a, b);
+    tellSide(b, a);
+}
+
+}  // namespace hb

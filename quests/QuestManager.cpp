@@ -1,0 +1,45 @@
+#include "quests/QuestManager.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneInstance.h"
+#include "engine/scene/WiringCheck.h"
+#include "flow/DataHandler.h"
+#include "quests/Quest.h"
+
+#include <fmt/format.h>
+
+namespace hb {
+
+HB_REGISTER(QuestManager);
+
+void QuestManager::Describe(TypeBuilder<QuestManager>& type) { type.Field("quest", &QuestManager::quest); }
+
+QuestManager* QuestManager::Instance() { return CachedInstance<QuestManager>::Get(kNoRegistry); }
+
+void QuestManager::Validate(WiringCheck& check) const {
+    for (size_t i = 0; i < quest.size(); ++i)
+        if (!quest[i]) check.Missing(fmt::format("quest/{}", i));
+}
+
+Quest* QuestManager::SelectedQuest() const {
+    // A level scene started on its own (the test range, a developer's run) plays level 0.
+    const DataHandler* data = DataHandler::Instance();
+    int index = data ? data->selectedLevelIndex : 0;
+    if (index < 0 || static_cast<size_t>(index) >= quest.size() || !quest[static_cast<size_t>(index)]) {
+        Log::Error("{}: the quest manager on \"{}\" has no quest for level {}", scene().name(),
+                   gameObject().PathInScene(), index);
+        return nullptr;
+    }
+    return quest[static_cast<size_t>(index)].get();
+}
+
+MissionWeaponList QuestManager::CurrentMissionWeapons() const {
+    const Quest* selected = SelectedQuest();
+    if (!selected) return {};
+    return {selected->missionWeapons, fmt::format("{}: {}", scene().name(), selected->gameObject().PathInScene())};
+}
+
+}  // namespace hb
