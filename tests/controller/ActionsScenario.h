@@ -2,7 +2,9 @@
 
 #include "ai/EnemyStatesManager.h"
 #include "combat/Health.h"
+#include "combat/WeaponHook.h"
 #include "controller/FootstepHandler.h"
+#include "controller/Statics.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/CapturingLogSink.h"
 #include "tests/controller/PlayerScenario.h"

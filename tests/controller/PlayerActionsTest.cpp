@@ -67,9 +67,9 @@ TEST(PlayerTakeDownTest, HoldsThePlayerBehindTheGuardUntilTheAnimationIsAlmostDo
     EXPECT_FALSE(range.player().states.isInteracting);
     EXPECT_EQ(range.TakeDownType(), 66);
     EXPECT_LT(nearest, 0.05f) << "the player closes in on the point one unit behind the guard";
-    // Freed in the frame after the layer passed 99 %, not before.
-    EXPECT_GT(ActionsLayerTime(range.player()), 0.99f);
-    EXPECT_LE(lastLayerTime, 0.99f + 0.02f);
+    // Freed in the first frame that found the layer past 99 %: one frame moves it 1.3 %.
+    EXPECT_GT(lastLayerTime, 0.99f - 0.014f);
+    EXPECT_LE(lastLayerTime, 0.99f + 0.014f);
     EXPECT_NEAR(range.game().runtime().clock().time, 0.5 + 0.1 + 0.99 * 2.5, 0.15);
 }
 
@@ -144,7 +144,7 @@ TEST(PlayerDeathTest, TheBodyFallsAsARagdollOnceAndTheInputStops) {
     EXPECT_FALSE(player.anim->enabled());
     for (const Ref<Collider>& bone : player.ragdollColliders) {
         EXPECT_FALSE(bone->isTrigger);
-        EXPECT_FALSE(bone->attachedRigidbody()->isKinematic());
+        EXPECT_FALSE(bone->attachedRigidbody()->isKinematic);
     }
     EXPECT_EQ(player.inp.moveAmount, 0.0f) << "the input is stopped";
     range.game().Frames(5);
