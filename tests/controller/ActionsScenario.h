@@ -5,8 +5,10 @@
 #include "combat/WeaponHook.h"
 #include "controller/FootstepHandler.h"
 #include "controller/Statics.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/CapturingLogSink.h"
+#include "engine/physics/Physics.h"
 #include "tests/controller/PlayerScenario.h"
 
 #include <string>
