@@ -108,5 +108,28 @@ TEST(FootstepsTest, ASurfaceWithoutClipsIsSilentAndReportedOnce) {
     EXPECT_FALSE(range.steps().recentNoises().empty());
 }
 
+TEST(FootstepsTest, AFootTriggerSoundsOnItsOwnSourceEachTimeItTouchesDownAgain) {
+    ActionsScenario range("0.3 axis Vertical 1\n");
+    ASSERT_TRUE(range.game().loaded());
+    range.PlacePlayer(kOnDirt);
+    range.game().Frames(1);
+    Transform* foot = range.player().anim->GetBoneTransform(HumanBodyBones::LeftFoot);
+    ASSERT_TRUE(foot);
+    range.steps().AddFootStepTrigger(*foot, "LeftFootStep");
+    Transform* trigger = foot->Find("LeftFootStep");
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->gameObject().layer(), GameLayers::kController);
+    range.game().RunUntil(2.5);
+    int footPlays = 0;
+    for (const AudioPlayRecord& play : range.plays()) {
+        if (play.object != trigger->gameObject().PathInScene()) continue;
+        ++footPlays;
+        // The foot does not look at the surface: dirt underfoot still sounds as wood.
+        EXPECT_EQ(play.clip.rfind("audio/FootstepWood", 0), 0u) << play.clip;
+    }
+    EXPECT_GE(footPlays, 2);
+    EXPECT_LE(footPlays, 4) << "once per touch-down, not per frame";
+}
+
 }  // namespace
 }  // namespace hb::test
