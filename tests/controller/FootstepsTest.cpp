@@ -78,6 +78,16 @@ TEST(FootstepsTest, TheSurfaceUnderfootPicksTheClipsAndStandingStillIsSilent) {
     }
 }
 
+TEST(FootstepsTest, TheTestLevelsOpenFloorSoundsAsDirt) {
+    auto range = PlayerScenario::OnTestRange("0.2 axis Vertical 1\n");
+    ASSERT_TRUE(range->loaded());
+    range->RunUntil(1.6);
+    int dirt = 0;
+    for (const AudioPlayRecord& play : range->runtime().GetSystem<AudioSystem>().plays())
+        dirt += play.clip.rfind("audio/FootstepDirt", 0) == 0;
+    EXPECT_GE(dirt, 2);
+}
+
 TEST(FootstepsTest, StepsComeEveryHalfSecondOfGameTimeSoSlowMotionStretchesThem) {
     for (float scale : {1.0f, 0.5f}) {
         SCOPED_TRACE(scale);
