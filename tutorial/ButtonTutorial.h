@@ -17,6 +17,7 @@ public:
     void InitTutorial() override;
     void PressBtn();
     void CheckIfHappening() override;
+    void Validate(WiringCheck& check) const override;
 };
 
 }  // namespace hb

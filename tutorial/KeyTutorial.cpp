@@ -3,6 +3,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
+#include "engine/input/InputNames.h"
 #include "engine/scene/WiringCheck.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ void KeyTutorial::Describe(TypeBuilder<KeyTutorial>& type) {
 
 void KeyTutorial::Validate(WiringCheck& check) const {
     Tutorial::Validate(check);
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!InputNames::IsButton(keys[i]))
+            check.Problem("keys[" + std::to_string(i) + "]", "\"" + keys[i] + "\" is not a button of the input layer");
     if (!key.empty() && !KeyCodeFromName(key)) check.Problem("key", "\"" + key + "\" is not a key the input layer knows");
 }
 

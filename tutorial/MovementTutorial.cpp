@@ -2,6 +2,8 @@
 
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputNames.h"
+#include "engine/scene/WiringCheck.h"
 #include "engine/time/Time.h"
 
 namespace hb {
@@ -12,6 +14,12 @@ void MovementTutorial::Describe(TypeBuilder<MovementTutorial>& type) {
     type.Field("Axis_X", &MovementTutorial::Axis_X)
         .Field("Axis_Y", &MovementTutorial::Axis_Y)
         .Field("movementTime", &MovementTutorial::movementTime);
+}
+
+void MovementTutorial::Validate(WiringCheck& check) const {
+    Tutorial::Validate(check);
+    if (!InputNames::FindAxis(Axis_X)) check.Problem("Axis_X", "\"" + Axis_X + "\" is not an axis of the input layer");
+    if (!InputNames::FindAxis(Axis_Y)) check.Problem("Axis_Y", "\"" + Axis_Y + "\" is not an axis of the input layer");
 }
 
 void MovementTutorial::InitTutorial() { Tutorial::InitTutorial(); }

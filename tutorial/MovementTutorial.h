@@ -21,6 +21,7 @@ public:
 
     void InitTutorial() override;
     void CheckIfHappening() override;
+    void Validate(WiringCheck& check) const override;
 };
 
 }  // namespace hb

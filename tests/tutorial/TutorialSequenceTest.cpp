@@ -159,7 +159,7 @@ TEST_P(BrokenSeriesTest, StallsForGoodAndSaysSoWhenTheTutorialBegins) {
     RunUntil(1.1);
     std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"" + scene().name() + "\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"Series\""), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(series.registered), std::string::npos) << errors[0];
 
     RunUntil(20.0);
@@ -174,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(Orders, BrokenSeriesTest,
                                          BrokenSeries{"Repeat", {0, 0, 1}, "[1, 0, 0]", 2},
                                          BrokenSeries{"NoStepZero", {1, 2, 3}, "[3, 1, 2]", 0}),
                          [](const testing::TestParamInfo<BrokenSeries>& param) { return param.param.name; });
+
+// A step that can never be done, or that names inputs the game does not have, is named when the
+// scene loads rather than found by a player stuck on it.
+TEST_F(TutorialSequenceTest, StepsThatCanNeverBeDoneAreReportedWhenTheSceneLoads) {
+    std::string file = Fixture("tutorial/BadWiring.json").string();
+    Start(file);
+    for (const char* problem :
+         {"Tutorial: TutorialManager.expText: is not set",
+          "Tutorial/Tap: ButtonTutorial.tutorialBtns[0]: no Button on it or among its children",
+          "Tutorial/NoButtons: ButtonTutorial.tutorialBtns: a button step needs at least one button",
+          "Tutorial/Keys: KeyTutorial.keys[1]: \"Crouch\" is not a button of the input layer",
+          "Tutorial/Keys: KeyTutorial.key: \"Q\" is not a key the input layer knows",
+          "Tutorial/Walk: MovementTutorial.Axis_Y: \"Forward\" is not an axis of the input layer",
+          "Tutorial/Aim: InputButtonEvents.buttonName: \"Aim\" is not a button of the input layer"})
+        EXPECT_TRUE(log_.ContainsError(file + ": " + problem)) << problem;
+    EXPECT_EQ(ErrorLines().size(), 7u) << testing::PrintToString(ErrorLines());
+}
 
 }  // namespace
 }  // namespace hb::test
