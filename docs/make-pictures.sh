@@ -18,6 +18,6 @@ shoot testrange-backed-into-wall 5.2 TestRange '0.0 axis Vertical -1\n4.2 axis V
 shoot testrange-looking-up 1.5 TestRange '0.0 axis "Mouse Y" 3\n0.5 axis "Mouse Y" 0\n'
 shoot testrange-crouched-looking-up 2 TestRange '0.0 press Jump\n0.1 release Jump\n0.3 axis "Mouse Y" 3\n0.8 axis "Mouse Y" 0\n'
 shoot testrange-running-towards-camera 1.2 TestRange '0.0 axis Vertical -1\n0.0 press Fire3\n0.0 axis "Mouse Y" -0.5\n0.15 axis "Mouse Y" 0\n'
-# A mannequin in a guard's uniform beside the player.
+# A guard's model (the guard template's look, no guard behaviour) beside the player.
 shoot testrange-guard-beside-player 1.5 tests/fixtures/render/TestRangeWithGuard.json '0.0 axis Vertical 0\n'
 shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'
