@@ -25,6 +25,7 @@ constexpr float kStartDelay = 1.0f;
 constexpr float kHandOverDelay = 2.0f;
 constexpr float kFinishDelay = 5.0f;
 constexpr float kBasePhysicsStep = 0.02f;
+constexpr size_t kTransitionsKept = 16;
 }  // namespace
 
 void TutorialManager::Describe(TypeBuilder<TutorialManager>& type) {
@@ -60,20 +61,46 @@ bool TutorialManager::StartedInAnEarlierRun() {
     return handler && handler->gameInitWhenFirstRead;
 }
 
+std::string_view TutorialManager::PhaseName(TutorialPhase phase) {
+    switch (phase) {
+        case TutorialPhase::waiting: return "waiting";
+        case TutorialPhase::skipped: return "skipped";
+        case TutorialPhase::stepRunning: return "step running";
+        case TutorialPhase::handOver: return "hand-over";
+        case TutorialPhase::finishing: return "finishing";
+        case TutorialPhase::finished: return "finished";
+        case TutorialPhase::stalled: return "stalled";
+    }
+    return "?";
+}
+
+void TutorialManager::ChangePhase(TutorialPhase next, std::string_view reason) {
+    transitions_.push_back(fmt::format("{} → {} ({})", PhaseName(phase_), PhaseName(next), reason));
+    if (transitions_.size() > kTransitionsKept) transitions_.erase(transitions_.begin());
+    phase_ = next;
+}
+
 void TutorialManager::Init() {
     if (StartedInAnEarlierRun()) {
         isCompleted = true;
+        ChangePhase(TutorialPhase::skipped, "started in an earlier run");
         return;
     }
     for (const Ref<GameObject>& control : disableBtns)
         if (control) control->SetActive(false);
     ReportBrokenSeries();
-    currentTutorial = GetTutorialByOrder(0);
+    StartStep(0);
     if (currentTutorial) {
         Log::Info(currentTutorial->gameObject().name);
         if (expText) expText->text = currentTutorial->explanation;
     }
     Current = 1;
+}
+
+void TutorialManager::StartStep(int order) {
+    currentTutorial = GetTutorialByOrder(order);
+    if (currentTutorial) ChangePhase(TutorialPhase::stepRunning, currentTutorial->gameObject().name);
+    else ChangePhase(TutorialPhase::stalled, fmt::format("no step of order {}", order));
 }
 
 // A series must hold the orders 0 to n-1 once each; anything else stalls at the first order that
@@ -113,6 +140,7 @@ void TutorialManager::Update() {
 void TutorialManager::CompleteTutorial() {
     if (!currentTutorial) return;
     currentTutorial->completed = true;
+    ChangePhase(TutorialPhase::handOver, currentTutorial->gameObject().name + " done");
     currentTutorial->OnTutorialEnd.Invoke();
     StartSequence(SetNextTutorial(currentTutorial->order + 1));
 }
@@ -123,19 +151,21 @@ Sequence TutorialManager::SetNextTutorial(int currentOrder) {
         CompleteAllTutorials();
         co_return;
     }
-    currentTutorial = GetTutorialByOrder(currentOrder);
+    StartStep(currentOrder);
     if (currentTutorial) currentTutorial->OnTutorialStart.Invoke();
 }
 
 void TutorialManager::CompleteAllTutorials() {
     if (isCompleted) return;
     isCompleted = true;
+    ChangePhase(TutorialPhase::finishing, "all steps done");
     StartSequence(CompleteT());
 }
 
 Sequence TutorialManager::CompleteT() {
     co_await wait(kFinishDelay);
     if (expText) expText->text.clear();
+    ChangePhase(TutorialPhase::finished, "text cleared");
     gameObject().SetActive(false);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Ref.h"
 #include "quests/ITutorialProgress.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace hb {
@@ -13,6 +15,10 @@ class Text;
 class Tutorial;
 template <class T>
 class TypeBuilder;
+
+// Where a tutorial stands, for the headless summary and for tests; the fields above it are what
+// the game reads.
+enum class TutorialPhase { waiting, skipped, stepRunning, handOver, finishing, finished, stalled };
 
 // Runs a level's tutorial: 1 s after it is created it starts the step of order 0, shows each
 // step's explanation in expText, and 2 s after a step reports completion starts the step of the
@@ -48,6 +54,11 @@ public:
 
     bool IsTutorialCompleted() const override { return isCompleted; }
 
+    TutorialPhase phase() const { return phase_; }
+    static std::string_view PhaseName(TutorialPhase phase);
+    // "waiting → step running (Welcome)" and the like, oldest first, the last few only.
+    const std::vector<std::string>& transitions() const { return transitions_; }
+
     void Awake() override;
     void Update() override;
     void Validate(WiringCheck& check) const override;
@@ -55,6 +66,12 @@ public:
 private:
     static bool StartedInAnEarlierRun();
     void ReportBrokenSeries() const;
+    // Starts the step of `order`, or stalls when the series has none.
+    void StartStep(int order);
+    void ChangePhase(TutorialPhase next, std::string_view reason);
+
+    TutorialPhase phase_ = TutorialPhase::waiting;
+    std::vector<std::string> transitions_;
 };
 
 }  // namespace hb

@@ -70,6 +70,16 @@ TEST_F(TutorialSequenceTest, StepsRunByOrderWithTheirPausesWhateverOrderTheyRegi
     EXPECT_EQ(ShownText(), "");
     EXPECT_FALSE(Object("Tutorial").activeSelf());
     EXPECT_FALSE(Shown("TutorialUi/Joystick")) << "the hidden controls are not shown again";
+    EXPECT_EQ(manager().transitions(), (std::vector<std::string>{
+                                           "waiting → step running (First)",
+                                           "step running → hand-over (First done)",
+                                           "hand-over → step running (Second)",
+                                           "step running → hand-over (Second done)",
+                                           "hand-over → step running (Third)",
+                                           "step running → hand-over (Third done)",
+                                           "hand-over → finishing (all steps done)",
+                                           "finishing → finished (text cleared)",
+                                       }));
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
@@ -109,6 +119,7 @@ TEST_F(TutorialSequenceTest, ASaveStartedBeforeThisRunCountsTheTutorialAsDoneAnd
     EXPECT_FALSE(manager().isCompleted);
     RunUntil(1.1);
     EXPECT_TRUE(manager().isCompleted);
+    EXPECT_EQ(manager().phase(), TutorialPhase::skipped);
     EXPECT_EQ(CurrentStep(), "");
     EXPECT_EQ(ShownText(), "");
     EXPECT_TRUE(Shown("TutorialUi/Joystick"));
@@ -163,6 +174,7 @@ TEST_P(BrokenSeriesTest, StallsForGoodAndSaysSoWhenTheTutorialBegins) {
     EXPECT_NE(errors[0].find(series.registered), std::string::npos) << errors[0];
 
     RunUntil(20.0);
+    EXPECT_EQ(manager().phase(), TutorialPhase::stalled);
     EXPECT_EQ(CurrentStep(), "");
     EXPECT_FALSE(manager().isCompleted);
     EXPECT_EQ(Count("FirstEnded") + Count("SecondEnded") + Count("ThirdEnded"), series.stepsEnded);
