@@ -114,6 +114,10 @@ void TutorialManager::ReportBrokenSeries() const {
     bool wellFormed = true;
     for (size_t i = 0; i < sorted.size(); ++i)
         if (sorted[i] != static_cast<int>(i)) wellFormed = false;
+    if (orders.empty()) {
+        Log::Error(fmt::format("Tutorial in scene \"{}\": no step registered; the tutorial never completes", scene().name()));
+        return;
+    }
     if (wellFormed) return;
     Log::Error(fmt::format("Tutorial in scene \"{}\": the step orders {} (as registered) are not 0 to {} once each; "
                            "the tutorial stops at the first missing order and never completes",

@@ -181,6 +181,16 @@ TEST_P(BrokenSeriesTest, StallsForGoodAndSaysSoWhenTheTutorialBegins) {
     EXPECT_EQ(ErrorLines().size(), 1u) << "said once";
 }
 
+TEST_F(TutorialSequenceTest, ATutorialWithNoStepsSaysSoAndNeverCompletes) {
+    Start(SeriesFixture());
+    Run(0.1);
+    manager().tutorials.clear();
+    RunUntil(5.0);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Tutorial in scene \"Series\": no step registered; the tutorial never completes"});
+    EXPECT_EQ(manager().phase(), TutorialPhase::stalled);
+    EXPECT_FALSE(manager().isCompleted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, BrokenSeriesTest,
                          testing::Values(BrokenSeries{"Gap", {0, 2, 3}, "[3, 0, 2]", 1},
                                          BrokenSeries{"Repeat", {0, 0, 1}, "[1, 0, 0]", 2},
