@@ -60,7 +60,8 @@ void DiveController::Describe(TypeBuilder<DiveController>& type) {
 }
 
 void DiveController::Validate(WiringCheck& check) const {
-    if (!playerController) check.Missing("playerController");
+    // The scene that places the dive names its player; a template cannot.
+    if (!playerController && !check.checkingTemplate()) check.Missing("playerController");
     if (!diveCharacter) check.Missing("diveCharacter");
     if (!Parachoute) check.Missing("Parachoute");
     if (!GetComponent<Rigidbody>()) check.Problem("rigid", "the skydive object has no Rigidbody");
