@@ -74,6 +74,8 @@ void DiveController::Start() {
     SetupCharacterAndAnimator();
     if (Parachoute) Parachoute->SetActive(false);
     KeepOverTheLevel();
+    // The fall is watched from the player's camera rig until the player takes over.
+    if (CameraHandler* camera = CameraHandler::Instance()) camera->ChangeCameraTarget(&transform());
 }
 
 void DiveController::SetupCharacterAndAnimator() {

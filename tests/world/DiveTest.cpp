@@ -99,6 +99,7 @@ TEST(DiveTest, AFallGlidesAtTheParachuteDistanceAndHandsOverOnceAtTheLandingDist
     EXPECT_FALSE(parachuteModel->activeSelf());
     EXPECT_EQ(dive.character()->GetComponent<Animator>(), nullptr) << "the dive's own animator drives the copy";
     EXPECT_TRUE(clouds->isPlaying());
+    EXPECT_EQ(scene.game().rig().target.get(), &dive.transform()) << "the camera watches the fall";
     scene.Frame();
     EXPECT_FLOAT_EQ(dive.rigid->velocity().y, -DiveController::kDiveSpeed);
     EXPECT_FLOAT_EQ(dive.anim->GetFloat("vertical"), 1.0f);
