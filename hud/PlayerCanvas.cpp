@@ -1,6 +1,8 @@
 #include "hud/PlayerCanvas.h"
 
+#include "combat/Health.h"
 #include "controller/StatesMananger.h"
+#include "hud/CameraShake.h"
 #include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/events/EventListCodec.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace hb {
@@ -23,10 +26,19 @@ constexpr const char* kResetBtnKey = "ResetBtn";
 }  // namespace
 
 void PlayerCanvas::Describe(TypeBuilder<PlayerCanvas>& type) {
-    type.Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
+    type.Field("playerPanel", &PlayerCanvas::playerPanel)
+        .Field("objectiveBtn", &PlayerCanvas::objectiveBtn)
+        .Field("playerHealthSlider", &PlayerCanvas::playerHealthSlider)
+        .Field("playerAmmoSlider", &PlayerCanvas::playerAmmoSlider)
+        .Field("alaramTxt", &PlayerCanvas::alaramTxt)
+        .Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
         .Field("instructionsPanel", &PlayerCanvas::instructionsPanel)
         .Field("instructionImg", &PlayerCanvas::instructionImg)
         .Field("instructionsText", &PlayerCanvas::instructionsText)
+        .Field("questObjectiveTexts", &PlayerCanvas::questObjectiveTexts)
+        .Field("uiShake", &PlayerCanvas::uiShake)
+        .Field("damageImages", &PlayerCanvas::damageImages)
+        .Field("indicator", &PlayerCanvas::indicator)
         .Field("interactionBtn", &PlayerCanvas::interactionBtn)
         .Field("lvlFailedTxt", &PlayerCanvas::lvlFailedTxt)
         .Operation("Init", &PlayerCanvas::Init)

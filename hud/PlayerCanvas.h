@@ -7,13 +7,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hb {
 
+class Button;
+class CameraShake;
 class GameObject;
+class Health;
 class Image;
+class Slider;
 class StatesMananger;
 class Text;
+class Transform;
 template <class T>
 class TypeBuilder;
 
@@ -29,11 +35,21 @@ public:
     static void Describe(TypeBuilder<PlayerCanvas>& type);
     static PlayerCanvas* Instance();
 
+    Ref<GameObject> playerPanel;
+    Ref<Button> objectiveBtn;
+    Ref<Slider> playerHealthSlider;
+    Ref<Slider> playerAmmoSlider;
+    Ref<Text> alaramTxt;
+    Ref<Health> playerHealth;
     Ref<StatesMananger> states;
     EventList OnShowInstruction;
     Ref<GameObject> instructionsPanel;
     Ref<Image> instructionImg;
     Ref<Text> instructionsText;
+    std::vector<Ref<Text>> questObjectiveTexts;
+    Ref<CameraShake> uiShake;
+    std::vector<Ref<Image>> damageImages;
+    Ref<Transform> indicator;
     Ref<GameObject> interactionBtn;
     Ref<Text> lvlFailedTxt;
     bool isInit = false;
