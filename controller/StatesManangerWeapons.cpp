@@ -4,6 +4,7 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponHook.h"
 #include "controller/AnimatorHook.h"
+#include "controller/Inventory.h"
 #include "controller/Statics.h"
 #include "controller/StatesMananger.h"
 #include "engine/animation/Animator.h"
@@ -71,6 +72,9 @@ void StatesMananger::CreateRuntimeWeapon(const std::string& id, std::shared_ptr<
     SetLayerRecursively(model, gameObject().layer());
     record->_instance = &model;
     record->weaponHook = model.GetComponentInChildren<WeaponHook>(true);
+    // Carried weapons are items too (doors and collect objectives look for them by id); they go
+    // straight into the list, one record each.
+    if (inventory) inventory->currentItemsList.push_back(std::make_shared<Item>(definition->id, 1));
     r_w_m = std::move(record);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "tests/world/HouseScenario.h"
@@ -117,6 +118,20 @@ TEST(InteractionTest, TheButtonAlsoShowsForATakeDown) {
     house.Frames(1);
     EXPECT_TRUE(house.Object("Hud/InteractButton").activeSelf());
     EXPECT_EQ(house.Get<Text>("Hud/InteractButton/Label").text, "Interact");
+}
+
+TEST(InteractionTest, APropInTheVolumeIsNotOffered) {
+    HouseScenario house;
+    ASSERT_TRUE(house.loaded());
+    house.log().Clear();
+    GameObject& crate = house.game().runtime().scene().CreateObject("Crate");
+    crate.transform().SetPosition(Vec3(-5.0f, 0.3f, 0.0f));
+    crate.AddComponent<Rigidbody>();
+    crate.AddComponent<BoxCollider>()->size = Vec3(0.5f);
+    house.Frames(10);
+    EXPECT_TRUE(house.inventory().interactableList.empty());
+    EXPECT_FALSE(house.player().states.canPick);
+    for (const CapturingLogSink::Line& line : house.log().lines) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace
