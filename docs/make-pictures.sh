@@ -25,3 +25,17 @@ shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'
 shoot actions-takedown 1.5 tests/fixtures/actions/TakeDownPicture.json '0.3 key E\n0.3 axis "Mouse X" 5\n0.6 axis "Mouse X" 0\n'
 # Running: each step's noise shows as a ring as wide as the guards hear it.
 shoot actions-footstep-rings 1.7 TestRange '0.2 axis Vertical 1\n0.2 press Fire3\n' '--overlay'
+# The HUD in its picture scene: the briefing zone at the start opens the instruction panel; the
+# hidden buttons along the bottom raise notifications, the damage flash and close the panel.
+hud() { # picture suffix, seconds, script text, size, extra options
+    printf '%b' "$3" > "$scripts/hud-$1.txt"
+    "$game" --scene tests/fixtures/hud/HudPictures.json $4 --screenshot "docs/hud-$1.png" --after "$2" \
+        --input "$scripts/hud-$1.txt" $5 > /dev/null
+}
+for form in desktop phone; do
+    if [ $form = phone ]; then size='--width 2400 --height 1080'; extra='--platform phone'
+    else size='--width 1280 --height 720'; extra=''; fi
+    hud $form-instruction 1.0 '0.0 axis Vertical 0\n' "$size" "$extra"
+    hud $form-notification 1.0 '0.2 click "Debug/Hide"\n0.3 click "Debug/Notify"\n0.45 click "Debug/Small"\n' "$size" "$extra"
+    hud $form-damage 0.75 '0.2 click "Debug/Hide"\n0.6 click "Debug/Hurt"\n' "$size" "$extra"
+done
