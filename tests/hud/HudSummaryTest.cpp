@@ -58,6 +58,7 @@ TEST_F(HudSummaryTest, NotificationsAndTheInstructionShowInTheClosingLine) {
     EXPECT_EQ(hud["notifications"]["main"], nlohmann::json::array({"Key Required"}));
     EXPECT_EQ(hud["notifications"]["small"], nlohmann::json::array({"Picked up Cash"}));
     EXPECT_EQ(hud["instruction"], "Crouch to pass the sensor unseen.");
+    EXPECT_EQ(hud["interaction"], "Key") << "the spare key lies within reach";
     EXPECT_EQ(hud["seenBy"], "");
 }
 
