@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
 #include "hud/CameraShake.h"
+#include "hud/NotificationManager.h"
 #include "hud/PlayerCanvas.h"
 #include "tests/flow/FlowScenario.h"
+#include "tests/world/HouseScenario.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,37 @@ TEST_F(PlayerHudTest, AShakeLeftTooShortEndsAtOnceAndOnlyResetsTheRotation) {
     EXPECT_EQ(tiny.transform().localRotation(), Quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(tiny.shakeAmount, 3.0f) << "what is left stays for the next shake to add to";
     EXPECT_FLOAT_EQ(tiny.shakeDuration, 0.005f);
+}
+
+}  // namespace
+}  // namespace hb::test
+
+namespace hb::test {
+namespace {
+
+// A HUD whose alarm line, damage overlays, shake and main template were left out: each gap is
+// reported once at load, and everything else on the HUD goes on working.
+TEST(PlayerHudWiringTest, MissingPartsAreReportedOnceAndTheRestOfTheHudWorks) {
+    HouseScenario house("", "hud/MissingHudRefs.json");
+    ASSERT_TRUE(house.loaded());
+    std::string file = Fixture("hud/MissingHudRefs.json").string();
+    for (const char* problem : {"Player/Hud: PlayerCanvas.alaramTxt: is not set",
+                                "Player/Hud: PlayerCanvas.damageImages: is not set",
+                                "Player/Hud: PlayerCanvas.uiShake: is not set",
+                                "Player/Hud: NotificationManager.mainNotifPrefab: is not set"})
+        EXPECT_EQ(house.log().Count(file + ": " + problem), 1) << problem;
+
+    house.player().GetComponent<Health>()->TakeDamage(10);
+    auto& hud = house.Get<PlayerCanvas>("Player/Hud");
+    hud.ShowInstructionPanel("Still here");
+    auto& notes = house.Get<NotificationManager>("Player/Hud");
+    notes.ShowMainNotification("Door Unlocked");
+    notes.SmallNotifNormal("Picked up Cash");
+    house.RunUntil(1.0);
+    EXPECT_FLOAT_EQ(house.Get<CanvasGroup>("Player/Hud/Instructions").alpha, 1.0f);
+    EXPECT_TRUE(notes.mainNotiffs.empty());
+    EXPECT_EQ(notes.smaalNotif.size(), 1u);
+    EXPECT_TRUE(house.log().ContainsInfo("Notification: Door Unlocked")) << "the message still reaches the log";
 }
 
 }  // namespace
