@@ -14,7 +14,7 @@ target_link_libraries(hb_engine_settings INTERFACE
 
 set(HB_PRECOMPILED_HEADERS "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
 
-file(WRITE "${PROJECT_BINARY_DIR}/pch_host.cpp" "")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/pch_host.cpp" CONTENT "")
 add_library(hb_pch_host OBJECT "${PROJECT_BINARY_DIR}/pch_host.cpp")
 target_link_libraries(hb_pch_host PUBLIC hb_engine_settings PRIVATE hb_warnings)
 target_precompile_headers(hb_pch_host PRIVATE ${HB_PRECOMPILED_HEADERS})

@@ -1,4 +1,5 @@
 #include "combat/MeleeWeapon.h"
+#include "controller/Inventory.h"
 #include "engine/log/CapturingLogSink.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -38,6 +39,12 @@ TEST(PlayerArmingTest, TheLevelsWeaponsHangInTheRightHandAndTheFirstIsHeldWithIt
         EXPECT_TRUE(weapons.m_weapons[i]->weaponHook);
     }
     EXPECT_TRUE(dynamic_cast<MeleeWeapon*>(weapons.m_weapons[2]->weaponHook.get()));
+    // Each carried weapon is an item of the inventory, one of each.
+    ASSERT_TRUE(range.player().inventory);
+    std::vector<std::pair<std::string, int>> items;
+    for (const auto& item : range.player().inventory->currentItemsList) items.emplace_back(item->itemID, item->amount);
+    EXPECT_THAT(items, ElementsAre(std::pair<std::string, int>{"pistol", 1}, std::pair<std::string, int>{"rifle", 1},
+                                   std::pair<std::string, int>{"baton", 1}, std::pair<std::string, int>{"takedown", 1}));
     EXPECT_EQ(range.player().anim->GetInteger("gunType"), 1);
     const AnimatorHook& bridge = *range.player().animHook;
     ASSERT_TRUE(bridge.l_h_target);
