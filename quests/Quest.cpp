@@ -42,7 +42,6 @@ void Quest::Describe(TypeBuilder<Quest>& type) {
 }
 
 void Quest::Validate(WiringCheck& check) const {
-    if (objectives.empty()) check.Problem("objectives", "the quest has no objectives, so it can never complete");
     for (size_t i = 0; i < objectives.size(); ++i)
         if (!objectives[i]) check.Missing(fmt::format("objectives/{}", i));
 }
@@ -61,9 +60,11 @@ void Quest::Start() {
     OnQuestStart.Invoke();
     currentObjective = 0;
     objectivesCompleted = 0;
+    // Levels still without their objectives (and the test range) are played freely; that is
+    // said once, for the quest that is actually started.
     if (objectives.empty())
-        Log::Error("{}: the quest \"{}\" has no objectives; it can never complete", scene().name(),
-                   gameObject().PathInScene());
+        Log::Info("{}: the quest \"{}\" has no objectives; it never completes, the level ends only some other way",
+                  scene().name(), gameObject().PathInScene());
     ActivateObjective(0);
     LevelManager* level = LevelManager::Instance();
     if (questInfo.HasDive()) {
@@ -86,6 +87,9 @@ void Quest::WakePlayer() const {
 
 void Quest::Update() {
     if (questInfo.QuestCompleted() || questInfo.QuestFailed() || !startQuest) return;
+    // Nothing to do is not the same as everything done: such a quest leaves the level playable,
+    // never won.
+    if (objectives.empty()) return;
     // Past the last objective only when the level ended as it completed: nothing is left to check.
     if (QuestObjective* current = ObjectiveAt(currentObjective)) current->CheckProgress();
     UpdateObjective();
