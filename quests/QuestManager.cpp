@@ -58,7 +58,8 @@ void QuestManager::StartQuest() {
         return;
     }
     selected->gameObject().SetActive(true);
-    selected->startQuest = true;
+    selected->Enter(Quest::Phase::started, startedOnce_ ? "started again" : "the level started");
+    startedOnce_ = true;
     if (!selected->spawnPoint) return;
     if (!level || !level->mainPlayer) {
         Log::Error("{}: the quest \"{}\" has a spawn point, but the level has no mainPlayer to put there",

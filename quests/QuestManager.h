@@ -36,6 +36,9 @@ public:
 
     void Start() override;
     void Validate(WiringCheck& check) const override;
+
+private:
+    bool startedOnce_ = false;
 };
 
 }  // namespace hb

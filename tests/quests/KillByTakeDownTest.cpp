@@ -2,9 +2,11 @@
 #include "flow/LevelManager.h"
 #include "quests/KillObjective.h"
 #include "quests/Quest.h"
-#include "tests/controller/PlayerScenario.h"
-
 #include "engine/ui/Text.h"
+#include "tests/controller/PlayerScenario.h"
+#include "tests/support/HousebreakProcess.h"
+
+#include <filesystem>
 
 namespace hb::test {
 namespace {
@@ -26,6 +28,26 @@ TEST(KillByTakeDownTest, TakingTheGuardDownCompletesTheObjectiveAndTheLevel) {
     EXPECT_EQ(LevelManager::Instance()->outcome(), LevelManager::Outcome::Playing);
     game.RunUntil(6.5);
     EXPECT_EQ(LevelManager::Instance()->outcome(), LevelManager::Outcome::Complete);
+}
+
+// The same run as the program runs it: the closing line tells how the quest went, and why.
+TEST(KillByTakeDownTest, TheHeadlessSummaryShowsTheQuestsPhasesWithTheirReasons) {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "hb-quests-summary";
+    std::filesystem::remove_all(data);
+    ProcessResult run = RunHousebreak("--headless --scene " + Fixture("quests/TakeDown.json").string() +
+                                      " --seconds 7 --data-dir " + data.string() + " --input " +
+                                      Fixture("quests/TakeDown.txt").string());
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Quest \"Quests/Level0\": started → completed (every objective is done)"), std::string::npos);
+    nlohmann::json quests = ClosingLine(run.output)["quests"];
+    ASSERT_EQ(quests.size(), 1u) << quests;
+    EXPECT_EQ(quests[0]["name"], "Quests/Level0");
+    EXPECT_EQ(quests[0]["phase"], "completed");
+    EXPECT_EQ(quests[0]["objectivesCompleted"], 1);
+    EXPECT_EQ(quests[0]["objectives"][0]["description"], "Take down 1/1");
+    EXPECT_EQ(quests[0]["transitions"], nlohmann::json({"waiting → started (the level started)",
+                                                        "started → completed (every objective is done)"}));
 }
 
 }  // namespace

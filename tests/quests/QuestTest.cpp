@@ -91,6 +91,9 @@ TEST_F(QuestTest, BeingSeenTwiceFailsTheLevelOnceAndStopsTheChecks) {
     EnemyStatesManager::OnPlayerCaught.Invoke();
     EnemyStatesManager::OnPlayerCaught.Invoke();
     EXPECT_EQ(FailedText(), "Don't let anyone caught you!") << "a catch writes its text even after a sighting";
+    const auto& changes = QuestOf("Chain").recentTransitions();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes.back().Describe(), "started → failed (Don't let anyone see you!)");
     Get<Text>("UI/Hint").text = "";
     Frames(3);
     EXPECT_EQ(Hint(), "") << "a failed quest checks no objective";
