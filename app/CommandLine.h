@@ -17,6 +17,8 @@ struct CommandLine {
     uint64_t seed = 0;
     std::string dataDir;
     std::string inputFile;
+    std::string recordFile;  // the window writes a replay of the session here (ReplayRecorder)
+    std::string replayFile;  // a headless run plays this replay (ReplayPlayer)
     std::string assetsDir;
     Platform platform = Platform::Desktop;
     int traceFrames = 0;  // frames whose order of engine moments is logged
