@@ -2,6 +2,7 @@
 
 #include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
+#include "engine/core/WorldHash.h"
 #include "engine/input/Replay.h"
 #include "engine/log/Log.h"
 #include "engine/time/Runtime.h"
@@ -40,11 +41,15 @@ int ReplayPlayer::Run(const CommandLine& options) {
         runtime.Frame(step);
         ++frames;
     }
-    std::string hash = HeadlessRunner::PrintClosingLine(runtime, frames);
-    if (frames == replay->endFrames && hash == replay->endHash) return 0;
-    Log::Error("{}: the replay no longer plays as recorded by version {}: after {} of {} frames the world hash is {}, "
-               "the recording ended at {}",
-               options.replayFile, replay->version, frames, replay->endFrames, hash, replay->endHash);
+    // The verdict comes before the closing line, so that the closing line stays the last one.
+    std::string hash = WorldHash::Hex(WorldHash::Of(runtime.scene()));
+    bool same = frames == replay->endFrames && hash == replay->endHash;
+    if (!same)
+        Log::Error("{}: the replay no longer plays as recorded by version {}: after {} of {} frames the world hash is "
+                   "{}, the recording ended at {}",
+                   options.replayFile, replay->version, frames, replay->endFrames, hash, replay->endHash);
+    HeadlessRunner::PrintClosingLine(runtime, frames);
+    if (same) return 0;
     return 1;
 }
 
