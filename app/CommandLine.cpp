@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ArgumentChecks.h"
+#include "app/CheckCommand.h"
 #include "app/MapCommand.h"
 #include "app/WindowRunner.h"
 #include "flow/SaveInfoCommand.h"
@@ -46,6 +47,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--trace-frames", options.traceFrames, "Log the order of the engine's moments in the first N frames")
         ->check(CLI::NonNegativeNumber);
     MapCommand::AddTo(app, options);
+    CheckCommand::AddTo(app, options);
     CLI::App* saveInfo = app.add_subcommand(
         SaveInfoCommand::kName, "Print what a save file holds as JSON, or why it cannot be read");
     saveInfo->add_option("FILE", options.saveInfo.file, "The save file")->required();

@@ -28,6 +28,11 @@ struct CommandLine {
         std::string output;
         float pixelsPerMetre = 20.0f;
     } map;
+    // `housebreak check [--scene NAME]` (see CheckCommand).
+    struct CheckRequest {
+        bool requested = false;
+        std::string scene;
+    } check;
     // `housebreak save-info FILE` (see SaveInfoCommand).
     struct SaveInfoRequest {
         bool requested = false;
