@@ -97,24 +97,42 @@ void ContentCheck::CheckReachable() {
     }
 }
 
+// Only scenes that play levels hold the quests of the level table.
 void ContentCheck::CheckQuests() {
-    size_t levels = GameData().levels.size();
+    GameData table;
+    bool playsALevel = false;
+    for (const std::shared_ptr<LevelData>& level : table.levels)
+        playsALevel = playsALevel || (level && level->levelName == runtime_.scene().name());
+    if (!playsALevel) return;
     for (const QuestManager* quests : runtime_.scene().FindObjectsOfType<QuestManager>(true))
-        if (quests->quest.size() < levels)
+        if (quests->quest.size() < table.levels.size())
             Report(quests->gameObject().PathInScene(),
                    fmt::format("QuestManager.quest: {} quests for the {} levels of the level table", quests->quest.size(),
-                               levels));
+                               table.levels.size()));
 }
 
+// A key that no pick-up gives is the door's own wiring problem; here, a key that lies where the
+// player cannot walk to it. The door's panel is not part of the nav mesh, so a key behind its
+// own door still counts as reachable: only keys cut off for good are found.
 void ContentCheck::CheckDoors() {
+    if (spawns_.empty()) return;
+    NavMesh& mesh = NavigationSystem::Get().mesh();
     std::vector<PickUp*> pickUps = runtime_.scene().FindObjectsOfType<PickUp>(true);
     for (const Door* door : runtime_.scene().FindObjectsOfType<Door>(true)) {
         if (door->unlocked || door->itemRequired.empty()) continue;
-        bool keyThere = false;
-        for (const PickUp* pickUp : pickUps) keyThere = keyThere || (pickUp->itemData && pickUp->itemData->itemID == door->itemRequired);
-        if (!keyThere)
+        bool keyExists = false;
+        bool keyReachable = false;
+        for (const PickUp* pickUp : pickUps) {
+            if (!pickUp->itemData || pickUp->itemData->itemID != door->itemRequired) continue;
+            keyExists = true;
+            Vec3 at = pickUp->transform().position();
+            for (const Place& spawn : spawns_)
+                keyReachable = keyReachable ||
+                               mesh.IsReachable(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at);
+        }
+        if (keyExists && !keyReachable)
             Report(door->gameObject().PathInScene(),
-                   fmt::format("Door.itemRequired: the locked door needs \"{}\", which no pick-up in the scene gives",
+                   fmt::format("Door.itemRequired: the key \"{}\" for this locked door cannot be reached from the spawn point",
                                door->itemRequired));
     }
 }
