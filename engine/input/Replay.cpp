@@ -1,6 +1,7 @@
 #include "engine/input/Replay.h"
 
 #include "engine/files/Files.h"
+#include "engine/input/ScriptWords.h"
 
 #include <fmt/format.h>
 
@@ -14,32 +15,6 @@ namespace {
 
 // Same as the scripted back end's: an event belongs to the frame whose start it is.
 constexpr double kFrameStartTolerance = 1e-6;
-
-// Splits a header line into words, honouring double quotes and dropping a trailing comment.
-std::optional<std::vector<std::string>> HeaderWords(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == '#') break;
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '"') {
-            size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) return std::nullopt;
-            words.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        size_t end = line.find_first_of(" \t\r#", i);
-        if (end == std::string::npos) end = line.size();
-        words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
 
 template <class Number>
 bool ReadNumber(const std::string& word, Number& out) {
@@ -99,9 +74,10 @@ private:
     }
 
     std::string ReadLine(const std::string& line) {
-        std::optional<std::vector<std::string>> words = HeaderWords(line);
+        std::string problem;
+        std::optional<std::vector<std::string>> words = ScriptWords(line, problem);
         if (number_ == 1) return ReadMagic(words);
-        if (!words) return "unterminated quote";
+        if (!words) return problem;
         if (words->empty()) {
             events_ += '\n';
             return {};
@@ -227,7 +203,7 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::string& 
 }
 
 std::string Replay::Write() const {
-    std::string text = fmt::format("{} {}\nversion {}\n", kMagic, kFormat, version);
+    std::string text = fmt::format("{} {}\nversion {}\n", kMagic, kFormat, Quoted(version));
     if (level) text += fmt::format("level {}\n", *level);
     else text += fmt::format("scene {}\n", Quoted(scene));
     text += fmt::format("seed {}\n", seed);

@@ -16,7 +16,7 @@ namespace hb {
 // its unscaled time step, and a closing line:
 //
 //   housebreak-replay 1            # the format, always the first line
-//   version 0.2                    # the game that recorded it
+//   version "0.2"                  # the game that recorded it
 //   scene "TestRange"              # or: level 2 (a level of the save), or scene "path/to/file.json"
 //   seed 7
 //   frame 0.016666666666666666     # frame 1 lasts this many seconds of unscaled time

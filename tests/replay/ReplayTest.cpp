@@ -112,6 +112,12 @@ constexpr const char* kHandWritten =
     "0.5 key E\n"
     "end 2 00000000000000ff\n";
 
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST(ReplayTest, AHandWrittenReplayReadsWithItsInputScriptLinesAndWritesBackTheSame) {
     std::string error;
     std::optional<Replay> replay = Replay::Parse(kHandWritten, "hand.replay", error);
@@ -121,9 +127,24 @@ TEST(ReplayTest, AHandWrittenReplayReadsWithItsInputScriptLinesAndWritesBackTheS
     ASSERT_EQ(replay->steps, (std::vector<double>{0.5, 0.25}));
     ASSERT_EQ(replay->script.events.size(), 3u);
     EXPECT_EQ(replay->script.events[1].line, 9);
-    std::optional<Replay> again = Replay::Parse(replay->Write(), "again.replay", error);
-    ASSERT_TRUE(again) << error << "\n" << replay->Write();
-    EXPECT_EQ(again->Write(), replay->Write());
+
+    // Names that need their quotes when written back.
+    const std::string variants[] = {
+        kHandWritten,
+        Replace(kHandWritten, "version 0.2", "version \"0.2 nightly\""),
+        Replace(kHandWritten, "scene \"Wall\"", "scene \"\x85Wall #2\""),
+        Replace(kHandWritten, "0.5 key E", "0.5 click \"Level UI/Pause\""),
+    };
+    for (const std::string& text : variants) {
+        SCOPED_TRACE(text);
+        std::optional<Replay> read = Replay::Parse(text, "hand.replay", error);
+        ASSERT_TRUE(read) << error;
+        std::optional<Replay> again = Replay::Parse(read->Write(), "again.replay", error);
+        ASSERT_TRUE(again) << error << "\n" << read->Write();
+        EXPECT_EQ(again->Write(), read->Write());
+        EXPECT_EQ(again->version, read->version);
+        EXPECT_EQ(again->scene, read->scene);
+    }
 }
 
 struct DamagedReplay {
@@ -131,12 +152,6 @@ struct DamagedReplay {
     std::string text;
     const char* message;  // after "<file>:"
 };
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 TEST(ReplayTest, DamagedTruncatedAndForeignFilesNameTheLineAndWhatIsWrong) {
     const std::string good = kHandWritten;
@@ -159,6 +174,9 @@ TEST(ReplayTest, DamagedTruncatedAndForeignFilesNameTheLineAndWhatIsWrong) {
         {"an event off its frame", Replace(good, "0.5 key E", "0.6 key E"), "10: the event at 0.6 s is not at the start of its frame"},
         {"events out of order", Replace(good, "0.5 key E", "0.4 key E"), "10: events must be in time order"},
         {"unterminated quote", Replace(good, "press Fire1", "press \"Fire1"), "9: unterminated quote"},
+        // A bare name with a quote in it would be written back quoted and read as another name.
+        {"a quote inside a scene name", Replace(good, "scene \"Wall\"", "scene \x85Wall\""), "3: a quote inside a word"},
+        {"a quote inside a path", Replace(good, "0.5 key E", "0.5 click Menu/\"Play\""), "10: a quote inside a word"},
         {"truncated", good.substr(0, good.find("end")), "10: the replay is cut short"},
         {"frames miscounted", Replace(good, "end 2", "end 3"), "11: the closing line counts 3 frames, the replay holds 2"},
         {"a short hash", Replace(good, "00000000000000ff", "ff"), "11: expected: end <frames> <world hash, 16 hex digits>"},
