@@ -12,8 +12,11 @@ if(NOT DEFINED FAILURE_TEXTS)
   set(FAILURE_TEXTS "Don't let anyone see you!|Don't let anyone caught you!")
 endif()
 
+# NOTICE, unlike FATAL_ERROR, prints the line as it is, unwrapped, for people and for CTest's
+# pass expressions.
 function(fail what)
-  message(FATAL_ERROR "level ${LEVEL} (${RUN}): ${what}")
+  message(NOTICE "level ${LEVEL} (${RUN}): ${what}")
+  message(FATAL_ERROR "the level run failed")
 endfunction()
 
 foreach(required HOUSEBREAK RUN LEVEL EXPECT WORK_DIR)
