@@ -26,6 +26,7 @@ struct CommandLine {
     struct MapRequest {
         bool requested = false;
         std::string output;
+        std::string heat;  // the same picture with the guards' sight over their routes
         float pixelsPerMetre = 20.0f;
     } map;
     // `housebreak check [--scene NAME]` (see CheckCommand).
