@@ -64,6 +64,7 @@ bool ParseClickLine(const std::vector<std::string>& words, InputScript::Event& e
         return true;
     }
     event.name = words[2];
+    if (event.name.find('"') != std::string::npos) problem = kQuoteInName;
     return true;
 }
 

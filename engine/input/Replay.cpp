@@ -112,6 +112,7 @@ private:
         const std::string& key = words[0];
         if (words.size() != 2) return fmt::format("expected: {} <value>", key);
         const std::string& value = words[1];
+        if (value.find('"') != std::string::npos) return kQuoteInName;
         if (key == "version") replay_.version = value;
         if (key == "scene") {
             if (value.empty()) return "the scene name is empty";

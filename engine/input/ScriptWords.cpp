@@ -24,12 +24,7 @@ std::optional<std::vector<std::string>> ScriptWords(const std::string& line, std
         }
         size_t end = line.find_first_of(" \t\r#", i);
         if (end == std::string::npos) end = line.size();
-        std::string word = line.substr(i, end - i);
-        if (word.find('"') != std::string::npos) {
-            problem = "a quote inside a word: quote the whole name";
-            return std::nullopt;
-        }
-        words.push_back(std::move(word));
+        words.push_back(line.substr(i, end - i));
         i = end;
     }
     return words;

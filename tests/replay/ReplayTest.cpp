@@ -175,8 +175,8 @@ TEST(ReplayTest, DamagedTruncatedAndForeignFilesNameTheLineAndWhatIsWrong) {
         {"events out of order", Replace(good, "0.5 key E", "0.4 key E"), "10: events must be in time order"},
         {"unterminated quote", Replace(good, "press Fire1", "press \"Fire1"), "9: unterminated quote"},
         // A bare name with a quote in it would be written back quoted and read as another name.
-        {"a quote inside a scene name", Replace(good, "scene \"Wall\"", "scene \x85Wall\""), "3: a quote inside a word"},
-        {"a quote inside a path", Replace(good, "0.5 key E", "0.5 click Menu/\"Play\""), "10: a quote inside a word"},
+        {"a quote inside a scene name", Replace(good, "scene \"Wall\"", "scene \x85Wall\""), "3: a name may not hold a double quote"},
+        {"a quote inside a path", Replace(good, "0.5 key E", "0.5 click Menu/\"Play\""), "10: a name may not hold a double quote"},
         {"truncated", good.substr(0, good.find("end")), "10: the replay is cut short"},
         {"frames miscounted", Replace(good, "end 2", "end 3"), "11: the closing line counts 3 frames, the replay holds 2"},
         {"a short hash", Replace(good, "00000000000000ff", "ff"), "11: expected: end <frames> <world hash, 16 hex digits>"},
