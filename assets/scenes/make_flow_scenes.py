@@ -335,7 +335,12 @@ def house_level(name):
     house = make_houses.HOUSES[name]()
     label, missions = HOUSES[name]
     render = {"fog": True, "fogDensity": house["fog"], "fogColor": house["fogColor"], "ambientLight": house["ambient"]}
-    return level(house["objects"], label, missions, spawn=house["spawn"], render=render)
+    scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render)
+    # The guards' agents are 0.4 m wide and 1.8 m tall; the mesh keeps to that so that it passes
+    # between furniture and through archways a guard fits through.
+    scene["settings"]["navigation"] = {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.35,
+                                       "agentSlope": 40}
+    return scene
 
 
 # The flow tests' small one-room level (tests/fixtures/flow), kept apart from the real houses.
