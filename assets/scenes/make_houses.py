@@ -7,6 +7,7 @@ writes the scenes; edit the houses here and run that script again.
 Axes: x east, z north, y up; a house's front faces south (-z). Walls are 0.2 m thick and run
 along x ("wall_x") or along z ("wall_z"); an opening is (centre, kind) or (centre, kind, width)
 on the wall's own axis."""
+import json
 import math
 
 WALL = 0.2
@@ -109,9 +110,10 @@ def lamp(name, x, z, height):
                               collide=False)], (x, height, z))
 
 
-def stairs(name, x0, x1, z0, z1, rise, axis="x"):
+def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
     """A flight rising along +x (or +z) from the low end x0 (z0) to height rise at x1 (z1).
-    Players and guards walk its hidden ramp; the steps only draw."""
+    Players and guards walk its hidden ramp; the steps only draw. `rail` (the z or x of the open
+    side) adds a banister parallel to the flight, so that its edge is a wall and not a drop."""
     run = (x1 - x0) if axis == "x" else (z1 - z0)
     width = (z1 - z0) if axis == "x" else (x1 - x0)
     count = max(2, round(rise / 0.18))
@@ -137,7 +139,33 @@ def stairs(name, x0, x1, z0, z1, rise, axis="x"):
         ramp = {"name": "Ramp", "position": [round((x0 + x1) / 2, 3), round(centre_y, 3), round((z0 + z1) / 2, 3)],
                 "rotation": [round(-angle, 2), 0, 0],
                 "components": [{"type": "BoxCollider", "size": [width, thickness, round(length, 3)]}]}
-    return group(name, steps + [ramp])
+    parts = steps + [ramp]
+    if rail is not None:
+        # It starts a quarter of the way up: lower down the side is a small step, and a banister
+        # there would narrow the way onto the flight.
+        banister = json_copy(ramp)
+        banister["name"] = "Banister"
+        start = 0.25
+        middle = (start + 1) / 2
+        size_along = round(length * (1 - start), 3)
+        if axis == "x":
+            banister["position"][0] = round(x0 + run * middle, 3)
+            banister["position"][2] = rail
+            size = [size_along, 2.0, 0.08]
+        else:
+            banister["position"][2] = round(z0 + run * middle, 3)
+            banister["position"][0] = rail
+            size = [0.08, 2.0, size_along]
+        banister["position"][1] = round(rise * middle + 0.3, 3)
+        banister["components"] = [{"type": "BoxCollider", "size": size},
+                                  {"type": "MeshRenderer", "size": size, "material": mat("Wood"),
+                                   "color": [0.5, 0.35, 0.25, 1]}]
+        parts.append(banister)
+    return group(name, parts)
+
+
+def json_copy(item):
+    return json.loads(json.dumps(item))
 
 
 # ---- furniture: each piece is a small group at (x, z), turned by a multiple of 90 degrees ----
@@ -191,7 +219,7 @@ def tree(name, x, z, height=4.0):
                                     collide=False)])
 
 
-def hedge(name, x0, x1, z0, z1, height=1.6):
+def hedge(name, x0, x1, z0, z1, height=1.3):
     return solid(name, ((x0 + x1) / 2, height / 2, (z0 + z1) / 2), (x1 - x0, height, z1 - z0), "Leaves")
 
 
@@ -205,8 +233,8 @@ def spawn(level, x, z, facing=0):
     return {"name": f"Level{level}", "position": [x, 0, z], "rotation": [0, facing, 0]}
 
 
-def door(name, x, z, kind="Door", turn=0, door_id=None):
-    item = {"name": name, "template": f"templates/{kind}.json", "position": [x, 0, z]}
+def door(name, x, z, kind="Door", turn=0, door_id=None, y=0.0):
+    item = {"name": name, "template": f"templates/{kind}.json", "position": [x, y, z]}
     if turn:
         item["rotation"] = [0, turn, 0]
     if door_id and kind != "DoubleDoor":
@@ -362,7 +390,7 @@ def cottage():
         "Yard": ("armed", [(12, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1), (12, 0, 4)]),
         "Inside": ("melee", [(0, 0, 0.5), (0, 0, 3.8), (-5.5, 0, 3.8), (5.8, 0, 3.8)]),
     })
-    return {"spawn": (-7, -17), "fog": 0.018, "ambient": [0.42, 0.42, 0.48, 1], "fogColor": [0.35, 0.4, 0.5, 1],
+    return {"spawn": (-7, -17), "fog": 0.018, "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
             "objects": [sun((50, 30, 0)), *garden, group("Cottage", walls + rooms + ceilings + lamps),
                         group("Furniture", furniture), *content]}
 
@@ -390,17 +418,17 @@ def family_house():
         floor("Garage", -9, -4, -6, 6, "Concrete"), floor("Hall", -4, 1, -6, 1, "Tiles", color=[0.8, 0.75, 0.7, 1]),
         floor("Living", 1, 9, -6, 1, "Floor"), floor("StairHall", -4, 3, 1, 6, "Floor"),
         floor("Kitchen", 3, 9, 1, 6, "Tiles"),
-        stairs("Stairs", -3.5, 2.9, 4.6, 5.9, slab),
+        stairs("Stairs", -2.6, 2.9, 4.3, 5.9, slab, rail=4.26),
         # the flight's side wall closes the space under its high end
-        solid("StairWall", (1.7, 1.4, 4.5), (2.4, 2.8, 0.1), "Wall"),
+        solid("StairWall", (1.7, 1.4, 4.2), (2.4, 2.8, 0.1), "Wall"),
     ]
     # the upper floor: a slab with a hole over the flight, rooms around a corridor and landing
     upper_slab = [
-        floor("UpperSouth", -9, 9, -6, 4.6, "Floor", top=up),
-        floor("UpperNorthWest", -9, -3.5, 4.6, 6, "Floor", top=up),
-        floor("UpperLanding", 2.9, 9, 4.6, 6, "Floor", top=up),
-        solid("RailSouth", (-0.3, up + 0.5, 4.55), (6.4, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
-        solid("RailWest", (-3.55, up + 0.5, 5.3), (0.08, 1.0, 1.4), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        floor("UpperSouth", -9, 9, -6, 4.2, "Floor", top=up),
+        floor("UpperNorthWest", -9, -2.6, 4.2, 6, "Floor", top=up),
+        floor("UpperLanding", 2.9, 9, 4.2, 6, "Floor", top=up),
+        solid("RailSouth", (0.15, up + 0.5, 4.16), (5.5, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        solid("RailWest", (-2.64, up + 0.5, 5.1), (0.08, 1.0, 1.8), "Wood", color=[0.5, 0.35, 0.25, 1]),
     ]
     upper = (
         wall_x("UpSouth", -6, -9, 9, [(-6.2, "window"), (-1.0, "window"), (3.5, "window"), (7.0, "window")],
@@ -411,7 +439,7 @@ def family_house():
         + wall_z("UpEast", 9, -6, 6, [(-2.0, "window")], base=up, height=h2, material="Brick")
         # corridor z 2.6..4.6 from the study to the landing
         + wall_x("UpCorridor", 2.6, -3.5, 9, [(-0.2, "door"), (6.0, "door")], base=up, height=h2)
-        + wall_z("UpStudy", -3.5, -1, 6, [(3.6, "door"), (0.6, "door")], base=up, height=h2)
+        + wall_z("UpStudy", -3.5, -1, 6, [(3.4, "door"), (0.6, "door")], base=up, height=h2)
         + wall_z("UpKidsBath", -3.5, -6, -1, [(-3.5, "door")], base=up, height=h2)
         + wall_x("UpBathStudy", -1, -9, -3.5, [(-6.2, "door")], base=up, height=h2)
         + wall_z("UpKidsMaster", 3, -6, 2.6, height=h2, base=up)
@@ -425,7 +453,7 @@ def family_house():
     ceilings = [ceiling("GroundCeiling", -9.1, 9.1, -6.1, 6.1, h1 - 0.05),
                 ceiling("UpperCeiling", -9.1, 9.1, -6.1, 6.1, up + h2)]
     # only draw the ground-floor ceiling where no slab hole is (the slab covers the rest)
-    ceilings[0] = ceiling("GroundCeiling", -9.1, 9.1, -6.1, 4.5, h1 - 0.1)
+    ceilings[0] = ceiling("GroundCeiling", -9.1, 9.1, -6.1, 4.2, h1 - 0.1)
     lamps = [lamp("HallLamp", -1.5, -2.5, h1), lamp("LivingLamp", 5, -2.5, h1), lamp("KitchenLamp", 6, 3.5, h1),
              lamp("GarageLamp", -6.5, 0, h1), lamp("KidsLamp", 0, -2, up + h2), lamp("MasterLamp", 6, -2, up + h2),
              lamp("StudyLamp", -6.2, 2.5, up + h2)]
@@ -477,12 +505,12 @@ def family_house():
         group("Doors", [door("FrontDoor", -1.5, -6, "DoubleDoor"),
                         door("GarageDoor", -4, -3.0, turn=90, door_id="Garage"),
                         door("BackDoor", 7.6, 6, door_id="Back"),
-                        door("KidsDoor", -0.2, 2.6 + 0.0, door_id="Kids"),
-                        door("MasterDoor", 6.0, 2.6, "LockedDoor", door_id="Master"),
-                        door("StudyDoor", -3.5, 3.6, turn=90, door_id="Study"),
-                        door("StudyKidsDoor", -3.5, 0.6, turn=90, door_id="StudyKids"),
-                        door("KidsBathDoor", -3.5, -3.5, turn=90, door_id="KidsBath"),
-                        door("BathroomDoor", -6.2, -1, door_id="Bathroom")]),
+                        door("KidsDoor", -0.2, 2.6, door_id="Kids", y=up),
+                        door("MasterDoor", 6.0, 2.6, "LockedDoor", door_id="Master", y=up),
+                        door("StudyDoor", -3.5, 3.4, turn=90, door_id="Study", y=up),
+                        door("StudyKidsDoor", -3.5, 0.6, turn=90, door_id="StudyKids", y=up),
+                        door("KidsBathDoor", -3.5, -3.5, turn=90, door_id="KidsBath", y=up),
+                        door("BathroomDoor", -6.2, -1, door_id="Bathroom", y=up)]),
         group("Items", [thing("Key", "KeyPickUp", -4.8, 3.6),
                         thing("Jewellery", "JewelleryBoxPickUp", 7.6, 1.9, y=up),
                         thing("Cash", "CashPickUp", -7.0, 5.3, y=up),
@@ -635,7 +663,7 @@ def villa():
         "Lounge": ("melee", [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)]),
         "Library": ("melee", [(-12, 0, -2.2), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)]),
     })
-    return {"spawn": (-20, -16), "fog": 0.012, "ambient": [0.45, 0.45, 0.5, 1], "fogColor": [0.3, 0.33, 0.42, 1],
+    return {"spawn": (-20, -16), "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.3, 0.33, 0.42, 1],
             "objects": [sun((45, 25, 0)), *grounds, group("Villa", walls + rooms + columns + ceilings + lamps + paintings),
                         group("Furniture", furniture), *content]}
 
