@@ -305,7 +305,10 @@ def quests(missions):
 def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None):
     x, z = spawn
     objects = geometry + [
-        {"name": "Player", "template": "templates/Player.json", "position": [x, 0, z]},
+        # The player's death stops its input and fails the level.
+        {"name": "Player", "template": "templates/Player.json", "position": [x, 0, z],
+         "overrides": {"": {"Health": {"OnDeath": [call("Controls", "InputHandler", "DisablePlayerInput"),
+                                                   call("Level", "LevelManager", "LevelFailed")]}}}},
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [x, 0, z]},
         {"name": "Controls", "components": [
             {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},

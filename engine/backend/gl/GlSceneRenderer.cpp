@@ -70,11 +70,16 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     const RenderSystem& render = Runtime::Current().GetSystem<RenderSystem>();
     const SceneRenderSettings& settings = render.settings;
     Vec4 background = settings.fog ? settings.fogColor : settings.backgroundColor;
-    glViewport(0, 0, width, height);
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    auto clear = [&] {
+        glViewport(0, 0, width, height);
+        glClearColor(background.x, background.y, background.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
     Camera* camera = Camera::main();
-    if (!camera) return stats;
+    if (!camera) {
+        clear();
+        return stats;
+    }
 
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
@@ -109,11 +114,13 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
         shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, lightDirection, focus);
     }
+    // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
+    // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
+    clear();
 
     surface_->Use();
     surface_->Set("uShadowMatrix", shadowMatrix);
     surface_->Set("uShadowStrength", shadowed ? 1.0f : 0.0f);
-    surface_->Set("uShadowTexel", 1.0f / static_cast<float>(GlShadowMap::kSize));
     surface_->Set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_->texture() : 0);

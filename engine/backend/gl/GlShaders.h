@@ -50,21 +50,17 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform float uShadowStrength;
 in vec4 vShadow;
 out vec4 fragColor;
-// The share of light that reaches this point: 2 x 2 filtered comparisons a texel and a half
-// apart (each already a bilinear blend of four), so the edge is a soft band rather than a stair
-// of texels. Outside the map: fully lit.
+// The share of light that reaches this point: one filtered comparison, the bilinear blend of the
+// four nearest texels' tests, so the edge is a soft band rather than a stair of texels; the map
+// moves in whole texels, so the band stands still. Outside the map: fully lit.
 float Sunlight(float facing) {
     vec3 p = vShadow.xyz / vShadow.w;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
-    vec2 d = vec2(0.75 * uShadowTexel);
-    float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
-    return mix(1.0, sum * 0.25, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 void main() {
     vec3 n = normalize(vNormal);
