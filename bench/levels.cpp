@@ -4,10 +4,10 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/time.h"
+#include "flow/LevelStart.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -16,8 +16,6 @@
 namespace hb {
 namespace {
 
-constexpr std::array<const char*, 6> kLevelScenes = {"House01Scene", "House01Scene", "House01Scene",
-                                                     "House02Scene", "House02Scene", "House03Scene"};
 constexpr int kWarmUpFrames = 100;
 
 std::unique_ptr<Runtime> StartLevel(int level, benchmark::State& state) {
@@ -26,7 +24,8 @@ std::unique_ptr<Runtime> StartLevel(int level, benchmark::State& state) {
     options.assetsRoot = HB_SOURCE_ASSETS_DIR;
     auto runtime = std::make_unique<Runtime>(options);
     Log::SetConsoleEnabled(false);
-    if (!runtime->LoadSceneNow(kLevelScenes[level])) {
+    // As the level menu starts it: the level's own quest, guards and spawn point.
+    if (!LevelStart::Load(*runtime, level)) {
         state.SkipWithError("the level does not load");
         return nullptr;
     }

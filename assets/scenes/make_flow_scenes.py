@@ -291,18 +291,33 @@ def level_ui(level_label, debug=False):
     return canvas("LevelUI", children=hud)
 
 
-def quests(missions):
+def quests(missions, levels=None):
     """The quest registry: one entry per level index. A house plays only its own levels; the other
-    indices name its first quest, so that a developer's run of the scene alone still starts."""
+    indices name its first quest, so that a developer's run of the scene alone still starts.
+    `levels` are the house's own quest objects (make_houses); without them each level gets a bare
+    quest that only arms the player."""
     first = min(missions)
+    children = levels or [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
+                          for i, weapons in sorted(missions.items())]
     return {"name": "Quests",
             "components": [{"type": "QuestManager",
                             "quest": [f"Quests/Level{i if i in missions else first}" for i in range(6)]}],
-            "children": [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
-                         for i, weapons in sorted(missions.items())]}
+            "children": children}
 
 
-def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None):
+def hud():
+    # The quests write their failure text into the failed panel's reason line.
+    return {"name": "Hud", "template": "templates/PlayerHud.json",
+            "overrides": {"": {"PlayerCanvas": {"lvlFailedTxt": "LevelUI/FailedPanel/Reason"}}}}
+
+
+def skydive(x, z):
+    """The dive a quest may start with; it comes down over (x, z) and hands over to the player."""
+    return {"name": "Skydive", "template": "templates/Skydive.json", "active": False, "position": [x, 70, z],
+            "overrides": {"": {"DiveController": {"playerController": "Player"}}}}
+
+
+def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, levels=None, dive=None):
     x, z = spawn
     objects = geometry + [
         # The player's death stops its input and fails the level.
@@ -326,8 +341,16 @@ def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None):
             "mainPlayer": "Player",
             "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
             "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
-        quests(missions),
+        quests(missions, levels),
     ]
+    if levels:
+        objects.append(hud())
+    if dive:
+        # The player waits inactive: a quest without a dive wakes it, the dive hands over to it.
+        by_name = {item["name"]: item for item in objects}
+        by_name["Player"]["active"] = False
+        by_name["Level"]["components"][0]["diveController"] = "Skydive"
+        objects.append(skydive(*dive))
     return {"settings": {"render": render or {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
                                               "ambientLight": [0.4, 0.4, 0.46, 1]}},
             "objects": objects}
@@ -338,7 +361,8 @@ def house_level(name):
     house = make_houses.HOUSES[name]()
     label, missions = HOUSES[name]
     render = {"fog": True, "fogDensity": house["fog"], "fogColor": house["fogColor"], "ambientLight": house["ambient"]}
-    scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render)
+    scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render, levels=house.get("quests"),
+                  dive=house.get("dive"))
     # The guards' agents are 0.4 m wide and 1.8 m tall; the mesh keeps to that so that it passes
     # between furniture and through archways a guard fits through.
     scene["settings"]["navigation"] = {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.35,

@@ -278,10 +278,72 @@ def guard(name, kind, route_name, start):
             "overrides": {"": {"EnemyStatesManager": {"wayPointGroup": f"Routes/{route_name}"}}}}
 
 
-def patrol(routes):
-    """routes: {name: (kind, [points])}; each guard starts at its route's first point."""
-    return [group("Routes", [route(name, points) for name, (_, points) in routes.items()]),
-            group("Guards", [guard(name + "Guard", kind, name, points[0]) for name, (kind, points) in routes.items()])]
+def routes(points_by_name):
+    """The house's guard routes: {name: [points]}; a route of one point is a guard's post."""
+    return group("Routes", [route(name, points) for name, points in points_by_name.items()])
+
+
+def walker(name, kind, route_name, points_by_name):
+    """A guard who walks the named route, starting at its first point."""
+    return guard(name, kind, route_name, points_by_name[route_name][0])
+
+
+
+# ---- quests: one per level, on its own object under "Quests"; the registry activates only the
+# selected level's, so everything a level alone needs (its guards, its tutorial) sits under it ----
+
+def say(*sentences, speaker="Handler"):
+    return {"type": "DialogueTrigger", "dialogue": {"name": speaker, "sentences": list(sentences)}}
+
+
+def objective(name, kind, title, dialogue=None, **fields):
+    """An objective's object: inactive until the quest makes it the current one; its dialogue
+    starts as it does."""
+    component = {"type": kind, "name": title, **fields}
+    components = [component] + ([dialogue] if dialogue else [])
+    return {"name": name, "active": False, "components": components}
+
+
+def collect(name, title, item, amount=1, dialogue=None):
+    return objective(name, "CollectionObjectives", title, dialogue, itemId=item, collectionAmount=amount)
+
+
+def kill(name, title, guard_name, dialogue=None, kill_type=0, amount=1):
+    return objective(name, "KillObjective", title, dialogue, enemyID=guard_name, killType=kill_type,
+                     stateAny=True, killAmount=amount)
+
+
+def reach(level, name, title, x, z, radius=1.5, limit=None, failure="", dialogue=None, y=0.0):
+    fields = {"targetLocation": f"Quests/Level{level}/{name}/Target", "player": "Player",
+              "locationRadius": radius, "showDistance": True}
+    if limit:
+        fields.update(hasTime=True, time=limit, descriptionEnd=failure)
+    item = objective(name, "LocationObjectives", title, dialogue, **fields)
+    item["children"] = [{"name": "Target", "position": [x, y, z]}]
+    return item
+
+
+def survive(name, title, seconds, dialogue=None):
+    return objective(name, "SurviveObjective", title, dialogue, survivalTime=seconds)
+
+
+def post(name, kind, route_name, x, z, facing, y=0.0):
+    """A guard who keeps watch from one spot, turned to `facing` degrees."""
+    item = guard(name, kind, route_name, (x, y, z))
+    item["rotation"] = [0, facing, 0]
+    return item
+
+
+def quest(level, title, summary, objectives, weapons, fog, caught=False, seen=False, dive=False, guards=(),
+          extra=()):
+    info = {"name": title, "summary": summary, "hint": summary, "hasDive": dive}
+    component = {"type": "Quest", "questInfo": info, "fogDensity": fog, "spawnPoint": f"Spawn/Level{level}",
+                 "objectives": [f"Quests/Level{level}/{o['name']}" for o in objectives],
+                 "failOnEnemyCaught": caught, "failOnEnemySight": seen, "missionWeapons": list(weapons)}
+    children = list(objectives) + list(extra)
+    if guards:
+        children.append(group("Guards", list(guards)))
+    return {"name": f"Level{level}", "active": False, "components": [component], "children": children}
 
 
 def sun(rotation=(55, 35, 0), intensity=0.85):
@@ -366,7 +428,7 @@ def cottage():
                  cabinet("Workbench", 10.6, 9.7, 2.4, 0.9, 0.6)]),
     ]
     content = [
-        group("Spawn", [spawn(0, -7, -17), spawn(1, -9, 17, 180), spawn(2, 18.5, 4, 270)]),
+        group("Spawn", [spawn(0, 0, -16.5), spawn(1, -9, 17, 180), spawn(2, 18.5, 4, 270)]),
         group("Doors", [door("FrontDoor", 0, -2, "DoubleDoor"),
                         door("BackDoor", 7, -0.5, turn=90, door_id="Back"),
                         door("SideDoor", -7, 3.8, turn=90, door_id="Side"),
@@ -385,12 +447,81 @@ def cottage():
                           thing("Briefing", "DialogueTrigger", 0, -11, overrides={"": {"DialogueTrigger": {
                               "dialogue": {"name": "Handler", "sentences": [
                                   "The owners are out tonight.", "The key to the study is in the bedroom."]}}}})]),
-    ] + patrol({
-        "Front": ("melee", [(-6, 0, -10), (6, 0, -10), (9.5, 0, -4), (-9.5, 0, -4)]),
-        "Yard": ("armed", [(12, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1), (12, 0, 4)]),
-        "Inside": ("melee", [(0, 0, 0.5), (0, 0, 3.8), (-5.5, 0, 3.8), (5.8, 0, 3.8)]),
-    })
-    return {"spawn": (-7, -17), "fog": 0.018, "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
+    ]
+    paths = {
+        "Front": [(-6, 0, -10), (6, 0, -10), (9.5, 0, -4), (-9.5, 0, -4)],
+        "Yard": [(12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1), (12, 0, 4)],
+        "Inside": [(-2.7, 0, -0.8), (5.5, 0, 0.2)],
+        "HallPost": [(0, 0, 1.2)],
+        "ShedPost": [(10.6, 0, 5.2)],
+        "Kitchen": [(3.0, 0, -0.6), (5.5, 0, 1.9)],
+    }
+    content.append(routes(paths))
+    tutorial_ui = {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
+                   "children": [{"name": "Explanation", "components": [
+                       {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                        "anchoredPosition": [0, -70], "sizeDelta": [0, 60]},
+                       {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter",
+                        "raycastTarget": False}]}]}
+
+    def step(name, kind, order, explanation, **fields):
+        return {"name": name, "components": [{"type": kind, "order": order, "explanation": explanation, **fields}]}
+
+    tutorial = {"name": "Tutorial", "components": [{"type": "TutorialManager",
+                                                    "expText": "Quests/Level0/TutorialUi/Explanation"}],
+                "children": [
+                    step("Walk", "MovementTutorial", 0, "Walk up the garden path: W or the stick.",
+                         Axis_X="Horizontal", Axis_Y="Vertical", movementTime=1.5),
+                    step("Look", "MovementTutorial", 1, "Look around: move the mouse or drag the screen.",
+                         Axis_X="Mouse X", Axis_Y="Mouse Y", movementTime=0.5),
+                    step("Crouch", "KeyTutorial", 2, "Crouch to move quietly: C or the crouch button.",
+                         keys=["Jump"]),
+                    step("TakeTheMoney", "PickUpTutorial", 3, "Stand by the money on the path and press E to take it."),
+                    step("OpenTheDoor", "PickUpTutorial", 4, "Doors open as you walk up to them. Go in."),
+                    step("TakeDown", "DestroyEnemyShip", 5,
+                         "A guard keeps watch in the hall. Creep up behind him and press E.", EnemyToDestroy=1)]}
+    tutor = "Quests/Level0/Tutorial"
+    # A take-down ends a guard without his Health, so the lesson hears of it from a kill objective
+    # that waits for the hall guard from the start and reports to the lesson's last step.
+    takedown = kill("TakeDownTheGuard", "Learn the ropes, then take down the guard in the hall", "HallGuard",
+                    say("This is an easy one: the owners are away.", "Do as I say and you'll be fine."), kill_type=3)
+    takedown["components"][0]["OnQuestComplete"] = [{"target": f"{tutor}/TakeDown", "component": "DestroyEnemyShip",
+                                                     "operation": "OnEnemyDeath"}]
+    level0 = quest(0, "First night", "Learn the trade in an empty cottage.",
+                   [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson", tutorialManager=tutor)],
+                   ["takedown"], 0.018,
+                   guards=[post("HallGuard", "melee", "HallPost", 0, 1.2, 0)],
+                   extra=[tutorial, tutorial_ui,
+                          thing("LessonCash", "CashPickUp", 0, -10, overrides={"": {"PickUp": {"OnStartInteracting": [
+                              {"target": f"{tutor}/TakeTheMoney", "component": "PickUpTutorial",
+                               "operation": "OnItemPicked"}]}}}),
+                          {"name": "Doorway", "position": [0, 0, -1.2], "components": [
+                              {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 1.2]},
+                              {"type": "TriggerAction", "TriggerTags": ["Player"], "OnTriggerEnterEvent": [
+                                  {"target": f"{tutor}/OpenTheDoor", "component": "PickUpTutorial",
+                                   "operation": "OnItemPicked"}]}]}])
+    level1 = quest(1, "The study", "The study is locked; its key is somewhere in the house. Don't get caught.",
+                   [reach(1, "SideDoor", "Get to the side door", -7.8, 3.8, radius=1.2, dialogue=say(
+                       "Round the back, through the gap in the hedge.", "The side door is never locked.")),
+                    collect("FindTheKey", "Find the study key", "Key", dialogue=say(
+                        "They keep the key in the bedroom.")),
+                    collect("TakeTheCash", "Take the cash from the study", "Cash", dialogue=say(
+                        "Now the study. Mind the man in the kitchen."))],
+                   ["pistol", "takedown"], 0.02, caught=True,
+                   guards=[walker("YardGuard", "armed", "Yard", paths), walker("InsideGuard", "melee", "Inside", paths)])
+    level2 = quest(2, "Garden party", "Deal with the gardener, take the painting and leave before the police come.",
+                   [kill("Gardener", "Take out the man at the shed", "ShedGuard", say(
+                       "The man by the shed has the only phone. Put him to sleep.")),
+                    collect("TakeThePainting", "Take the painting", "Painting", dialogue=say(
+                        "The painting hangs in the living room. The corridor has a sensor.")),
+                    reach(2, "Escape", "Out of the front gate", 0, -14, radius=1.5, limit=45,
+                          failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
+                   ["rifle", "pistol", "takedown"], 0.025,
+                   guards=[post("ShedGuard", "melee", "ShedPost", 10.6, 5.2, 0),
+                           walker("FrontGuard", "melee", "Front", paths),
+                           walker("KitchenGuard", "armed", "Kitchen", paths)])
+    quests = [level0, level1, level2]
+    return {"spawn": (0, -16.5), "quests": quests, "fog": 0.018, "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
             "objects": [sun((50, 30, 0)), *garden, group("Cottage", walls + rooms + ceilings + lamps),
                         group("Furniture", furniture), *content]}
 
@@ -501,7 +632,7 @@ def family_house():
         tree("StreetTree", 5, -10.5, 4.2),
     ]
     content = [
-        group("Spawn", [spawn(3, 3.5, -15), spawn(4, 14, 14, 270)]),
+        group("Spawn", [spawn(3, 3.5, -15), spawn(4, 5.0, 15.5)]),
         group("Doors", [door("FrontDoor", -1.5, -6, "DoubleDoor"),
                         door("GarageDoor", -4, -3.0, turn=90, door_id="Garage"),
                         door("BackDoor", 7.6, 6, door_id="Back"),
@@ -522,13 +653,38 @@ def family_house():
     for item in content[3]["children"][1:]:
         item["position"][1] = up
     content[3]["children"].append(hint("GarageHint", -6.5, -8, "The garage is open. Crouch past the hall sensor."))
-    content += patrol({
-        "Living": ("armed", [(2.5, 0, -0.2), (7.5, 0, -0.2), (7.5, 0, -4.8), (2.5, 0, -4.8)]),
-        "Yard": ("melee", [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)]),
-        "Kitchen": ("melee", [(4.5, 0, 4.2), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)]),
-        "Upstairs": ("armed", [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)]),
-    })
-    return {"spawn": (3.5, -15), "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
+    paths = {
+        "Living": [(2.5, 0, -0.2), (7.5, 0, -0.2), (7.5, 0, -4.8), (2.5, 0, -4.8)],
+        "LivingKitchen": [(7.5, 0, -4.8), (6.0, 0, -1.0), (6.0, 0, 3.6), (6.0, 0, -1.0)],
+        "Yard": [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)],
+        "YardWest": [(-10.5, 0, 9), (0, 0, 9)],
+        "Kitchen": [(4.5, 0, 4.2), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)],
+        "Upstairs": [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)],
+        "KidsRoom": [(-1.6, up, -2.5), (2.0, up, -2.5)],
+        "BinsPost": [(10.0, 0, 6.8)],
+    }
+    content.append(routes(paths))
+    level3 = quest(3, "Empty hands", "Walk in with nothing, walk out with the painting. Nobody may see you.",
+                   [collect("TakeThePainting", "Take the painting from the living room", "Painting", dialogue=say(
+                        "No tools tonight: if they see you, it's over.", "Crouch past the sensor in the hall.")),
+                    reach(3, "BackToTheVan", "Back to the van", 3.5, -14.0, radius=1.5, dialogue=say(
+                        "Got it? Back to the van, the way you came."))],
+                   [], 0.015, seen=True,
+                   guards=[walker("LivingGuard", "armed", "LivingKitchen", paths),
+                           walker("YardGuard", "melee", "Yard", paths),
+                           walker("UpstairsGuard", "armed", "Upstairs", paths)])
+    level4 = quest(4, "Drop in", "Land in the back yard, deal with the watchman and get upstairs.",
+                   [survive("LieLow", "Lie low", 12, say("You're down. Stay in the dark until the yard is quiet.")),
+                    kill("Watchman", "Take down the watchman by the bins", "BinsGuard", say(
+                        "The watchman by the bins. Quietly: from behind."), kill_type=3),
+                    reach(4, "Upstairs", "Get up to the landing", 5.5, 5.0, radius=1.6, y=up, dialogue=say(
+                        "Back door, kitchen, stairs. The landing has a sensor: crouch."))],
+                   ["baton", "pistol", "takedown"], 0.02, dive=True,
+                   guards=[post("BinsGuard", "melee", "BinsPost", 10.0, 6.8, 90),
+                           walker("YardGuard", "melee", "YardWest", paths),
+                           walker("LivingGuard", "armed", "Living", paths),
+                           walker("UpstairsGuard", "armed", "KidsRoom", paths)])
+    return {"spawn": (3.5, -15), "quests": [level3, level4], "dive": (5.0, 15.5), "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
             "objects": [sun((60, 40, 0)), *yard,
                         group("Ground", ground + ground_rooms),
                         group("Upper", upper_slab + upper + upper_rooms),
@@ -656,14 +812,33 @@ def villa():
         group("Hazards", [sensor("GallerySensorWest", -6.5, 0.3), sensor("GallerySensorEast", 6.5, 0.3),
                           sensor("VaultSensor", 13, 6.5),
                           hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")]),
-    ] + patrol({
-        "Gallery": ("armed", [(-14, 0, 0.3), (14, 0, 0.3)]),
-        "Terrace": ("melee", [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)]),
-        "Drive": ("armed", [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)]),
-        "Lounge": ("melee", [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)]),
-        "Library": ("melee", [(-12, 0, -2.2), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)]),
-    })
-    return {"spawn": (-20, -16), "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.3, 0.33, 0.42, 1],
+    ]
+    paths = {
+        "Gallery": [(-14, 0, 0.3), (14, 0, 0.3)],
+        "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
+        "Drive": [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)],
+        "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
+        "Library": [(-12, 0, -2.2), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)],
+    }
+    content.append(routes(paths))
+    level5 = quest(5, "The vault", "Key from the master bedroom, cameras off in the security room, then the vault. "
+                   "Don't get caught.",
+                   [collect("FindTheKey", "Find the vault key", "Key", dialogue=say(
+                        "The vault key is in the master bedroom, west end of the gallery.",
+                        "The gallery has sensors: crouch.")),
+                    collect("CamerasOff", "Switch the cameras off", "Use Terminal", dialogue=say(
+                        "Now the security room, east side. Use the terminal.")),
+                    collect("TakeThePainting", "Take the painting from the vault", "Painting", dialogue=say(
+                        "Cameras are down. The vault is next door.")),
+                    reach(5, "Leave", "Leave by the garage", 12.5, -12.5, radius=2.0, dialogue=say(
+                        "Out through the garage; the drive is watched."))],
+                   ["rifle", "pistol", "takedown"], 0.012, caught=True,
+                   guards=[walker("GalleryGuard", "armed", "Gallery", paths),
+                           walker("TerraceGuard", "melee", "Terrace", paths),
+                           walker("DriveGuard", "armed", "Drive", paths),
+                           walker("LoungeGuard", "melee", "Lounge", paths),
+                           walker("LibraryGuard", "melee", "Library", paths)])
+    return {"spawn": (-20, -16), "quests": [level5], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.3, 0.33, 0.42, 1],
             "objects": [sun((45, 25, 0)), *grounds, group("Villa", walls + rooms + columns + ceilings + lamps + paintings),
                         group("Furniture", furniture), *content]}
 

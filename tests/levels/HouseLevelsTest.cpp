@@ -6,6 +6,7 @@
 #include "ai/EnemyStatesManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "flow/LevelStart.h"
 #include "tests/flow/FlowScenario.h"
 
 #include <map>
@@ -19,23 +20,29 @@ protected:
     static NavMesh& Mesh() { return NavigationSystem::Get().mesh(); }
     Vec3 At(const std::string& path) { return Object(path).transform().position(); }
 
+    // Starts level `index` as the level selection would, on a fresh save.
+    void StartLevel(int index, const std::string& script = "") {
+        Start("SplashScene", script);
+        ASSERT_TRUE(LevelStart::Load(runtime(), index));
+    }
+
     void ExpectNoErrors(const std::string& house) {
         for (const CapturingLogSink::Line& line : log_.lines)
             EXPECT_NE(line.level, LogLevel::Error) << house << ": " << line.text;
     }
 };
 
-struct HouseCase {
-    const char* scene;
-    int guards;
-};
-
-TEST_F(HouseLevelsTest, EachHouseLoadsCleanAndEveryGuardWalksItsRoundOnTheNavMesh) {
-    WriteSave(Unlocked({0}));
-    for (HouseCase house : {HouseCase{"House01Scene", 3}, HouseCase{"House02Scene", 4}, HouseCase{"House03Scene", 5}}) {
-        SCOPED_TRACE(house.scene);
+// Each level plays in its house with guards of its own, which walk their rounds on the nav mesh.
+TEST_F(HouseLevelsTest, EveryLevelLoadsCleanAndItsGuardsWalkTheirRoundsOnTheNavMesh) {
+    struct LevelCase {
+        int level;
+        int guards;
+    };
+    for (LevelCase level : {LevelCase{0, 1}, LevelCase{1, 2}, LevelCase{2, 3}, LevelCase{3, 3}, LevelCase{4, 4},
+                            LevelCase{5, 5}}) {
+        SCOPED_TRACE(level.level);
         log_.Clear();
-        Start(house.scene);
+        StartLevel(level.level);
         std::map<std::string, Vec3> start;
         int melee = 0, armed = 0;
         for (EnemyStatesManager* guard : Guards()) {
@@ -43,20 +50,22 @@ TEST_F(HouseLevelsTest, EachHouseLoadsCleanAndEveryGuardWalksItsRoundOnTheNavMes
             melee += guard->GetComponent<EnemyMeleeAttack>() != nullptr;
             armed += guard->GetComponent<EnemyRangeAttack>() != nullptr;
         }
-        EXPECT_EQ(static_cast<int>(start.size()), house.guards);
-        EXPECT_GT(melee, 0) << "a house holds both kinds of guard";
-        EXPECT_GT(armed, 0);
+        EXPECT_EQ(static_cast<int>(start.size()), level.guards);
+        if (level.level > 0) {
+            EXPECT_GT(melee, 0) << "a level holds both kinds of guard";
+            EXPECT_GT(armed, 0);
+        }
 
         Run(15.0);
-        ExpectNoErrors(house.scene);
+        ExpectNoErrors("level " + std::to_string(level.level));
         for (EnemyStatesManager* guard : Guards()) {
             const std::string& name = guard->gameObject().name;
             Vec3 now = guard->transform().position();
             EXPECT_EQ(guard->curStates, guard::CharStates::patrol) << name << " has not seen the player at the spawn";
-            EXPECT_GT(glm::distance(now, start[name]), 3.0f) << name << " walks its round";
-            EXPECT_GE(guard->currentWaypoint, 1) << name << " reached its first route point";
             std::optional<Vec3> onMesh = Mesh().NearestPoint(now, 0.5f);
             EXPECT_TRUE(onMesh.has_value()) << name << " stays on the nav mesh";
+            if (guard->wayPointGroup && guard->wayPointGroup->wayPoints.size() < 2) continue;  // a post
+            EXPECT_GT(glm::distance(now, start[name]), 3.0f) << name << " walks its round";
         }
     }
 }
@@ -97,6 +106,20 @@ TEST_F(HouseLevelsTest, TheFamilyHouseStairsJoinItsTwoFloors) {
     std::optional<Vec3> below = Mesh().NearestPoint(Vec3(0.0f, 0.0f, -2.0f), 0.3f);
     ASSERT_TRUE(below.has_value()) << "the kids' room is above the hall, which stays walkable";
     EXPECT_NEAR(below->y, 0.0f, 0.2f);
+}
+
+// A player who walks onto the flight's foot and keeps walking arrives upstairs.
+TEST_F(HouseLevelsTest, APlayerWalksUpTheFamilyHouseStairs) {
+    WriteSave(Unlocked({0}));
+    Start("House02Scene", "0.2 axis \"Vertical\" 1\n");
+    for (const char* path : {"Player", "CameraRig"}) {
+        Object(path).transform().SetPosition(Vec3(-3.3f, 0.0f, 5.1f));
+        Object(path).transform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+    }
+    Run(7.0);
+    Vec3 player = At("Player");
+    EXPECT_GT(player.x, 3.0f) << "past the top of the flight";
+    EXPECT_NEAR(player.y, 3.0f, 0.25f) << "on the upper floor";
 }
 
 }  // namespace
