@@ -4,6 +4,7 @@
 #include "app/GameStart.h"
 #include "ai/EnemyStatesManager.h"
 #include "ai/WaypointGroup.h"
+#include "app/LevelMarks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -142,6 +143,25 @@ void DrawGuards(MapImage& image, const GuardMarks& marks) {
     }
 }
 
+// The spawn point in white, then each objective's places, shaded from yellow (first) to magenta
+// (last) and joined in the order they are done.
+void DrawLevel(MapImage& image, const LevelMarks& marks) {
+    constexpr MapImage::Colour kSpawn{255, 255, 255, 255};
+    constexpr MapImage::Colour kFirst{255, 220, 40, 255};
+    constexpr MapImage::Colour kLast{230, 40, 220, 255};
+    std::optional<Vec3> previous = marks.spawn;
+    size_t count = marks.objectives.size();
+    for (size_t i = 0; i < count; ++i) {
+        MapImage::Colour colour = Mix(kFirst, kLast, count > 1 ? static_cast<float>(i) / (count - 1) : 0.0f);
+        for (const Vec3& place : marks.objectives[i]) {
+            if (previous) image.DrawLine(*previous, place, colour);
+            image.FillCircle(place, 0.6f, colour);
+        }
+        if (!marks.objectives[i].empty()) previous = marks.objectives[i].back();
+    }
+    if (marks.spawn) image.FillCircle(*marks.spawn, 0.7f, kSpawn);
+}
+
 struct Piece {
     float height;
     std::vector<Vec3> outline;
@@ -192,11 +212,19 @@ void Paint(MapImage& image, const std::vector<Piece>& pieces, MapImage::Colour l
 
 void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     CLI::App* map = app.add_subcommand("map", "Draw a scene's nav mesh and static colliders from above into a PNG file");
-    map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file")->required();
+    CLI::Option* scene = map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file");
+    CLI::Option* level = map->add_option("--level", options.level,
+                                         "Level to draw (0 to 5): its house with the level's guards, spawn point "
+                                         "and objectives in order");
+    scene->excludes(level);
+    map->callback([&options] {
+        if (options.scene.empty() && !options.level)
+            throw CLI::RequiredError("map needs --scene or --level");
+        options.map.requested = true;
+    });
     map->add_option("-o,--output", options.map.output, "PNG file to write")->required();
     map->add_option("--scale", options.map.pixelsPerMetre, "Pixels per metre (default 20)")
         ->check(ArgumentChecks::Number(1.0, true, 200.0, "pixels per metre"));
-    map->callback([&options] { options.map.requested = true; });
 }
 
 int MapCommand::Run(const CommandLine& options) {
@@ -206,6 +234,8 @@ int MapCommand::Run(const CommandLine& options) {
     runtimeOptions.headless = true;
     Runtime runtime(std::move(runtimeOptions));
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
+    // A level's quest puts its guards and the player in place as the level starts.
+    if (options.level) runtime.FixedRateFrame();
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
     std::vector<Piece> colliders = StaticColliders(runtime.scene());
@@ -228,6 +258,7 @@ int MapCommand::Run(const CommandLine& options) {
     Paint(image, colliders, {70, 70, 76, 170}, {200, 200, 205, 170}, nullptr);
     Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
     DrawGuards(image, guards);
+    if (options.level) DrawLevel(image, LevelMarks::Of(runtime.scene()));
 
     std::string error;
     if (!image.WritePng(options.map.output, error)) {

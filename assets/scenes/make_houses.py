@@ -508,7 +508,7 @@ def cottage():
                     collect("TakeTheCash", "Take the cash from the study", "Cash", dialogue=say(
                         "Now the study. Mind the man in the kitchen."))],
                    ["pistol", "takedown"], 0.02, caught=True,
-                   guards=[walker("YardGuard", "armed", "Yard", paths), walker("InsideGuard", "melee", "Inside", paths)])
+                   guards=[walker("YardGuard", "armed", "Yard", paths), walker("InsideGuard", "melee", "Kitchen", paths)])
     level2 = quest(2, "Garden party", "Deal with the gardener, take the painting and leave before the police come.",
                    [kill("Gardener", "Take out the man at the shed", "ShedGuard", say(
                        "The man by the shed has the only phone. Put him to sleep.")),
@@ -516,7 +516,7 @@ def cottage():
                         "The painting hangs in the living room. The corridor has a sensor.")),
                     reach(2, "Escape", "Out of the front gate", 0, -14, radius=1.5, limit=45,
                           failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
-                   ["rifle", "pistol", "takedown"], 0.025,
+                   ["takedown", "rifle", "pistol"], 0.025,
                    guards=[post("ShedGuard", "melee", "ShedPost", 10.6, 5.2, 0),
                            walker("FrontGuard", "melee", "Front", paths),
                            walker("KitchenGuard", "armed", "Kitchen", paths)])
@@ -657,11 +657,11 @@ def family_house():
         "Living": [(2.5, 0, -0.2), (7.5, 0, -0.2), (7.5, 0, -4.8), (2.5, 0, -4.8)],
         "LivingKitchen": [(7.5, 0, -4.8), (6.0, 0, -1.0), (6.0, 0, 3.6), (6.0, 0, -1.0)],
         "Yard": [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)],
-        "YardWest": [(-10.5, 0, 9), (0, 0, 9)],
+        "YardWest": [(-10.5, 0, 9), (-4, 0, 9)],
         "Kitchen": [(4.5, 0, 4.2), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)],
         "Upstairs": [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)],
         "KidsRoom": [(-1.6, up, -2.5), (2.0, up, -2.5)],
-        "BinsPost": [(10.0, 0, 6.8)],
+        "BinsPost": [(9.4, 0, 6.8)],
     }
     content.append(routes(paths))
     level3 = quest(3, "Empty hands", "Walk in with nothing, walk out with the painting. Nobody may see you.",
@@ -679,8 +679,8 @@ def family_house():
                         "The watchman by the bins. Quietly: from behind."), kill_type=3),
                     reach(4, "Upstairs", "Get up to the landing", 5.5, 5.0, radius=1.6, y=up, dialogue=say(
                         "Back door, kitchen, stairs. The landing has a sensor: crouch."))],
-                   ["baton", "pistol", "takedown"], 0.02, dive=True,
-                   guards=[post("BinsGuard", "melee", "BinsPost", 10.0, 6.8, 90),
+                   ["takedown", "baton", "pistol"], 0.02, dive=True,
+                   guards=[post("BinsGuard", "melee", "BinsPost", 9.4, 6.8, 90),
                            walker("YardGuard", "melee", "YardWest", paths),
                            walker("LivingGuard", "armed", "Living", paths),
                            walker("UpstairsGuard", "armed", "KidsRoom", paths)])
@@ -832,7 +832,7 @@ def villa():
                         "Cameras are down. The vault is next door.")),
                     reach(5, "Leave", "Leave by the garage", 12.5, -12.5, radius=2.0, dialogue=say(
                         "Out through the garage; the drive is watched."))],
-                   ["rifle", "pistol", "takedown"], 0.012, caught=True,
+                   ["rifle", "takedown"], 0.012, caught=True,
                    guards=[walker("GalleryGuard", "armed", "Gallery", paths),
                            walker("TerraceGuard", "melee", "Terrace", paths),
                            walker("DriveGuard", "armed", "Drive", paths),

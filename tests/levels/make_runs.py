@@ -78,6 +78,21 @@ class Run:
             self.time += 0.25
         sys.exit(f"level {self.level}: the lesson never reached {step}")
 
+    def await_guard(self, name, ready):
+        """Waits where the player stands until `ready(before, now)` holds for the guard's
+        positions a quarter of a second apart: a gap in his round."""
+        before = None
+        for _ in range(400):
+            guards = self.play(self.time)[0].get("guards", [])
+            now = next((g["position"] for g in guards if g["name"].endswith("/" + name)), None)
+            if now is None:
+                sys.exit(f"level {self.level}: no guard {name}")
+            if before is not None and ready(before, now):
+                return
+            before = now
+            self.time += 0.25
+        sys.exit(f"level {self.level}: {name} never left a gap")
+
     def text(self):
         return "\n".join(self.lines) + "\n"
 
@@ -108,6 +123,8 @@ def perform(run, plan):
             run.time += FRAME
         elif kind == "lesson":
             run.await_lesson(args[0])
+        elif kind == "guard":
+            run.await_guard(*args)
         elif kind == "note":
             run.lines.append(f"# {args[0]}")
         else:
@@ -131,10 +148,10 @@ PLANS = {
     (1, "fail"): [
         ("note", "In by the front door and straight at the man in the front rooms."),
         ("go", -9, 12.5), ("go", -12.5, 9), ("go", -12.5, -5), ("go", 0, -5), ("go", 0, -1), ("go", 0, 0.5),
-        ("wait", 10.0)],
+        ("go", 2.8, 0.4), ("wait", 10.0)],
     (2, "complete"): [
         ("note", "The gardener from behind, the painting by the back door and the hall, out of the gate in time."),
-        ("crouch", True), ("go", 14, 4.1), ("go", 10.6, 4.1), ("key", "E", 4.0),
+        ("crouch", True), ("go", 14, 2.4), ("go", 10.6, 2.4), ("go", 10.6, 4.1), ("key", "E", 4.0),
         ("go", 10.0, -0.5), ("go", 7.8, -0.5), ("go", 5.0, -0.3), ("go", 2.6, 0.6), ("go", 0, 0.6),
         ("go", -1.5, 0.6), ("go", -2.2, 1.9), ("key", "E", 2.0), ("crouch", False),
         ("go", -1.5, 0.6), ("go", 0, 0.0), ("go", 0, -2.5), ("go", 0, -13.0), ("wait", 4.0)],
@@ -145,16 +162,18 @@ PLANS = {
         ("go", 3.5, -13.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Straight into the living room while its guard is there."),
-        ("go", -1.5, -7), ("go", -1.5, -4), ("go", 4.5, -3.0), ("wait", 6.0)],
+        ("go", -1.5, -7), ("go", -1.5, -4), ("go", 4.5, -3.0), ("wait", 20.0)],
     (4, "complete"): [
         ("note", "Wait out the dive and the yard patrol, the watchman from behind, then kitchen and stairs."),
-        ("until", 1.0), ("wait", 14.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 8.2, 7.2), ("key", "E", 4.0),
+        ("until", 1.0), ("wait", 14.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8), ("go", 8.3, 6.8), ("key", "E", 4.0),
         ("go", 7.6, 6.8), ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
         ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("wait", 4.0)],
     (5, "complete"): [
         ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the garage."),
         ("go", -19, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
-        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -12, 2.6), ("go", -12, 0.3), ("go", 8, 0.3), ("go", 8, 2.8),
+        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -12, 2.9),
+        ("guard", "GalleryGuard", lambda a, b: b[0] > a[0] and b[0] > -6.0),
+        ("go", -12, 0.3), ("go", 8, 0.3), ("go", 8, 2.8),
         ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0), ("go", 12.3, 8.2),
         ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8), ("go", 8, 0.3), ("go", 12.5, 0.3),
         ("go", 12.9, -2.5), ("go", 12.9, -9.0), ("go", 12.5, -11.0), ("wait", 4.0)],
