@@ -450,7 +450,7 @@ def cottage():
     ]
     paths = {
         "Front": [(-6, 0, -10), (6, 0, -10), (9.5, 0, -4), (-9.5, 0, -4)],
-        "Yard": [(12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1), (12, 0, 4)],
+        "Yard": [(12, 0, 4), (12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1)],
         "Inside": [(-2.7, 0, -0.8), (5.5, 0, 0.2)],
         "HallPost": [(0, 0, 1.2)],
         "ShedPost": [(10.6, 0, 5.2)],
@@ -488,7 +488,8 @@ def cottage():
     takedown["components"][0]["OnQuestComplete"] = [{"target": f"{tutor}/TakeDown", "component": "DestroyEnemyShip",
                                                      "operation": "OnEnemyDeath"}]
     level0 = quest(0, "First night", "Learn the trade in an empty cottage.",
-                   [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson", tutorialManager=tutor)],
+                   [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson", say("Nicely done. Now you know the trade."),
+                                        tutorialManager=tutor)],
                    ["takedown"], 0.018,
                    guards=[post("HallGuard", "melee", "HallPost", 0, 1.2, 0)],
                    extra=[tutorial, tutorial_ui,
@@ -657,7 +658,7 @@ def family_house():
         "Living": [(2.5, 0, -0.2), (7.5, 0, -0.2), (7.5, 0, -4.8), (2.5, 0, -4.8)],
         "LivingKitchen": [(7.5, 0, -4.8), (6.0, 0, -1.0), (6.0, 0, 3.6), (6.0, 0, -1.0)],
         "Yard": [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)],
-        "YardWest": [(-10.5, 0, 9), (-4, 0, 9)],
+        "YardWest": [(-10.5, 0, 8.5), (-10.5, 0, 16.0)],
         "Kitchen": [(4.5, 0, 4.2), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)],
         "Upstairs": [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)],
         "KidsRoom": [(-1.6, up, -2.5), (2.0, up, -2.5)],
@@ -669,7 +670,8 @@ def family_house():
                         "No tools tonight: if they see you, it's over.", "Crouch past the sensor in the hall.")),
                     reach(3, "BackToTheVan", "Back to the van", 3.5, -14.0, radius=1.5, dialogue=say(
                         "Got it? Back to the van, the way you came."))],
-                   [], 0.015, seen=True,
+                   # Caught is seen from near by: the rule forbids both.
+                   [], 0.015, seen=True, caught=True,
                    guards=[walker("LivingGuard", "armed", "LivingKitchen", paths),
                            walker("YardGuard", "melee", "Yard", paths),
                            walker("UpstairsGuard", "armed", "Upstairs", paths)])

@@ -4,6 +4,7 @@
 #include "ai/EnemyMeleeAttack.h"
 #include "ai/EnemyRangeAttack.h"
 #include "ai/EnemyStatesManager.h"
+#include "ai/WaypointGroup.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "flow/LevelStart.h"
@@ -24,6 +25,7 @@ protected:
     void StartLevel(int index, const std::string& script = "") {
         Start("SplashScene", script);
         ASSERT_TRUE(LevelStart::Load(runtime(), index));
+        Run(0.1);  // the level's quest wakes its guards and places the player
     }
 
     void ExpectNoErrors(const std::string& house) {
@@ -110,8 +112,7 @@ TEST_F(HouseLevelsTest, TheFamilyHouseStairsJoinItsTwoFloors) {
 
 // A player who walks onto the flight's foot and keeps walking arrives upstairs.
 TEST_F(HouseLevelsTest, APlayerWalksUpTheFamilyHouseStairs) {
-    WriteSave(Unlocked({0}));
-    Start("House02Scene", "0.2 axis \"Vertical\" 1\n");
+    StartLevel(3, "0.2 axis \"Vertical\" 1\n");
     for (const char* path : {"Player", "CameraRig"}) {
         Object(path).transform().SetPosition(Vec3(-3.3f, 0.0f, 5.1f));
         Object(path).transform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRunsTest,
                                          LevelRun{1, "fail", "Don't let anyone caught you!"},
                                          LevelRun{3, "fail", "Don't let anyone see you!"},
                                          LevelRun{5, "fail", "Don't let anyone caught you!"}),
-                         [](const testing::TestParamInfo<LevelRun>& info) {
-                             return fmt::format("Level{}{}", info.param.level,
-                                                std::string(info.param.outcome) == "complete" ? "Complete" : "Fail");
+                         [](const testing::TestParamInfo<LevelRun>& run) {
+                             return fmt::format("Level{}{}", run.param.level,
+                                                std::string(run.param.outcome) == "complete" ? "Complete" : "Fail");
                          });
 
 }  // namespace

@@ -161,8 +161,8 @@ PLANS = {
         ("go", 1.8, -2.6), ("key", "E", 2.0), ("go", 0.4, -3.0), ("go", -1.5, -4), ("go", -1.5, -7),
         ("go", 3.5, -13.5), ("wait", 4.0)],
     (3, "fail"): [
-        ("note", "Straight into the living room while its guard is there."),
-        ("go", -1.5, -7), ("go", -1.5, -4), ("go", 4.5, -3.0), ("wait", 20.0)],
+        ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
+        ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
     (4, "complete"): [
         ("note", "Wait out the dive and the yard patrol, the watchman from behind, then kitchen and stairs."),
         ("until", 1.0), ("wait", 14.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8), ("go", 8.3, 6.8), ("key", "E", 4.0),
