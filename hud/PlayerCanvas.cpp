@@ -23,7 +23,8 @@ constexpr const char* kResetBtnKey = "ResetBtn";
 }  // namespace
 
 void PlayerCanvas::Describe(TypeBuilder<PlayerCanvas>& type) {
-    type.Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
+    type.Field("objectiveBtn", &PlayerCanvas::objectiveBtn)
+        .Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
         .Field("instructionsPanel", &PlayerCanvas::instructionsPanel)
         .Field("instructionImg", &PlayerCanvas::instructionImg)
         .Field("instructionsText", &PlayerCanvas::instructionsText)

@@ -10,6 +10,7 @@
 
 namespace hb {
 
+class Button;
 class GameObject;
 class Image;
 class StatesMananger;
@@ -29,6 +30,7 @@ public:
     static void Describe(TypeBuilder<PlayerCanvas>& type);
     static PlayerCanvas* Instance();
 
+    Ref<Button> objectiveBtn;
     Ref<StatesMananger> states;
     EventList OnShowInstruction;
     Ref<GameObject> instructionsPanel;

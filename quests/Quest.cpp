@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WiringCheck.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
 #include "flow/SoundManager.h"
@@ -42,7 +43,6 @@ void Quest::Describe(TypeBuilder<Quest>& type) {
 }
 
 void Quest::Validate(WiringCheck& check) const {
-    if (objectives.empty()) check.Problem("objectives", "the quest has no objectives, so it can never complete");
     for (size_t i = 0; i < objectives.size(); ++i)
         if (!objectives[i]) check.Missing(fmt::format("objectives/{}", i));
 }
@@ -61,9 +61,11 @@ void Quest::Start() {
     OnQuestStart.Invoke();
     currentObjective = 0;
     objectivesCompleted = 0;
+    // Levels still without their objectives (and the test range) are played freely; that is
+    // said once, for the quest that is actually started.
     if (objectives.empty())
-        Log::Error("{}: the quest \"{}\" has no objectives; it can never complete", scene().name(),
-                   gameObject().PathInScene());
+        Log::Info("{}: the quest \"{}\" has no objectives; it never completes, the level ends only some other way",
+                  scene().name(), gameObject().PathInScene());
     ActivateObjective(0);
     LevelManager* level = LevelManager::Instance();
     if (questInfo.HasDive()) {
@@ -86,6 +88,9 @@ void Quest::WakePlayer() const {
 
 void Quest::Update() {
     if (questInfo.QuestCompleted() || questInfo.QuestFailed() || !startQuest) return;
+    // Nothing to do is not the same as everything done: such a quest leaves the level playable,
+    // never won.
+    if (objectives.empty()) return;
     // Past the last objective only when the level ended as it completed: nothing is left to check.
     if (QuestObjective* current = ObjectiveAt(currentObjective)) current->CheckProgress();
     UpdateObjective();
@@ -98,7 +103,7 @@ void Quest::UpdateObjective() {
         ActivateObjective(currentObjective);
         return;
     }
-    questInfo.QuestCompleted(true);
+    Enter(Phase::completed, "every objective is done");
     Invoke("EndMission", kOutcomeDelay, [this] { EndMission(); });
 }
 
@@ -129,7 +134,7 @@ bool Quest::CheckOverAllProgess() const {
     return true;
 }
 
-void Quest::OjectiveFailed() { questInfo.QuestFailed(true); }
+void Quest::OjectiveFailed() { Enter(Phase::failed, "an objective failed"); }
 
 // Every catch fails anew, even after an outcome: the level manager keeps the first one that runs.
 void Quest::OnPlayerCaught() {
@@ -145,8 +150,43 @@ void Quest::FailFor(const char* message) {
     if (canvas && canvas->lvlFailedTxt) canvas->lvlFailedTxt->text = message;
     else Log::Error("{}: the quest \"{}\" failed (\"{}\"), but the HUD has no lvlFailedTxt", scene().name(),
                     gameObject().PathInScene(), message);
-    questInfo.QuestFailed(true);
+    Enter(Phase::failed, message);
     Invoke("FailMission", kOutcomeDelay, [this] { FailMission(); });
+}
+
+Quest::Phase Quest::phase() const {
+    if (questInfo.QuestFailed()) return Phase::failed;
+    if (questInfo.QuestCompleted()) return Phase::completed;
+    return startQuest ? Phase::started : Phase::waiting;
+}
+
+const char* Quest::PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::waiting: return "waiting";
+        case Phase::started: return "started";
+        case Phase::completed: return "completed";
+        case Phase::failed: return "failed";
+    }
+    return "?";
+}
+
+std::string Quest::Transition::Describe() const {
+    return fmt::format("{} → {} ({})", PhaseName(from), PhaseName(to), reason);
+}
+
+void Quest::Enter(Phase to, std::string reason) {
+    Phase from = phase();
+    switch (to) {
+        case Phase::waiting: startQuest = false; break;
+        case Phase::started: startQuest = true; break;
+        case Phase::completed: questInfo.QuestCompleted(true); break;
+        case Phase::failed: questInfo.QuestFailed(true); break;
+    }
+    // Guards report a catch on every frame of it; only a real change is worth a line.
+    if (from == to) return;
+    Log::Info("Quest \"{}\": {} → {} ({})", gameObject().PathInScene(), PhaseName(from), PhaseName(to), reason);
+    transitions_.push_back({from, to, std::move(reason), Time::time()});
+    if (transitions_.size() > kKeptTransitions) transitions_.pop_front();
 }
 
 }  // namespace hb

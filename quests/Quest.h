@@ -6,6 +6,7 @@
 #include "quests/QuestInformation.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ class Quest : public Component {
 public:
     static constexpr float kOutcomeDelay = 2.0f;
     static constexpr float kSnapshotTransition = 0.5f;
+
+    static constexpr size_t kKeptTransitions = 12;
+
+    // Where the quest stands, as its flags say: failed wins over completed, because a catch after
+    // completion still marks the quest failed (the level's outcome is decided elsewhere).
+    enum class Phase { waiting, started, completed, failed };
+    struct Transition {
+        Phase from = Phase::waiting;
+        Phase to = Phase::waiting;
+        std::string reason;
+        double time = 0.0;
+        std::string Describe() const;
+    };
 
     static void Describe(TypeBuilder<Quest>& type);
 
@@ -54,6 +68,12 @@ public:
     void OnPlayerCaught();
     void OnPlayerInSight();
 
+    Phase phase() const;
+    static const char* PhaseName(Phase phase);
+    // The one way the quest's phase changes: sets the flag the phase stands for and records why.
+    void Enter(Phase to, std::string reason);
+    const std::deque<Transition>& recentTransitions() const { return transitions_; }
+
     void Start() override;
     void Update() override;
     void OnEnable() override;
@@ -65,6 +85,8 @@ private:
     void ActivateObjective(int32_t index) const;
     void WakePlayer() const;
     void FailFor(const char* message);
+
+    std::deque<Transition> transitions_;
 };
 
 }  // namespace hb

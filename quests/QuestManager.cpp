@@ -49,13 +49,17 @@ void QuestManager::StartQuest() {
     Quest* selected = SelectedQuest();
     if (!selected) {
         // Without its quest the level has no goal and no weapons: end it rather than leave the
-        // player in a level that cannot finish.
+        // player in a level that cannot finish. Later, as the quests' own failures are, so that
+        // the level manager's start (which may come after this one) cannot undo it.
         if (canvas && canvas->lvlFailedTxt) canvas->lvlFailedTxt->text = kNoQuestText;
-        if (level) level->LevelFailed();
+        Invoke("LevelFailed", kNoQuestFailDelay, [] {
+            if (LevelManager* manager = LevelManager::Instance()) manager->LevelFailed();
+        });
         return;
     }
     selected->gameObject().SetActive(true);
-    selected->startQuest = true;
+    selected->Enter(Quest::Phase::started, startedOnce_ ? "started again" : "the level started");
+    startedOnce_ = true;
     if (!selected->spawnPoint) return;
     if (!level || !level->mainPlayer) {
         Log::Error("{}: the quest \"{}\" has a spawn point, but the level has no mainPlayer to put there",

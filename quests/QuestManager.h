@@ -21,6 +21,7 @@ class QuestManager : public Component, public IMissionWeapons, public IQuestStar
 
 public:
     static constexpr const char* kNoQuestText = "This level has no quest.";
+    static constexpr float kNoQuestFailDelay = 2.0f;
 
     static void Describe(TypeBuilder<QuestManager>& type);
     // Null, with an error line, when the scene has none.
@@ -35,6 +36,9 @@ public:
 
     void Start() override;
     void Validate(WiringCheck& check) const override;
+
+private:
+    bool startedOnce_ = false;
 };
 
 }  // namespace hb

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
 #include "engine/scene/WiringCheck.h"
@@ -21,10 +22,10 @@ HB_REGISTER(QuestObjective);
 
 namespace {
 
-// Clicks the HUD's objective button as a press would, so that the HUD shows the step as done.
+// Clicks the HUD's objective button as a press would; what the click shows is bound in the scene.
 void PressObjectiveButton() {
     PlayerCanvas* canvas = PlayerCanvas::Instance();
-    (void)canvas;
+    if (canvas && canvas->objectiveBtn) canvas->objectiveBtn->Press();
 }
 
 }  // namespace
