@@ -76,6 +76,7 @@ void DiveController::Start() {
     KeepOverTheLevel();
     // The fall is watched from the player's camera rig until the player takes over.
     if (CameraHandler* camera = CameraHandler::Instance()) camera->ChangeCameraTarget(&transform());
+    KeepTheCameraUp();
 }
 
 void DiveController::SetupCharacterAndAnimator() {
@@ -119,6 +120,18 @@ void DiveController::Update() {
             break;
     }
     if (rigid) rigid->SetVelocity(Vec3(0.0f, -1.0f, 0.0f) * fallSpeed);
+}
+
+void DiveController::LateUpdate() {
+    if (diveState == DiveState::dive) KeepTheCameraUp();
+}
+
+void DiveController::KeepTheCameraUp() {
+    // The free fall outruns the rig's eased follow, which would leave the character metres below
+    // the picture; under the parachute the rig keeps up by itself.
+    CameraHandler* camera = CachedInstance<CameraHandler>::Get();
+    if (camera && camera->mTransform && camera->target.get() == &transform())
+        camera->mTransform->SetPosition(transform().position());
 }
 
 void DiveController::ChangeState(DiveState next, const char* reason) {

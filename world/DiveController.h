@@ -55,6 +55,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void Validate(WiringCheck& check) const override;
 
     // The character copy made at start; none before.
@@ -65,6 +66,7 @@ private:
     void BeginGlide();
     void Land();
     void KeepOverTheLevel();
+    void KeepTheCameraUp();
     bool LandsOnTheLevel(const Vec3& from) const;
 
     Ref<GameObject> character_;

@@ -51,6 +51,7 @@ EffectsManager* EffectsManager::Instance() { return SceneStartInstance<EffectsMa
 void EffectsManager::Start() {
     SceneStartInstance<EffectsManager>::Set(*this);
     radialBlur = FindObjectOfType<RadialBlur>();
+    if (!radialBlur) Log::Error("EffectsManager: the scene has no RadialBlur; the thief vision shows without its blur");
     Shader::SetGlobalFloat(seeString, 0.0f);
 }
 

@@ -103,6 +103,9 @@ TEST(DiveTest, AFallGlidesAtTheParachuteDistanceAndHandsOverOnceAtTheLandingDist
     scene.Frame();
     EXPECT_FLOAT_EQ(dive.rigid->velocity().y, -DiveController::kDiveSpeed);
     EXPECT_FLOAT_EQ(dive.anim->GetFloat("vertical"), 1.0f);
+    for (int i = 0; i < 10; ++i) scene.Frame();
+    EXPECT_LT(glm::length(scene.game().rig().transform().position() - dive.transform().position()), 1e-3f)
+        << "the rig keeps up with the free fall instead of trailing metres above it";
 
     while (scene.glides.empty() && scene.diving() && scene.frame < 400) scene.Frame();
     ASSERT_EQ(scene.glides.size(), 1u);
