@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace hb::test {
 namespace {
 
@@ -77,6 +79,55 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRunsTest,
                              return fmt::format("Level{}{}", run.param.level,
                                                 std::string(run.param.outcome) == "complete" ? "Complete" : "Fail");
                          });
+
+// A new player's first evening: the splash, the main menu, a click on the first level, and that
+// level played to its end by its run; the save then opens the second level.
+class FreshStartTest : public FlowScenario {
+protected:
+    // When (unscaled seconds) the game shows `scene`, playing `script` from the splash.
+    double TimeOfScene(const std::string& script, const std::string& scene) {
+        StartFresh(script);
+        while (sceneName() != scene && runtime().clock().unscaledTime < 60.0) Run(1.0 / 31.0);
+        EXPECT_EQ(sceneName(), scene);
+        return runtime().clock().unscaledTime;
+    }
+
+    // The game from its first start, with no save yet.
+    void StartFresh(const std::string& script) {
+        runtime_.reset();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        Start("SplashScene", script);
+    }
+};
+
+TEST_F(FreshStartTest, FromTheSplashThroughTheMenuToTheFirstLevelsEnd) {
+    double menu = TimeOfScene("", "MainMenu");
+    std::string clicks = fmt::format("{:.3f} click \"MainMenu/Home/Play\"\n{:.3f} click \"MainMenu/LevelSelection/Level0\"\n",
+                                     menu + 3.5, menu + 4.0);  // after the first visit's welcome
+    double level = TimeOfScene(clicks, "House01Scene");
+
+    // The level's run, its times counted from the level's first frame.
+    std::string error;
+    std::optional<InputScript> run =
+        InputScript::Load(Fixture("../levels/level0-complete.input").lexically_normal(), error);
+    ASSERT_TRUE(run) << error;
+    std::string script = clicks;
+    std::ifstream file(Fixture("../levels/level0-complete.input").lexically_normal());
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        size_t space = line.find(' ');
+        script += fmt::format("{:.4f}{}\n", std::stod(line.substr(0, space)) + level, line.substr(space));
+    }
+    StartFresh(script);
+    RunUntil(level + run->events.back().time + 20.0);
+    ASSERT_EQ(sceneName(), "House01Scene");
+    EXPECT_EQ(LevelManager::Instance()->outcome(), LevelManager::Outcome::Complete);
+    std::shared_ptr<GameData> saved = SavedData();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->levels[0]->cleared);
+    EXPECT_TRUE(saved->levels[1]->unlocked);
+}
 
 }  // namespace
 }  // namespace hb::test
