@@ -453,7 +453,7 @@ def cottage():
         "Yard": [(12, 0, 4), (12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1)],
         "Inside": [(-2.7, 0, -0.8), (5.5, 0, 0.2)],
         "HallPost": [(0, 0, 1.2)],
-        "ShedPost": [(10.6, 0, 5.2)],
+        "ShedPost": [(12.3, 0, 5.3)],
         "Kitchen": [(3.0, 0, -0.6), (5.5, 0, 1.9)],
     }
     content.append(routes(paths))
@@ -518,7 +518,7 @@ def cottage():
                     reach(2, "Escape", "Out of the front gate", 0, -14, radius=1.5, limit=45,
                           failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
                    ["takedown", "rifle", "pistol"], 0.025,
-                   guards=[post("ShedGuard", "melee", "ShedPost", 10.6, 5.2, 0),
+                   guards=[post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0),
                            walker("FrontGuard", "melee", "Front", paths),
                            walker("KitchenGuard", "armed", "Kitchen", paths)])
     quests = [level0, level1, level2]
@@ -820,7 +820,7 @@ def villa():
         "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
         "Drive": [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)],
         "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
-        "Library": [(-12, 0, -2.2), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)],
+        "Library": [(-13.5, 0, -4.0), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)],
     }
     content.append(routes(paths))
     level5 = quest(5, "The vault", "Key from the master bedroom, cameras off in the security room, then the vault. "

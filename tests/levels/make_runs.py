@@ -151,7 +151,7 @@ PLANS = {
         ("go", 2.8, 0.4), ("wait", 10.0)],
     (2, "complete"): [
         ("note", "The gardener from behind, the painting by the back door and the hall, out of the gate in time."),
-        ("crouch", True), ("go", 14, 2.4), ("go", 10.6, 2.4), ("go", 10.6, 4.1), ("key", "E", 4.0),
+        ("crouch", True), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2), ("key", "E", 4.0),
         ("go", 10.0, -0.5), ("go", 7.8, -0.5), ("go", 5.0, -0.3), ("go", 2.6, 0.6), ("go", 0, 0.6),
         ("go", -1.5, 0.6), ("go", -2.2, 1.9), ("key", "E", 2.0), ("crouch", False),
         ("go", -1.5, 0.6), ("go", 0, 0.0), ("go", 0, -2.5), ("go", 0, -13.0), ("wait", 4.0)],
@@ -171,9 +171,9 @@ PLANS = {
     (5, "complete"): [
         ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the garage."),
         ("go", -19, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
-        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -12, 2.9),
+        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
         ("guard", "GalleryGuard", lambda a, b: b[0] > a[0] and b[0] > -6.0),
-        ("go", -12, 0.3), ("go", 8, 0.3), ("go", 8, 2.8),
+        ("go", -12, 2.4), ("go", -12, 0.3), ("go", 8, 0.3), ("go", 8, 2.8),
         ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0), ("go", 12.3, 8.2),
         ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8), ("go", 8, 0.3), ("go", 12.5, 0.3),
         ("go", 12.9, -2.5), ("go", 12.9, -9.0), ("go", 12.5, -11.0), ("wait", 4.0)],
