@@ -219,7 +219,7 @@ void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     scene->excludes(level);
     map->callback([&options] {
         if (options.scene.empty() && !options.level)
-            throw CLI::RequiredError("map needs --scene or --level");
+            throw CLI::ValidationError("map", "give --scene NAME or --level N");
         options.map.requested = true;
     });
     map->add_option("-o,--output", options.map.output, "PNG file to write")->required();

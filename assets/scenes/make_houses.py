@@ -758,7 +758,7 @@ def villa():
         car("Saloon", 11.5, -5.5, color=(0.1, 0.2, 0.45, 1)), car("Coupe", 14.3, -5.5, color=(0.85, 0.85, 0.8, 1)),
         cabinet("GarageShelves", 15.6, -8.8, 0.6, 2.0, 2.0),
         # gallery: plinths with statues as cover
-        *[cabinet(f"Plinth{i}", x, 0.3, 0.7, 1.3, 0.7, material="Marble") for i, x in enumerate((-9, -3, 4, 10))],
+        *[cabinet(f"Plinth{i}", x, -0.5, 0.7, 1.3, 0.6, material="Marble") for i, x in enumerate((-9, -3, 4, 10))],
         # master bedroom
         bed("MasterBed", -12, 8.6, turn=0, width=2.0), cabinet("Wardrobe", -15.6, 4.5, 0.7, 2.3, 3.0),
         cabinet("VanityTable", -9, 2.2, 1.4, 0.8, 0.5), sofa("Chaise", -11.5, 4.3, length=1.8),
@@ -816,7 +816,7 @@ def villa():
                           hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")]),
     ]
     paths = {
-        "Gallery": [(-14, 0, 0.3), (14, 0, 0.3)],
+        "Gallery": [(-14, 0, 0.7), (0, 0, 0.7), (0, 0, -6.5)],
         "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
         "Drive": [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)],
         "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
