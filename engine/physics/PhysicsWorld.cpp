@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include "engine/physics/Joint.h"
+#include "engine/scene/Layers.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
@@ -27,8 +28,25 @@ void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 }  // namespace
 
+bool PhysicsWorld::Impl::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    auto layersOf = [](const btBroadphaseProxy& proxy) {
+        auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        auto* owner = static_cast<const Owner*>(object->getUserPointer());
+        if (!owner) return ~0u;
+        return owner->collider ? 1u << owner->collider->layer : owner->body->layers;
+    };
+    uint32_t layersA = layersOf(*a);
+    uint32_t layersB = layersOf(*b);
+    for (int layer = 0; layersA; ++layer, layersA >>= 1)
+        if ((layersA & 1u) && (Layers::CollisionMask(layer) & layersB)) return true;
+    return false;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
     dispatcher.setNearCallback(SkipTriggers);
     dynamics.setGravity(ToBt(owner.gravity_));
     // Static colliders are refreshed by hand when they move; the rest keep their boxes current.

@@ -70,6 +70,7 @@ struct PhysicsWorld::Impl {
         ColliderShape shapeInBody;   // body parts: in the body's transform frame
         Transform* parent = nullptr;
         bool trigger = false;
+        int layer = 0;
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
@@ -89,6 +90,7 @@ struct PhysicsWorld::Impl {
         bool placed = false;
         bool inWorld = false;
         std::optional<bool> kinematic;
+        uint32_t layers = 0;  // of its solid colliders, for the layer filter
         float mass = 0.0f;
         Vec3 lastPosition{0.0f};
         Quat lastRotation = kIdentity;
@@ -119,6 +121,12 @@ struct PhysicsWorld::Impl {
         bool enter;
         Pair pair;
         PairKey key;
+    };
+
+    // Keeps pairs of layers that never meet (Layers' collision table) out of the pair cache, so
+    // that they reach neither the narrow phase nor trigger judging.
+    struct LayerFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
     explicit Impl(PhysicsWorld& owner);
@@ -187,6 +195,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairs;
+    LayerFilter layerFilter;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 

@@ -111,10 +111,12 @@ void PhysicsWorld::Impl::ApplyMoves() {
     }
 }
 
-// Parents and trigger flags are watched rather than announced: a changed one re-homes colliders.
+// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes colliders.
 void PhysicsWorld::Impl::DetectStructureChanges() {
     for (auto& entry : colliders) {
-        if (entry->parent != entry->collider->transform().parent() || entry->trigger != entry->collider->isTrigger) {
+        const Collider& collider = *entry->collider;
+        if (entry->parent != collider.transform().parent() || entry->trigger != collider.isTrigger ||
+            entry->layer != collider.gameObject().layer()) {
             structureDirty = true;
             return;
         }
@@ -129,7 +131,10 @@ void PhysicsWorld::Impl::ResolveStructure() {
         Role role = collider.isTrigger ? Role::Trigger : body ? Role::BodyPart : Role::Static;
         entry->parent = collider.transform().parent();
         entry->trigger = collider.isTrigger;
-        if (role == entry->role && body == entry->body) continue;
+        // Bullet asks the layer filter only when a pair forms: a collider on a new layer goes
+        // out of the world and in again.
+        bool sameLayer = entry->layer == collider.gameObject().layer();
+        if (role == entry->role && body == entry->body && sameLayer) continue;
         Detach(*entry);
         Attach(*entry, role, body);
     }
@@ -157,6 +162,7 @@ void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
 
 void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body) {
     entry.role = role;
+    entry.layer = entry.collider->gameObject().layer();
     entry.body = body;
     entry.material = entry.collider->sharedMaterial.get();
     ColliderShape shape = entry.collider->worldShape();
@@ -322,6 +328,8 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
     bool kinematic = entry.kinematic.value_or(false);
     int group = kinematic ? kKinematicGroup : kDynamicGroup;
     int mask = kinematic ? kDynamicGroup | kTriggerGroup : kAllGroups;
+    entry.layers = 0;
+    for (const ColliderEntry* part : entry.parts) entry.layers |= 1u << part->layer;
     entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     dynamics.addRigidBody(entry.body.get(), group, mask);
     entry.inWorld = true;

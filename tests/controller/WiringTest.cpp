@@ -61,6 +61,14 @@ TEST(WiringTest, TheGameLayersAreNamedInTheShippedBuildList) {
     Runtime runtime;
     EXPECT_EQ(Layers::NameToLayer("Player"), GameLayers::kPlayer);
     EXPECT_EQ(Layers::NameToLayer("NoGround"), GameLayers::kNoGround);
+    EXPECT_EQ(Layers::NameToLayer("Sight"), GameLayers::kSight);
+    EXPECT_EQ(Layers::NameToLayer("DormantRagdoll"), GameLayers::kDormantRagdoll);
+    // A sight volume meets the player and nothing else; dormant bones keep off the level.
+    EXPECT_EQ(Layers::CollisionMask(GameLayers::kSight), 1u << GameLayers::kPlayer);
+    EXPECT_TRUE(Layers::GetIgnoreLayerCollision(GameLayers::kDormantRagdoll, 0));
+    EXPECT_FALSE(Layers::GetIgnoreLayerCollision(GameLayers::kDormantRagdoll, GameLayers::kPlayer));
+    EXPECT_FALSE(Layers::GetIgnoreLayerCollision(0, 0));
+    EXPECT_FALSE(Statics::Instance().shootLayer.Contains(GameLayers::kSight));
 }
 
 }  // namespace
