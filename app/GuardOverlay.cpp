@@ -1,12 +1,14 @@
 #include "app/GuardOverlay.h"
 
 #include "ai/EnemyStatesManager.h"
+#include "controller/FootstepHandler.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <imgui.h>
 
@@ -26,6 +28,7 @@ const ImU32 kRayBlocked = IM_COL32(240, 70, 60, 255);
 const ImU32 kRayNothing = IM_COL32(170, 170, 170, 200);
 const ImU32 kSighting = IM_COL32(255, 120, 220, 255);
 const ImU32 kLabel = IM_COL32(255, 255, 255, 255);
+constexpr int kNoiseAlpha = 220;
 
 // Projects world points onto the window through the main camera.
 class Projector {
@@ -55,6 +58,11 @@ private:
     float width_;
     float height_;
 };
+
+ImU32 NoiseColour(float age) {
+    float left = 1.0f - Mathf::Clamp01(age / static_cast<float>(FootstepHandler::kNoiseMemory));
+    return IM_COL32(255, 150, 40, static_cast<int>(kNoiseAlpha * left));
+}
 
 void Line(ImDrawList& list, const Projector& project, const Vec3& a, const Vec3& b, ImU32 colour, float thickness) {
     auto pa = project(a);
@@ -120,6 +128,15 @@ void DrawGuard(ImDrawList& list, const Projector& project, const EnemyStatesMana
     }
 }
 
+// Each recent step's noise as a ring on the floor, fading as it ages; a silent step shows none.
+void DrawFootsteps(ImDrawList& list, const Projector& project, const FootstepHandler& steps) {
+    double now = Time::time();
+    for (const FootstepHandler::Noise& noise : steps.recentNoises()) {
+        if (noise.radius <= 0.0f) continue;
+        Ring(list, project, noise.point + kUp * 0.03f, noise.radius, NoiseColour(static_cast<float>(now - noise.time)));
+    }
+}
+
 }  // namespace
 
 void GuardOverlay::Draw(ImDrawList& list, int width, int height, Scene& scene) {
@@ -127,6 +144,7 @@ void GuardOverlay::Draw(ImDrawList& list, int width, int height, Scene& scene) {
     if (!camera) return;
     Projector project(*camera, width, height);
     for (const EnemyStatesManager* guard : scene.FindObjectsOfType<EnemyStatesManager>()) DrawGuard(list, project, *guard);
+    for (const FootstepHandler* steps : scene.FindObjectsOfType<FootstepHandler>()) DrawFootsteps(list, project, *steps);
 }
 
 }  // namespace hb

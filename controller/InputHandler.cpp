@@ -139,6 +139,8 @@ void InputHandler::DisablePlayerInput() {
     if (Rigidbody* body = states->rigid.get()) body->SetVelocity(Vec3(0.0f));
     states->inp.vertical = 0.0f;
     states->inp.horizontal = 0.0f;
+    // The steps keep their clock after death; a frozen stride would go on making noise.
+    states->inp.moveAmount = 0.0f;
 }
 
 }  // namespace hb

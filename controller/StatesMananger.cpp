@@ -2,6 +2,7 @@
 
 #include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
+#include "controller/FootstepHandler.h"
 #include "controller/IPlayerHud.h"
 #include "controller/Inventory.h"
 #include "controller/Statics.h"
@@ -76,6 +77,8 @@ void StatesMananger::CreateModel() {
     }
     animHook = gameObject().AddComponent<AnimatorHook>();
     animHook->Init(*this);
+    footStep_M = GetComponent<FootstepHandler>();
+    if (footStep_M) footStep_M->Init(*this);
 }
 
 void StatesMananger::SetupRagdoll() {
@@ -122,6 +125,7 @@ void StatesMananger::FixedTick(float d) {
         return;
     }
     MovementNormal();
+    HandleTakeDown();
 }
 
 bool StatesMananger::OnGround() {

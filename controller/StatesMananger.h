@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/IWeaponHolder.h"
+#include "combat/Ikillable.h"
 #include "combat/ResourecesManager.h"
 #include "combat/WeaponsManager.h"
 #include "controller/CharStates.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/sequence/Sequence.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +24,10 @@ class Animator;
 class AnimatorHook;
 class CapsuleCollider;
 class Collider;
+class FootstepHandler;
 class Inventory;
 class Rigidbody;
+class Transform;
 template <class T>
 class TypeBuilder;
 
@@ -36,10 +40,13 @@ class TypeBuilder;
 // feet, `groundCheckDistance` long, that also eases the player onto what it finds, which lifts
 // it up steps lower than 0.8.
 //
+// Its actions (StatesManangerActions.cpp): interactions, the take-down from behind, the slow
+// motion after a head shot and the ragdoll on death.
+//
 // It also carries the weapons (StatesManangerWeapons.cpp): at set-up it arms the player with the
 // current level's mission weapons, one model each in the right hand, and it is the holder the
 // weapons ask for input, animation and hand placement.
-class StatesMananger : public Component, public IWeaponHolder {
+class StatesMananger : public Component, public IWeaponHolder, public Ikillable {
     HB_TYPE(StatesMananger, Component)
 
 public:
@@ -57,6 +64,7 @@ public:
     std::shared_ptr<ControllerStats> stats;
     InputVariables inp;
     Ref<AnimatorHook> animHook;
+    Ref<FootstepHandler> footStep_M;
     WeaponsManager w_manager;
     Ref<Inventory> inventory;
     Ref<Animator> anim;
@@ -87,6 +95,15 @@ public:
     void AnimationsNormal();
     void AnimationAiming();
     void HandlePick();
+    void HandleTakeDown();
+    Sequence ResetFromTakeDownState(Ref<Transform> enemyTrans);
+    void OnHeadShot();
+    Sequence HeadShotTimeShift();
+    void Die(DeathBy kiledBy) override;
+    void Die() override;
+    void EnableRagdoll();
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Init_WeaponManager();
     void CreateRuntimeWeapon(const std::string& id, std::shared_ptr<RuntimeWeapon>& r_w_m);
@@ -123,6 +140,9 @@ private:
     // False when the mode runs nothing further than (at most) the ground check.
     bool RunsFullUpdate();
     void Move(float speed);
+    // A slow motion cut short (the player switched off mid-way) must not leave the game slowed.
+    void RestoreTimeScale();
+    int runningTimeShifts_ = 0;
 };
 
 }  // namespace hb

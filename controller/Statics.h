@@ -11,6 +11,7 @@ namespace hb {
 struct GameLayers {
     static constexpr int kPlayer = 8;    // "Player": shots pass through it; the player's ground check too
     static constexpr int kNoGround = 9;  // "NoGround": no ground check stands on it
+    static constexpr int kController = 11;  // "Controller": the player's foot triggers
     // "Sight": a guard's perception volume; it meets only the player's layer and no shot,
     // take-down probe or ground check meets it.
     static constexpr int kSight = 12;

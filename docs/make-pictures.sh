@@ -21,3 +21,7 @@ shoot testrange-running-towards-camera 1.2 TestRange '0.0 axis Vertical -1\n0.0 
 # A guard's model (the guard template's look, no guard behaviour) beside the player.
 shoot testrange-guard-beside-player 1.5 tests/fixtures/render/TestRangeWithGuard.json '0.0 axis Vertical 0\n'
 shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'
+# A take-down from behind, seen from the side: the player held one unit behind the guard.
+shoot actions-takedown 1.5 tests/fixtures/actions/TakeDownPicture.json '0.3 key E\n0.3 axis "Mouse X" 5\n0.6 axis "Mouse X" 0\n'
+# Running: each step's noise shows as a ring as wide as the guards hear it.
+shoot actions-footstep-rings 1.7 TestRange '0.2 axis Vertical 1\n0.2 press Fire3\n' '--overlay'

@@ -302,7 +302,10 @@ def quests(missions):
 
 def level(room_size, furniture, label, missions, debug=False):
     objects = room(room_size, furniture) + [
-        {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2]},
+        # The player's death stops its input and fails the level.
+        {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2],
+         "overrides": {"": {"Health": {"OnDeath": [call("Controls", "InputHandler", "DisablePlayerInput"),
+                                                   call("Level", "LevelManager", "LevelFailed")]}}}},
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
         {"name": "Controls", "components": [
             {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},

@@ -61,6 +61,7 @@ TEST(WiringTest, TheGameLayersAreNamedInTheShippedBuildList) {
     Runtime runtime;
     EXPECT_EQ(Layers::NameToLayer("Player"), GameLayers::kPlayer);
     EXPECT_EQ(Layers::NameToLayer("NoGround"), GameLayers::kNoGround);
+    EXPECT_EQ(Layers::NameToLayer("Controller"), GameLayers::kController);
     EXPECT_EQ(Layers::NameToLayer("Sight"), GameLayers::kSight);
     EXPECT_EQ(Layers::NameToLayer("DormantRagdoll"), GameLayers::kDormantRagdoll);
     // A sight volume meets the player and nothing else; dormant bones keep off the level.
