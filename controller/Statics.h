@@ -15,8 +15,8 @@ struct GameLayers {
     // "Sight": a guard's perception volume; it meets only the player's layer and no shot,
     // take-down probe or ground check meets it.
     static constexpr int kSight = 12;
-    // "DormantRagdoll": a living guard's bones (kinematic triggers), which meet neither each
-    // other, sight volumes nor the level; the bones of a dead guard take the guard's layer.
+    // "DormantRagdoll": a living guard's bones (kinematic triggers), which meet no layer and are
+    // found only by queries (shots); the bones of a dead guard take the guard's layer.
     static constexpr int kDormantRagdoll = 13;
 };
 

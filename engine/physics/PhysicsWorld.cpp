@@ -5,6 +5,8 @@
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
+#include <bit>
+
 #include <algorithm>
 
 namespace hb {
@@ -32,15 +34,13 @@ bool PhysicsWorld::Impl::LayerFilter::needBroadphaseCollision(btBroadphaseProxy*
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
         return false;
     auto layersOf = [](const btBroadphaseProxy& proxy) {
-        auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
-        auto* owner = static_cast<const Owner*>(object->getUserPointer());
-        if (!owner) return ~0u;
-        return owner->collider ? 1u << owner->collider->layer : owner->body->layers;
+        return static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex());
     };
     uint32_t layersA = layersOf(*a);
     uint32_t layersB = layersOf(*b);
-    for (int layer = 0; layersA; ++layer, layersA >>= 1)
-        if ((layersA & 1u) && (Layers::CollisionMask(layer) & layersB)) return true;
+    if (layersA == ~0u || layersB == ~0u) return layersA && layersB;
+    for (; layersA; layersA &= layersA - 1)
+        if (Layers::CollisionMask(std::countr_zero(layersA)) & layersB) return true;
     return false;
 }
 
@@ -59,7 +59,7 @@ PhysicsWorld::Impl::~Impl() {
         joint->joint->world_ = nullptr;
     }
     for (auto& entry : colliders) {
-        if (entry->object) dynamics.removeCollisionObject(entry->object.get());
+        if (entry->object) RemoveObject(*entry);
         entry->collider->world_ = nullptr;
     }
     for (auto& entry : bodies) {

@@ -71,6 +71,7 @@ struct PhysicsWorld::Impl {
         Transform* parent = nullptr;
         bool trigger = false;
         int layer = 0;
+        bool quiet = false;  // in the tree of colliders that meet nothing
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
@@ -90,7 +91,6 @@ struct PhysicsWorld::Impl {
         bool placed = false;
         bool inWorld = false;
         std::optional<bool> kinematic;
-        uint32_t layers = 0;  // of its solid colliders, for the layer filter
         float mass = 0.0f;
         Vec3 lastPosition{0.0f};
         Quat lastRotation = kIdentity;
@@ -124,7 +124,8 @@ struct PhysicsWorld::Impl {
     };
 
     // Keeps pairs of layers that never meet (Layers' collision table) out of the pair cache, so
-    // that they reach neither the narrow phase nor trigger judging.
+    // that they reach neither the narrow phase nor trigger judging. It reads each object's
+    // layers as bits from its user index (-1, every layer, for objects of no collider).
     struct LayerFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -150,6 +151,9 @@ struct PhysicsWorld::Impl {
     void Detach(ColliderEntry& entry);
     void Attach(ColliderEntry& entry, Role role, BodyEntry* body);
     void PlaceObject(ColliderEntry& entry, const ColliderShape& shape);
+    void AddObject(ColliderEntry& entry, int group, int mask);
+    void RemoveObject(ColliderEntry& entry);
+    void UpdateObjectBounds(ColliderEntry& entry);
     void RefreshCollider(ColliderEntry& entry);
     void RefreshPart(ColliderEntry& entry, bool sameParameters);
     void RefreshObject(ColliderEntry& entry, bool sameParameters);
@@ -196,6 +200,11 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairs;
     LayerFilter layerFilter;
+    // Colliders on a layer that meets no layer (a living guard's bones) only answer queries. They
+    // live in a tree of their own that never looks for pairs, so that however many there are and
+    // however they move, nothing else in the world meets them on its way.
+    btNullPairCache quietPairs;
+    btDbvtBroadphase quietBroadphase{&quietPairs};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 

@@ -67,6 +67,7 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     };
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+    quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
 template <class OnOverlap>
@@ -82,6 +83,7 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     };
     BoxVisitor visitor(onObject);
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ void PhysicsWorld::Impl::ResolveStructure() {
 }
 
 void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
-    if (entry.object) dynamics.removeCollisionObject(entry.object.get());
+    if (entry.object) RemoveObject(entry);
     entry.object.reset();
     if (entry.role == Role::BodyPart && entry.body) {
         std::erase(entry.body->parts, &entry);
@@ -189,19 +190,55 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     }
     entry.object->setCollisionShape(entry.shape.get());
     entry.object->setUserPointer(&entry.owner);
+    entry.object->setUserIndex(static_cast<int>(1u << entry.layer));
     entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
     if (role == Role::Static) {
-        dynamics.addCollisionObject(entry.object.get(), kStaticGroup, kDynamicGroup | kKinematicGroup | kTriggerGroup);
+        AddObject(entry, kStaticGroup, kDynamicGroup | kKinematicGroup | kTriggerGroup);
     } else {
         // A trigger without a body meets only bodies and other triggers.
-        int mask = body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup;
-        dynamics.addCollisionObject(entry.object.get(), kTriggerGroup, mask);
+        AddObject(entry, kTriggerGroup, body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup);
     }
-    // Bullet pads boxes by the contact threshold only when it updates them; queries that graze a
-    // face rely on the padding. Asleep, the object is left alone by the world's own updates: it
-    // is updated here whenever it moves.
-    dynamics.updateSingleAabb(entry.object.get());
+    // Asleep, the object is left alone by the world's own updates: it is updated here whenever it
+    // moves.
+    UpdateObjectBounds(entry);
     entry.object->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
+    btCollisionObject& object = *entry.object;
+    entry.quiet = Layers::CollisionMask(entry.layer) == 0;
+    if (!entry.quiet) {
+        dynamics.addCollisionObject(&object, group, mask);
+        return;
+    }
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.setBroadphaseHandle(quietBroadphase.createProxy(low, high, object.getCollisionShape()->getShapeType(),
+                                                           &object, group, mask, &dispatcher));
+}
+
+void PhysicsWorld::Impl::RemoveObject(ColliderEntry& entry) {
+    btCollisionObject& object = *entry.object;
+    if (!entry.quiet) {
+        dynamics.removeCollisionObject(&object);
+        return;
+    }
+    quietBroadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+}
+
+// Bullet pads boxes by the contact threshold only when it updates them; queries that graze a face
+// rely on the padding, in both trees.
+void PhysicsWorld::Impl::UpdateObjectBounds(ColliderEntry& entry) {
+    btCollisionObject& object = *entry.object;
+    if (!entry.quiet) {
+        dynamics.updateSingleAabb(&object);
+        return;
+    }
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    btVector3 padding(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    quietBroadphase.setAabb(object.getBroadphaseHandle(), low - padding, high + padding, &dispatcher);
 }
 
 void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {
@@ -211,7 +248,7 @@ void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& 
         entry.object->setCollisionShape(entry.shape.get());
     }
     entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
-    dynamics.updateSingleAabb(entry.object.get());
+    UpdateObjectBounds(entry);
     entry.worldShape = shape;
 }
 
@@ -328,11 +365,15 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
     bool kinematic = entry.kinematic.value_or(false);
     int group = kinematic ? kKinematicGroup : kDynamicGroup;
     int mask = kinematic ? kDynamicGroup | kTriggerGroup : kAllGroups;
-    entry.layers = 0;
-    for (const ColliderEntry* part : entry.parts) entry.layers |= 1u << part->layer;
+    uint32_t layers = 0;
+    for (const ColliderEntry* part : entry.parts) layers |= 1u << part->layer;
+    entry.body->setUserIndex(static_cast<int>(layers));
     entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     dynamics.addRigidBody(entry.body.get(), group, mask);
     entry.inWorld = true;
+    // A kinematic body without a solid collider (a living guard's bone) touches nothing and
+    // drives nothing: Bullet leaves it out of its box updates and its islands.
+    if (kinematic) entry.body->forceActivationState(entry.parts.empty() ? DISABLE_SIMULATION : DISABLE_DEACTIVATION);
 }
 
 // The body's shape is a compound of its solid colliders around their common centre of mass
@@ -395,7 +436,8 @@ void PhysicsWorld::Impl::PlaceBody(BodyEntry& entry, bool teleport) {
     if (teleport) entry.body->setInterpolationWorldTransform(pose);
     if (!entry.kinematic.value_or(false)) entry.body->activate(true);
     entry.placed = true;
-    if (entry.inWorld) dynamics.updateSingleAabb(entry.body.get());
+    bool idle = entry.body->getActivationState() == DISABLE_SIMULATION;
+    if (entry.inWorld && !idle) dynamics.updateSingleAabb(entry.body.get());
 }
 
 void PhysicsWorld::Impl::UpdatePartShapes(BodyEntry& entry) {

@@ -77,6 +77,7 @@ bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
 
 void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching) {
     auto* ghost = btGhostObject::upcast(trigger.object.get());
+    if (ghost->getNumOverlappingObjects() == 0) return;
     bool triggerUnheard = Unheard(trigger);
     auto counts = [&](const ColliderEntry& other) {
         return Eligible(trigger, other) && !(triggerUnheard && Unheard(other));
