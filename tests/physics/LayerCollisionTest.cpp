@@ -115,6 +115,16 @@ TEST_F(LayerCollisionTest, QueriesStillFindCollidersOnIgnoredLayers) {
     ASSERT_TRUE(Physics::Raycast(Vec3(-5.0f, 1.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
     EXPECT_EQ(hit.collider, &volume);
     EXPECT_EQ(Physics::OverlapSphere(Vec3(0.0f, 1.0f, 0.0f), 0.2f).size(), 1u);
+    // Such colliders sit in a tree of their own, which must follow them when they move.
+    volume.transform().SetPosition(Vec3(0.0f, 1.0f, 10.0f));
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast(Vec3(-5.0f, 1.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
+    ASSERT_TRUE(Physics::Raycast(Vec3(-5.0f, 1.0f, 10.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
+    EXPECT_EQ(hit.collider, &volume);
+    // Back on a layer that meets others, it is found as before.
+    volume.gameObject().SetLayer(0);
+    Steps(1);
+    EXPECT_EQ(Physics::OverlapSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f).size(), 1u);
 }
 
 class BuildListCollisionsTest : public ::testing::Test {
