@@ -25,3 +25,11 @@ shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'
 shoot actions-takedown 1.5 tests/fixtures/actions/TakeDownPicture.json '0.3 key E\n0.3 axis "Mouse X" 5\n0.6 axis "Mouse X" 0\n'
 # Running: each step's noise shows as a ring as wide as the guards hear it.
 shoot actions-footstep-rings 1.7 TestRange '0.2 axis Vertical 1\n0.2 press Fire3\n' '--overlay'
+# The skydive: the free fall over the yard, then the open parachute a second into the glide.
+shoot effects-dive 1.0 tests/fixtures/effects/Dive.json '0.0 axis Vertical 1\n0.1 axis "Mouse Y" -3\n0.6 axis "Mouse Y" 0\n'
+shoot effects-parachute 3.2 tests/fixtures/effects/Dive.json '0.0 axis Vertical 0\n'
+# A rifle shot at the plaster wall; the alarm's lamp and sparks; the thief vision showing the
+# guard who stands behind that wall.
+shoot effects-impact 1.1 tests/fixtures/effects/Effects.json '0.1 press Fire2\n1.0 press Fire1\n1.05 release Fire1\n'
+shoot effects-alarm 1.4 tests/fixtures/effects/Effects.json '0.5 click "Buttons/Alarm"\n'
+shoot effects-thief-vision 1.5 tests/fixtures/effects/Effects.json '0.5 click "Buttons/Vision"\n'

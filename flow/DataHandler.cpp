@@ -18,6 +18,9 @@ bool DataHandler::Save() { return SaveLoadManager::SaveDate(*data); }
 
 void DataHandler::Load() {
     if (std::shared_ptr<GameData> loaded = SaveLoadManager::LoadData()) data = std::move(loaded);
+    if (saveReadThisRun_) return;
+    saveReadThisRun_ = true;
+    gameInitWhenFirstRead = data->gameInit;
 }
 
 // A duplicate has already been marked for destruction by Register; like the first one it still

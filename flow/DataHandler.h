@@ -30,6 +30,9 @@ public:
     std::shared_ptr<GameData> data = std::make_shared<GameData>();
     int selectedLevelIndex = 0;
     int selectedSkinIndex = 0;
+    // The saved gameInit as this run first read it (never saved): the main menu sets gameInit
+    // before any level starts, so only this tells a first launch from a later one.
+    bool gameInitWhenFirstRead = false;
 
     // False when the file was not written; the caller should then stop (and not load, which
     // would bring back the file's older record).
@@ -37,6 +40,9 @@ public:
     void Load();
 
     void Awake() override;
+
+private:
+    bool saveReadThisRun_ = false;
 };
 
 }  // namespace hb

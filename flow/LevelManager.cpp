@@ -14,6 +14,7 @@
 #include "flow/DataHandler.h"
 #include "flow/LevelChoice.h"
 #include "flow/SoundManager.h"
+#include "world/EffectsManager.h"
 
 namespace hb {
 
@@ -148,6 +149,7 @@ void LevelManager::SoundTheAlarm() {
     AlertAllGuards();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayeSound(sounds->alaramSound.get());
     else Log::Error("There is no sound manager in the scene");
+    if (EffectsManager* effects = EffectsManager::Instance()) effects->PlayAlarmEffect();
     if (alaramCount > 2 && !gameover) LevelFailed();
 }
 

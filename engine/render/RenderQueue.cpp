@@ -72,6 +72,7 @@ void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue
         item.layer = bone.layer();
         item.material = rig.material.get();
         item.color = IsSkin(bone.name) ? rig.skinColor : rig.color;
+        item.seeThroughTint = rig.seeThroughTint;
         if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
             item.mesh = PrimitiveType::Box;
             item.matrix = Shape(bone.transform(), box->center, box->size, 1);
@@ -103,6 +104,7 @@ void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) 
         item.layer = rig.gameObject().layer();
         item.material = rig.material.get();
         item.color = shape.color;
+        item.seeThroughTint = rig.seeThroughTint;
         builder.Add(item, queue);
     }
 }

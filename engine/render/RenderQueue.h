@@ -21,6 +21,9 @@ struct DrawItem {
     const Material* material = nullptr;  // null: plain lit white
     Vec4 color{1.0f};
     float distance = 0.0f;  // from the camera
+    // The silhouette shown where the shape is hidden behind others while the global shader value
+    // "SeeThroughVal" is above 0; alpha 0 never shows through.
+    Vec4 seeThroughTint{0.0f};
 };
 
 // What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers

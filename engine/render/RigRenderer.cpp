@@ -15,7 +15,8 @@ void RigRenderer::Describe(TypeBuilder<RigRenderer>& type) {
         .Field("eyeColor", &RigRenderer::eyeColor)
         .Field("headwear", &RigRenderer::headwear)
         .Field("headwearColor", &RigRenderer::headwearColor)
-        .Field("stripeColor", &RigRenderer::stripeColor);
+        .Field("stripeColor", &RigRenderer::stripeColor)
+        .Field("seeThroughTint", &RigRenderer::seeThroughTint);
 }
 
 }  // namespace hb

@@ -49,6 +49,9 @@ public:
     Vec4 headwearColor{0.07f, 0.07f, 0.08f, 1.0f};
     // A band across the chest (a guard's badge strap, a burglar's stripe); alpha 0 leaves it off.
     Vec4 stripeColor{0.0f, 0.0f, 0.0f, 0.0f};
+    // The tinted silhouette that shows through walls while the global shader value
+    // "SeeThroughVal" is above 0 (a guard in the thief vision); alpha 0 never shows through.
+    Vec4 seeThroughTint{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace hb

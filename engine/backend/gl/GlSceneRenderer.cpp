@@ -28,6 +28,8 @@ struct ParticleVertex {
 
 Vec3 Rgb(const Vec4& color) { return Vec3(color.x, color.y, color.z); }
 
+constexpr const char* kSeeThroughValue = "SeeThroughVal";
+
 }  // namespace
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
@@ -38,6 +40,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex,
                                             std::string(gl_shaders::kFogPrelude) + gl_shaders::kParticleFragment, es, error);
     if (!renderer->particles_) return nullptr;
+    renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
+    if (!renderer->seeThrough_) return nullptr;
     // A driver that cannot make the depth map still draws the game, without shadows.
     std::string shadowError;
     renderer->shadows_ = GlShadowMap::Create(es, shadowError);
@@ -142,6 +146,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     DrawParticles(scene, *camera, viewProjection, settings, stats);
     surface_->Use();
     for (const DrawItem& item : queue.transparent) DrawShape(item, textures);
+    DrawHiddenSilhouettes(queue, viewProjection, cameraPosition, render.globalFloats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -164,6 +169,27 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
     surface_->Set("_WorldTiling", material.GetFloat("_WorldTiling"));
     glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture));
     meshes_[static_cast<size_t>(item.mesh)]->Draw();
+}
+
+void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection,
+                                            const Vec3& cameraPosition,
+                                            const std::map<std::string, float, std::less<>>& globals) {
+    auto value = globals.find(kSeeThroughValue);
+    if (value == globals.end() || value->second <= 0.0f) return;
+    seeThrough_->Use();
+    seeThrough_->Set("uViewProjection", viewProjection);
+    seeThrough_->Set("uCameraPosition", cameraPosition);
+    seeThrough_->SetFloats(globals);
+    // Only where something nearer already stands: the visible parts are drawn as they are.
+    glDepthFunc(GL_GREATER);
+    for (const DrawItem& item : queue.opaque) {
+        if (item.seeThroughTint.w <= 0.0f) continue;
+        seeThrough_->Set("uModel", item.matrix);
+        seeThrough_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
+        seeThrough_->Set("uTint", item.seeThroughTint);
+        meshes_[static_cast<size_t>(item.mesh)]->Draw();
+    }
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlSceneRenderer::DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,

@@ -7,6 +7,7 @@
 #include "engine/math/MathTypes.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace hb {
 class Camera;
 class Scene;
 struct DrawItem;
+struct RenderQueue;
 struct SceneRenderSettings;
 
 // Draws what the main camera sees of a scene (RenderQueue) into the bound framebuffer: one
@@ -38,11 +40,15 @@ public:
 private:
     GlSceneRenderer() = default;
     void DrawShape(const DrawItem& item, GlTextureCache& textures);
+    // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
+    void DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection, const Vec3& cameraPosition,
+                               const std::map<std::string, float, std::less<>>& globals);
     void DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,
                        const SceneRenderSettings& settings, Stats& stats);
 
     std::unique_ptr<GlProgram> surface_;
     std::unique_ptr<GlProgram> particles_;
+    std::unique_ptr<GlProgram> seeThrough_;
     std::unique_ptr<GlShadowMap> shadows_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
     GLuint particleArray_ = 0;

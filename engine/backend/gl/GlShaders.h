@@ -79,6 +79,23 @@ void main() {
 }
 )";
 
+// Shapes hidden behind others, drawn with the depth test reversed: a flat tint, brighter at the
+// outline, as strong as the global value SeeThroughVal (0 or less shows nothing).
+inline constexpr const char* kSeeThroughFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform float SeeThroughVal;
+uniform vec4 uTint;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float rim = 1.0 - abs(dot(n, normalize(uCameraPosition - vWorld)));
+    float strength = clamp(SeeThroughVal, 0.0, 1.0);
+    fragColor = vec4(uTint.rgb * (0.6 + 0.6 * rim), uTint.a * strength * (0.45 + 0.55 * rim));
+}
+)";
+
 // The shadow map's depth pass: position only.
 inline constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
