@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace hb {
@@ -71,7 +72,7 @@ struct PhysicsWorld::Impl {
         Transform* parent = nullptr;
         bool trigger = false;
         int layer = 0;
-        bool quiet = false;  // in the tree of colliders that meet nothing
+        bool quiet = false;  // in the side tree, out of Bullet's pair finding
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
@@ -126,6 +127,7 @@ struct PhysicsWorld::Impl {
     // Keeps pairs of layers that never meet (Layers' collision table) out of the pair cache, so
     // that they reach neither the narrow phase nor trigger judging. It reads each object's
     // layers as bits from its user index (-1, every layer, for objects of no collider).
+    struct SideTriggerFinder;
     struct LayerFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -174,7 +176,10 @@ struct PhysicsWorld::Impl {
     void ApplyDragAndForces(float seconds);
     void WriteBack();
     void JudgeTriggers();
-    void CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching);
+    void CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
+                         std::set<PairKey>& touching);
+    void CollectSideTouching(std::set<PairKey>& touching);
+    static bool BelongsInSideTree(Role role, int layer);
     bool Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const;
     bool Unheard(const ColliderEntry& entry) const;
     void Deliver(const std::vector<TriggerEvent>& events);
@@ -200,9 +205,11 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairs;
     LayerFilter layerFilter;
-    // Colliders on a layer that meets no layer (a living guard's bones) only answer queries. They
-    // live in a tree of their own that never looks for pairs, so that however many there are and
-    // however they move, nothing else in the world meets them on its way.
+    // Colliders on a layer that meets no layer (a living guard's bones) only answer queries, and
+    // triggers on a layer that meets only a few sparse layers (a guard's sight volume meets only
+    // the player) are judged against those layers' objects one by one. Both live in a tree of
+    // their own that never looks for pairs, so that however many there are and however they
+    // move, nothing else in the world meets them on its way.
     btNullPairCache quietPairs;
     btDbvtBroadphase quietBroadphase{&quietPairs};
     btSequentialImpulseConstraintSolver solver;

@@ -4,6 +4,7 @@
 #include "engine/scene/Layers.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace hb {
 
@@ -204,9 +205,18 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     entry.object->setActivationState(ISLAND_SLEEPING);
 }
 
+// A trigger's partners are looked up in the side tree one by one after each step, which pays
+// while the layers it meets hold few objects: at most two, and not Default, where most things are.
+bool PhysicsWorld::Impl::BelongsInSideTree(Role role, int layer) {
+    constexpr int kFewLayers = 2;
+    uint32_t meets = Layers::CollisionMask(layer);
+    if (meets == 0) return true;
+    return role == Role::Trigger && std::popcount(meets) <= kFewLayers && !(meets & 1u << Layers::kDefault);
+}
+
 void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
     btCollisionObject& object = *entry.object;
-    entry.quiet = Layers::CollisionMask(entry.layer) == 0;
+    entry.quiet = BelongsInSideTree(entry.role, entry.layer);
     if (!entry.quiet) {
         dynamics.addCollisionObject(&object, group, mask);
         return;

@@ -17,6 +17,7 @@ class ReadContext;
 class Layers {
 public:
     static constexpr int kCount = 32;
+    static constexpr int kDefault = 0;
 
     static void Configure(const std::map<std::string, int>& projectNames);
     // -1 when no layer has that name.
