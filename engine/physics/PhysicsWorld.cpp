@@ -48,6 +48,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
     dispatcher.setNearCallback(SkipTriggers);
+    // The side trees find no pairs, so a moved box needs no search of the trees for new ones.
+    quietBroadphase.m_deferedcollide = true;
+    sideTriggerBroadphase.m_deferedcollide = true;
     dynamics.setGravity(ToBt(owner.gravity_));
     // Static colliders are refreshed by hand when they move; the rest keep their boxes current.
     dynamics.setForceUpdateAllAabbs(false);

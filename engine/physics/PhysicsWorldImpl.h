@@ -72,7 +72,7 @@ struct PhysicsWorld::Impl {
         Transform* parent = nullptr;
         bool trigger = false;
         int layer = 0;
-        bool quiet = false;  // in the side tree, out of Bullet's pair finding
+        bool quiet = false;  // in a side tree, out of Bullet's pair finding
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
@@ -210,8 +210,15 @@ struct PhysicsWorld::Impl {
     // the player) are judged against those layers' objects one by one. Both live in a tree of
     // their own that never looks for pairs, so that however many there are and however they
     // move, nothing else in the world meets them on its way.
+    // Solids and triggers apart, so that a query that ignores triggers walks no trigger volume.
     btNullPairCache quietPairs;
     btDbvtBroadphase quietBroadphase{&quietPairs};
+    btNullPairCache sideTriggerPairs;
+    btDbvtBroadphase sideTriggerBroadphase{&sideTriggerPairs};
+    btDbvtBroadphase& SideTree(const ColliderEntry& entry) {
+        return entry.role == Role::Trigger ? sideTriggerBroadphase : quietBroadphase;
+    }
+    bool QueriesHitTriggers(QueryTriggerInteraction triggers) const;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 

@@ -223,7 +223,7 @@ void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
     }
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
-    object.setBroadphaseHandle(quietBroadphase.createProxy(low, high, object.getCollisionShape()->getShapeType(),
+    object.setBroadphaseHandle(SideTree(entry).createProxy(low, high, object.getCollisionShape()->getShapeType(),
                                                            &object, group, mask, &dispatcher));
 }
 
@@ -233,7 +233,7 @@ void PhysicsWorld::Impl::RemoveObject(ColliderEntry& entry) {
         dynamics.removeCollisionObject(&object);
         return;
     }
-    quietBroadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    SideTree(entry).destroyProxy(object.getBroadphaseHandle(), &dispatcher);
     object.setBroadphaseHandle(nullptr);
 }
 
@@ -248,7 +248,7 @@ void PhysicsWorld::Impl::UpdateObjectBounds(ColliderEntry& entry) {
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     btVector3 padding(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    quietBroadphase.setAabb(object.getBroadphaseHandle(), low - padding, high + padding, &dispatcher);
+    SideTree(entry).setAabb(object.getBroadphaseHandle(), low - padding, high + padding, &dispatcher);
 }
 
 void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {

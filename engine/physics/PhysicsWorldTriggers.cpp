@@ -48,6 +48,9 @@ void PhysicsWorld::Impl::JudgeTriggers() {
     for (auto& entry : colliders)
         if (entry->role == Role::Trigger) RefreshCollider(*entry);
     retiredShapes.clear();
+    // What Bullet's own pair search would do for the tree's shape, a little each step.
+    quietBroadphase.m_sets[0].optimizeIncremental(1);
+    sideTriggerBroadphase.m_sets[0].optimizeIncremental(1);
     dynamics.computeOverlappingPairs();
 
     std::set<PairKey> touching;
@@ -140,7 +143,7 @@ void PhysicsWorld::Impl::CollectSideTouching(std::set<PairKey>& touching) {
     for (btCollisionObject* seeker : seekers) {
         btBroadphaseProxy* proxy = seeker->getBroadphaseHandle();
         SideTriggerFinder finder(*this, *proxy);
-        quietBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
+        sideTriggerBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
         for (ColliderEntry* trigger : finder.found) {
             btCollisionObject* triggerObject = trigger->object.get();
             CollectTouching(*trigger, {&seeker, 1}, touching);
