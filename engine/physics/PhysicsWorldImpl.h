@@ -110,6 +110,7 @@ struct PhysicsWorld::Impl {
         btTransform frameInA;    // in each body's transform frame (before the centre of mass shift)
         btTransform frameInB;
         bool reported = false;
+        bool inWorld = false;  // only while it can move something
     };
 
     using PairKey = std::pair<uint64_t, uint64_t>;
@@ -168,6 +169,7 @@ struct PhysicsWorld::Impl {
     void UpdatePartShapes(BodyEntry& entry);
     void BuildJoints();
     bool BuildJoint(JointEntry& entry);
+    void PlaceJoints();
     void UpdateJointFrames(BodyEntry& body);
     btTransform TransformPose(const BodyEntry& entry) const;
 

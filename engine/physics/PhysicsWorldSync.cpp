@@ -97,6 +97,7 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
     for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
     retiredShapes.clear();
     BuildJoints();
+    PlaceJoints();
 }
 
 void PhysicsWorld::Impl::ApplyMoves() {
