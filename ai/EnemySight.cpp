@@ -56,6 +56,22 @@ void EnemyStatesManager::CastSightRay(int index, const Vec3& eye, float height) 
     searchTimer = 0.0f;
 }
 
+bool EnemyStatesManager::CouldSee(const Vec3& position, const Vec3& forward, const Vec3& target) const {
+    if (!hasSight || Vector::Angle(target - position, forward) >= fieldOfViewSight) return false;
+    Vec3 eye = position + kUp * kEyeLift;
+    for (float height : {eyeHeight, eyeHeight - 1.0f}) {
+        Vec3 aim = target + kUp * height;
+        float distance = glm::length(aim - eye);
+        if (distance > kSightDistance) continue;
+        RaycastHit hit;
+        if (!Physics::Raycast(eye, Vector::Normalized(aim - eye), hit, distance, layerSight,
+                              QueryTriggerInteraction::Ignore) ||
+            hit.collider->CompareTag(Statics::Instance().playerTag))
+            return true;
+    }
+    return false;
+}
+
 void EnemyStatesManager::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(Statics::Instance().playerTag)) return;
     playerInRange = true;

@@ -126,6 +126,10 @@ public:
 
     // Sight.
     void Look();
+    // Whether Look would see a player standing at `target` while this guard stood at `position`
+    // facing `forward`: the same angle and rays, a ray counting when nothing but the player (or
+    // nothing at all) lies before its aim. The trigger volume that starts a look is not asked.
+    bool CouldSee(const Vec3& position, const Vec3& forward, const Vec3& target) const;
 
     // Movement.
     bool OnGround();

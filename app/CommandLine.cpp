@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ArgumentChecks.h"
+#include "app/CheckCommand.h"
 #include "app/MapCommand.h"
 #include "app/WindowRunner.h"
 #include "flow/SaveInfoCommand.h"
@@ -31,6 +32,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings");
     app.add_option("--input", options.inputFile, "Scripted input file for headless runs")->check(CLI::ExistingFile);
+    app.add_option("--record", options.recordFile, "Write a replay of the window session to this file");
+    app.add_option("--replay", options.replayFile, "Play a recorded replay headless (with --headless)")
+        ->excludes("--record")
+        ->excludes("--input")
+        ->excludes("--scene")
+        ->excludes("--level")
+        ->excludes("--seed")
+        ->excludes("--seconds");
     app.add_option("--assets", options.assetsDir, "Assets folder (default: the shipped one)")
         ->check(CLI::ExistingDirectory);
     std::string platform = "desktop";
@@ -38,6 +47,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--trace-frames", options.traceFrames, "Log the order of the engine's moments in the first N frames")
         ->check(CLI::NonNegativeNumber);
     MapCommand::AddTo(app, options);
+    CheckCommand::AddTo(app, options);
     CLI::App* saveInfo = app.add_subcommand(
         SaveInfoCommand::kName, "Print what a save file holds as JSON, or why it cannot be read");
     saveInfo->add_option("FILE", options.saveInfo.file, "The save file")->required();
@@ -56,6 +66,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     options.platform = platform == "phone" ? Platform::Phone : Platform::Desktop;
     if (!options.inputFile.empty() && !options.headless && options.window.screenshot.empty()) {
         std::cerr << "--input: scripted input needs --headless or --screenshot\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!options.replayFile.empty() && !options.headless) {
+        std::cerr << "--replay: a replay plays headless; add --headless\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!options.recordFile.empty() && options.headless) {
+        std::cerr << "--record: recording is for the window, not --headless\n";
         exitCode = 2;
         return std::nullopt;
     }

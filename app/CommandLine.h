@@ -17,6 +17,8 @@ struct CommandLine {
     uint64_t seed = 0;
     std::string dataDir;
     std::string inputFile;
+    std::string recordFile;  // the window writes a replay of the session here (ReplayRecorder)
+    std::string replayFile;  // a headless run plays this replay (ReplayPlayer)
     std::string assetsDir;
     Platform platform = Platform::Desktop;
     int traceFrames = 0;  // frames whose order of engine moments is logged
@@ -24,8 +26,14 @@ struct CommandLine {
     struct MapRequest {
         bool requested = false;
         std::string output;
+        std::string heat;  // the same picture with the guards' sight over their routes
         float pixelsPerMetre = 20.0f;
     } map;
+    // `housebreak check [--scene NAME]` (see CheckCommand).
+    struct CheckRequest {
+        bool requested = false;
+        std::string scene;
+    } check;
     // `housebreak save-info FILE` (see SaveInfoCommand).
     struct SaveInfoRequest {
         bool requested = false;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "hud/SightReport.h"
 
 #include <imgui.h>
 
@@ -137,6 +138,14 @@ void DrawFootsteps(ImDrawList& list, const Projector& project, const FootstepHan
     }
 }
 
+// The last "seen by" line, in the bottom-left corner, so a developer watching the cones reads why
+// the chase started without looking for the HUD's line.
+void DrawSightReport(ImDrawList& list, int height, Scene& scene) {
+    const SightReport* report = scene.FindObjectOfType<SightReport>();
+    if (!report || report->lastLine().empty()) return;
+    list.AddText(ImVec2(12.0f, static_cast<float>(height) - 28.0f), IM_COL32(255, 215, 150, 230), report->lastLine().c_str());
+}
+
 }  // namespace
 
 void GuardOverlay::Draw(ImDrawList& list, int width, int height, Scene& scene) {
@@ -145,6 +154,7 @@ void GuardOverlay::Draw(ImDrawList& list, int width, int height, Scene& scene) {
     Projector project(*camera, width, height);
     for (const EnemyStatesManager* guard : scene.FindObjectsOfType<EnemyStatesManager>()) DrawGuard(list, project, *guard);
     for (const FootstepHandler* steps : scene.FindObjectsOfType<FootstepHandler>()) DrawFootsteps(list, project, *steps);
+    DrawSightReport(list, height, scene);
 }
 
 }  // namespace hb

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameStart.h"
+#include "app/ReplayPlayer.h"
 
 #include "engine/core/RunSummary.h"
 #include "engine/core/WorldHash.h"
@@ -14,6 +15,7 @@
 namespace hb {
 
 int HeadlessRunner::Run(const CommandLine& options) {
+    if (!options.replayFile.empty()) return ReplayPlayer::Run(options);
     if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
@@ -21,7 +23,11 @@ int HeadlessRunner::Run(const CommandLine& options) {
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     int frames = runtime.RunFor(options.seconds);
+    PrintClosingLine(runtime, frames);
+    return 0;
+}
 
+std::string HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
     nlohmann::json summary;
     summary["scene"] = Utf8::Valid(runtime.scene().name());
     summary["frames"] = frames;
@@ -33,7 +39,7 @@ int HeadlessRunner::Run(const CommandLine& options) {
     // so that the closing line is written whatever a section holds.
     std::printf("%s\n", summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
-    return 0;
+    return summary["hash"].get<std::string>();
 }
 
 }  // namespace hb

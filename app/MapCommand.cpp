@@ -3,6 +3,7 @@
 #include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
 #include "ai/EnemyStatesManager.h"
+#include "ai/SightCoverage.h"
 #include "ai/WaypointGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -147,6 +148,40 @@ struct Piece {
     std::vector<Vec3> outline;
 };
 
+constexpr float kHeatCell = 0.5f;  // metres between the floor points asked
+constexpr MapImage::Colour kUnseen{30, 150, 70, 200};
+constexpr MapImage::Colour kSeenBy[] = {{240, 220, 60, 210}, {245, 140, 40, 220}, {225, 40, 35, 230}};
+
+bool Inside(const std::vector<Vec3>& outline, float x, float z) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec3& a = outline[i];
+        const Vec3& b = outline[j];
+        if ((a.z > z) != (b.z > z) && x < (b.x - a.x) * (z - a.z) / (b.z - a.z) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// Each floor point of the nav mesh, on a grid, coloured by how many guards see a player there
+// over their route cycle: green for none, then yellow, orange and red for three or more.
+void PaintHeat(MapImage& image, const std::vector<Piece>& polygons, const SightCoverage& coverage) {
+    for (const Piece& polygon : polygons) {
+        Vec3 min(1e30f), max(-1e30f);
+        for (const Vec3& v : polygon.outline) {
+            min = glm::min(min, v);
+            max = glm::max(max, v);
+        }
+        for (float x = std::floor(min.x / kHeatCell) * kHeatCell + kHeatCell / 2; x < max.x; x += kHeatCell)
+            for (float z = std::floor(min.z / kHeatCell) * kHeatCell + kHeatCell / 2; z < max.z; z += kHeatCell) {
+                if (!Inside(polygon.outline, x, z)) continue;
+                int seeing = coverage.GuardsSeeing(Vec3(x, polygon.height, z));
+                MapImage::Colour colour = seeing == 0 ? kUnseen : kSeenBy[std::min(seeing, 3) - 1];
+                float h = kHeatCell / 2;
+                image.FillPolygon({{x - h, 0, z - h}, {x + h, 0, z - h}, {x + h, 0, z + h}, {x - h, 0, z + h}}, colour);
+            }
+    }
+}
+
 std::vector<Piece> StaticColliders(const Scene& scene) {
     std::vector<Piece> pieces;
     for (const Collider* collider : scene.FindObjectsOfType<Collider>())
@@ -192,19 +227,27 @@ void Paint(MapImage& image, const std::vector<Piece>& pieces, MapImage::Colour l
 
 void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     CLI::App* map = app.add_subcommand("map", "Draw a scene's nav mesh and static colliders from above into a PNG file");
-    map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file")->required();
-    map->add_option("-o,--output", options.map.output, "PNG file to write")->required();
+    CLI::Option* scene = map->add_option("--scene", options.scene, "Scene to draw: a build-list name or a scene file");
+    CLI::Option* level = map->add_option("--level", options.level, "Level to draw, started as the level selection would")
+                             ->check(CLI::NonNegativeNumber);
+    scene->excludes(level);
+    CLI::Option* output = map->add_option("-o,--output", options.map.output, "PNG file to write");
+    CLI::Option* heat = map->add_option("--heat", options.map.heat,
+                                        "PNG file to write with the floor coloured by how many guards see it");
+    map->callback([&options, scene, level, output, heat] {
+        if (scene->count() + level->count() == 0) throw CLI::ValidationError("map", "needs --scene or --level");
+        if (output->count() + heat->count() == 0) throw CLI::ValidationError("map", "needs -o or --heat");
+        options.map.requested = true;
+    });
     map->add_option("--scale", options.map.pixelsPerMetre, "Pixels per metre (default 20)")
         ->check(ArgumentChecks::Number(1.0, true, 200.0, "pixels per metre"));
-    map->callback([&options] { options.map.requested = true; });
 }
 
 int MapCommand::Run(const CommandLine& options) {
     if (int badScene = GameStart::CheckSceneName(options)) return badScene;
-    Runtime::Options runtimeOptions;
-    if (!options.assetsDir.empty()) runtimeOptions.assetsRoot = options.assetsDir;
-    runtimeOptions.headless = true;
-    Runtime runtime(std::move(runtimeOptions));
+    std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
+    if (!runtimeOptions) return 2;
+    Runtime runtime(std::move(*runtimeOptions));
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
@@ -223,20 +266,28 @@ int MapCommand::Run(const CommandLine& options) {
         }
     if (colliders.empty() && polygons.empty()) min = max = Vec3(0.0f);
 
-    MapImage image({min.x, min.z}, {max.x, max.z}, options.map.pixelsPerMetre, kMarginPixels);
-    image.Fill(kBackground);
-    Paint(image, colliders, {70, 70, 76, 170}, {200, 200, 205, 170}, nullptr);
-    Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
-    DrawGuards(image, guards);
-
-    std::string error;
-    if (!image.WritePng(options.map.output, error)) {
-        Log::Error("Map of scene \"{}\": {}", runtime.scene().name(), error);
-        return 1;
+    auto draw = [&](const std::string& file, const SightCoverage* coverage) {
+        MapImage image({min.x, min.z}, {max.x, max.z}, options.map.pixelsPerMetre, kMarginPixels);
+        image.Fill(kBackground);
+        Paint(image, colliders, {70, 70, 76, 170}, {200, 200, 205, 170}, nullptr);
+        Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
+        if (coverage) PaintHeat(image, polygons, *coverage);
+        DrawGuards(image, guards);
+        std::string error;
+        if (!image.WritePng(file, error)) {
+            Log::Error("Map of scene \"{}\": {}", runtime.scene().name(), error);
+            return false;
+        }
+        Log::Info("Map of scene \"{}\" written to {} ({} x {} pixels, {} nav mesh polygons, {} static colliders, {} guards)",
+                  runtime.scene().name(), file, image.width(), image.height(), polygons.size(), colliders.size(),
+                  guards.guards.size());
+        return true;
+    };
+    if (!options.map.output.empty() && !draw(options.map.output, nullptr)) return 1;
+    if (!options.map.heat.empty()) {
+        SightCoverage coverage(runtime.scene());
+        if (!draw(options.map.heat, &coverage)) return 1;
     }
-    Log::Info("Map of scene \"{}\" written to {} ({} x {} pixels, {} nav mesh polygons, {} static colliders, {} guards)",
-              runtime.scene().name(), options.map.output, image.width(), image.height(), polygons.size(),
-              colliders.size(), guards.guards.size());
     return 0;
 }
 

@@ -3,12 +3,14 @@
 #include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
 #include "app/GuardOverlay.h"
+#include "app/ReplayRecorder.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/core/RunSummary.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -128,11 +130,19 @@ int WindowRunner::Run(const CommandLine& options) {
     });
     InputSystem& input = runtime.GetSystem<InputSystem>();
     SdlInputBackend* devices = nullptr;
+    std::optional<ReplayRecorder> recorder;
+    if (!options.recordFile.empty()) recorder.emplace(options, runtime);
+    std::unique_ptr<InputBackend> backend;
     if (!runtime.options().inputScript) {
-        auto backend = std::make_unique<SdlInputBackend>(options.platform == Platform::Phone);
-        devices = backend.get();
-        input.SetBackend(std::move(backend));
+        auto sdl = std::make_unique<SdlInputBackend>(options.platform == Platform::Phone);
+        devices = sdl.get();
+        backend = std::move(sdl);
+    } else if (recorder) {
+        backend = std::make_unique<ScriptedInputBackend>(*runtime.options().inputScript);
     }
+    if (backend && recorder) backend = recorder->Wrap(std::move(backend));
+    if (backend) input.SetBackend(std::move(backend));
+    auto finishRecording = [&] { return !recorder || recorder->Finish(runtime); };
 
     DeveloperOverlay developer;
     // A phone run on scripted input shows the touch controls as a player would see them; they
@@ -175,6 +185,7 @@ int WindowRunner::Run(const CommandLine& options) {
                     SaveScreenshot(*renderer, Files::PersistentDataPath() / fmt::format("screenshot-{}.png", ++screenshots));
             }
             if (window->HandlePointerEvent(event, requestedLock)) continue;
+            if (recorder) recorder->Observe(event, screen);
             if (devices) devices->HandleEvent(event, screen, &ui);
         }
         if (quit) break;
@@ -183,13 +194,15 @@ int WindowRunner::Run(const CommandLine& options) {
 
         Clock::time_point start = Clock::now();
         double previousFixedTime = runtime.clock().fixedTime;
-        if (screenshotMode) runtime.FixedRateFrame();
-        else runtime.Frame(std::chrono::duration<double>(start - last).count());
+        double step = screenshotMode ? 1.0 / (runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : 60)
+                                     : std::chrono::duration<double>(start - last).count();
+        if (recorder) recorder->Step(step);
+        runtime.Frame(step);
         developer.Measure(runtime, std::chrono::duration<double>(start - last).count(), previousFixedTime);
         last = start;
 
         if (screenshotMode && runtime.clock().unscaledTime + 1e-9 >= options.window.after)
-            return SaveScreenshot(*renderer, options.window.screenshot) ? 0 : 1;
+            return SaveScreenshot(*renderer, options.window.screenshot) && finishRecording() ? 0 : 1;
         window->Swap();
 
         bool phone = options.platform == Platform::Phone;
@@ -202,7 +215,7 @@ int WindowRunner::Run(const CommandLine& options) {
         int target = Application::targetFrameRate();
         if (!screenshotMode && target > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / target));
     }
-    return 0;
+    return finishRecording() ? 0 : 1;
 }
 
 }  // namespace hb

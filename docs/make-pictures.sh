@@ -33,3 +33,17 @@ shoot effects-parachute 3.2 tests/fixtures/effects/Dive.json '0.0 axis Vertical 
 shoot effects-impact 1.1 tests/fixtures/effects/Effects.json '0.1 press Fire2\n1.0 press Fire1\n1.05 release Fire1\n'
 shoot effects-alarm 1.4 tests/fixtures/effects/Effects.json '0.5 click "Buttons/Alarm"\n'
 shoot effects-thief-vision 1.5 tests/fixtures/effects/Effects.json '0.5 click "Buttons/Vision"\n'
+# The HUD in its picture scene: the briefing zone at the start opens the instruction panel; the
+# hidden buttons along the bottom raise notifications, the damage flash and close the panel.
+hud() { # picture suffix, seconds, script text, size, extra options
+    printf '%b' "$3" > "$scripts/hud-$1.txt"
+    "$game" --scene tests/fixtures/hud/HudPictures.json $4 --screenshot "docs/hud-$1.png" --after "$2" \
+        --input "$scripts/hud-$1.txt" $5 > /dev/null
+}
+for form in desktop phone; do
+    if [ $form = phone ]; then size='--width 2400 --height 1080'; extra='--platform phone'
+    else size='--width 1280 --height 720'; extra=''; fi
+    hud $form-instruction 1.0 '0.0 axis Vertical 0\n' "$size" "$extra"
+    hud $form-notification 1.0 '0.2 click "Debug/Hide"\n0.3 click "Debug/Notify"\n0.45 click "Debug/Small"\n' "$size" "$extra"
+    hud $form-damage 0.75 '0.2 click "Debug/Hide"\n0.6 click "Debug/Hurt"\n' "$size" "$extra"
+done

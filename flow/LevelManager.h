@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneInstance.h"
 #include "flow/UIElements.h"
+#include "hud/IAlarmCount.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class TypeBuilder;
 // records the outcome in the save; counts alarms and fails the level at the third; alerts every
 // guard; pauses by slowing time to 0.1; and moves on to the next level, restarts or goes back to
 // the menu. The operations without callers in code are bound to the level's buttons.
-class LevelManager : public Component {
+class LevelManager : public Component, public IAlarmCount {
     HB_TYPE(LevelManager, Component)
 
 public:
@@ -52,6 +53,7 @@ public:
     void ShowRating();
     void SoundTheAlarm();
     void AlertAllGuards();
+    int AlaramCount() const override { return alaramCount; }
 
     // For the closing summary: how the level ended, and the real seconds played until then.
     Outcome outcome() const { return outcome_; }

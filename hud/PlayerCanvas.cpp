@@ -1,6 +1,9 @@
 #include "hud/PlayerCanvas.h"
 
+#include "combat/Health.h"
 #include "controller/StatesMananger.h"
+#include "hud/CameraShake.h"
+#include "hud/IAlarmCount.h"
 #include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/events/EventListCodec.h"
@@ -9,9 +12,11 @@
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace hb {
@@ -20,16 +25,30 @@ HB_REGISTER(PlayerCanvas);
 
 namespace {
 constexpr const char* kResetBtnKey = "ResetBtn";
+constexpr const char* kUpdateHudKey = "UpdatePlayerHud";
+constexpr float kDamageShakeAmount = 2.0f;
+constexpr float kDamageShakeDuration = 0.01f;
 }  // namespace
 
 void PlayerCanvas::Describe(TypeBuilder<PlayerCanvas>& type) {
-    type.Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
+    type.Field("playerPanel", &PlayerCanvas::playerPanel)
+        .Field("objectiveBtn", &PlayerCanvas::objectiveBtn)
+        .Field("playerHealthSlider", &PlayerCanvas::playerHealthSlider)
+        .Field("playerAmmoSlider", &PlayerCanvas::playerAmmoSlider)
+        .Field("alaramTxt", &PlayerCanvas::alaramTxt)
+        .Field("OnShowInstruction", &PlayerCanvas::OnShowInstruction)
         .Field("instructionsPanel", &PlayerCanvas::instructionsPanel)
         .Field("instructionImg", &PlayerCanvas::instructionImg)
         .Field("instructionsText", &PlayerCanvas::instructionsText)
+        .Field("questObjectiveTexts", &PlayerCanvas::questObjectiveTexts)
+        .Field("uiShake", &PlayerCanvas::uiShake)
+        .Field("damageImages", &PlayerCanvas::damageImages)
+        .Field("indicator", &PlayerCanvas::indicator)
         .Field("interactionBtn", &PlayerCanvas::interactionBtn)
         .Field("lvlFailedTxt", &PlayerCanvas::lvlFailedTxt)
         .Operation("Init", &PlayerCanvas::Init)
+        .Operation("UpdatePlayerHud", &PlayerCanvas::UpdatePlayerHud)
+        .Operation("PlayDamage", &PlayerCanvas::PlayDamage)
         .Operation("ResetBtn", &PlayerCanvas::ResetBtn)
         .Operation("HideInstructionPanel", &PlayerCanvas::HideInstructionPanel)
         .Operation("SetFailedText", &PlayerCanvas::SetFailedText);
@@ -38,6 +57,11 @@ void PlayerCanvas::Describe(TypeBuilder<PlayerCanvas>& type) {
 PlayerCanvas* PlayerCanvas::Instance() { return CachedInstance<PlayerCanvas>::Get(); }
 
 void PlayerCanvas::Validate(WiringCheck& check) const {
+    if (!alaramTxt) check.Missing("alaramTxt");
+    if (!uiShake) check.Missing("uiShake");
+    if (damageImages.empty()) check.Missing("damageImages");
+    for (const Ref<Image>& damage : damageImages)
+        if (!damage) check.Problem("damageImages", "an entry names no image");
     if (!instructionsPanel) check.Missing("instructionsPanel");
     else if (!instructionsPanel->GetComponent<CanvasGroup>())
         check.Problem("instructionsPanel", "the panel has no CanvasGroup");
@@ -49,8 +73,42 @@ void PlayerCanvas::Validate(WiringCheck& check) const {
 
 void PlayerCanvas::Init() {
     interactText = interactionBtn ? interactionBtn->GetComponentInChildren<Text>(true) : nullptr;
-    if (GameObject* player = FindWithTag(Statics::Instance().playerTag)) states = player->GetComponent<StatesMananger>();
+    if (GameObject* player = FindWithTag(Statics::Instance().playerTag)) {
+        states = player->GetComponent<StatesMananger>();
+        playerHealth = player->GetComponent<Health>();
+    }
+    // Each Init adds one more repetition, as both the player and the quests call it; the extra
+    // writes are the same text and change nothing a player sees.
+    InvokeRepeating(kUpdateHudKey, kHudUpdatePeriod, kHudUpdatePeriod, [this] { UpdatePlayerHud(); });
     isInit = true;
+}
+
+void PlayerCanvas::UpdatePlayerHud() {
+    if (!isInit || !alaramTxt) return;
+    IAlarmCount* alarms = CachedInstance<IAlarmCount>::Get();
+    int count = alarms ? alarms->AlaramCount() : 0;
+    alaramTxt->text = std::to_string(count) + "/" + std::to_string(IAlarmCount::kAlarmLimit);
+}
+
+void PlayerCanvas::PlayDamage(float /*angle*/) {
+    if (uiShake) uiShake->ShakeCamera(kDamageShakeAmount, kDamageShakeDuration);
+    StartSequence(DamageFade());
+}
+
+// Two hits close together run two fades side by side; the later one wins each frame it writes.
+Sequence PlayerCanvas::DamageFade() {
+    float alpha = 1.0f;
+    co_await next_frame();
+    while (alpha >= 0.0f) {
+        alpha -= Time::deltaTime() / kDamageFadeTime;
+        SetDamageAlpha(alpha);
+        co_await next_frame();
+    }
+}
+
+void PlayerCanvas::SetDamageAlpha(float alpha) {
+    for (Ref<Image>& damage : damageImages)
+        if (damage) damage->SetAlpha(alpha);
 }
 
 void PlayerCanvas::InteractiveButton(bool canPick, const std::string& interactionID) {

@@ -6,7 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "flow/DataHandler.h"
+#include "flow/LevelManager.h"
+#include "hud/PlayerCanvas.h"
 #include "quests/Quest.h"
 
 #include <fmt/format.h>
@@ -34,6 +38,35 @@ Quest* QuestManager::SelectedQuest() const {
         return nullptr;
     }
     return quest[static_cast<size_t>(index)].get();
+}
+
+void QuestManager::Start() { StartQuest(); }
+
+void QuestManager::StartQuest() {
+    PlayerCanvas* canvas = PlayerCanvas::Instance();
+    if (canvas) canvas->Init();
+    LevelManager* level = LevelManager::Instance();
+    Quest* selected = SelectedQuest();
+    if (!selected) {
+        // Without its quest the level has no goal and no weapons: end it rather than leave the
+        // player in a level that cannot finish. Later, as the quests' own failures are, so that
+        // the level manager's start (which may come after this one) cannot undo it.
+        if (canvas && canvas->lvlFailedTxt) canvas->lvlFailedTxt->text = kNoQuestText;
+        Invoke("LevelFailed", kNoQuestFailDelay, [] {
+            if (LevelManager* manager = LevelManager::Instance()) manager->LevelFailed();
+        });
+        return;
+    }
+    selected->gameObject().SetActive(true);
+    selected->Enter(Quest::Phase::started, startedOnce_ ? "started again" : "the level started");
+    startedOnce_ = true;
+    if (!selected->spawnPoint) return;
+    if (!level || !level->mainPlayer) {
+        Log::Error("{}: the quest \"{}\" has a spawn point, but the level has no mainPlayer to put there",
+                   scene().name(), selected->gameObject().PathInScene());
+        return;
+    }
+    level->mainPlayer->transform().SetPosition(selected->spawnPoint->transform().position());
 }
 
 MissionWeaponList QuestManager::CurrentMissionWeapons() const {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace hb {
 
@@ -105,9 +106,33 @@ void ReadRoot(AnimationAssetReader& reader, const Json& root, AnimationClip& cli
     }
 }
 
+void ReadProperties(AnimationAssetReader& reader, const Json& properties, AnimationClip& clip) {
+    ReadContext& context = reader.context();
+    reader.ExpectMap(properties, "a map of objects' property curves");
+    for (const auto& [path, curves] : properties.items()) {
+        ReadContext::Scope pathScope(context, path);
+        reader.ExpectObject(curves, {"position", "scale", "alpha"}, "property curves");
+        auto add = [&](const char* name, AnimationClip::Property property, auto tag) {
+            auto keys = curves.find(name);
+            if (keys == curves.end()) return;
+            using Value = decltype(tag);
+            ReadContext::Scope scope(context, name);
+            AnimationClip::PropertyCurve curve{path, NameHash(path), property, {}};
+            curve.keys = ReadKeys<AnimationClip::PositionKey, Value>(reader, *keys, clip.length, [](auto& key, const Value& value) {
+                if constexpr (std::is_same_v<Value, float>) key.value = Vec3(value, 0.0f, 0.0f);
+                else key.value = value;
+            });
+            clip.properties.push_back(std::move(curve));
+        };
+        add("position", AnimationClip::Property::LocalPosition, Vec3{});
+        add("scale", AnimationClip::Property::LocalScale, Vec3{});
+        add("alpha", AnimationClip::Property::GroupAlpha, float{});
+    }
+}
+
 std::shared_ptr<Asset> LoadClip(const Json& document, ReadContext& context, AssetDatabase&) {
     AnimationAssetReader reader(context);
-    reader.ExpectObject(document, {"type", "length", "bones", "transforms", "root", "events"}, "an animation clip");
+    reader.ExpectObject(document, {"type", "length", "bones", "transforms", "properties", "root", "events"}, "an animation clip");
     auto clip = std::make_shared<AnimationClip>();
     clip->length = reader.Required<float>(document, "length");
     if (clip->length <= 0.0f) {
@@ -138,6 +163,10 @@ std::shared_ptr<Asset> LoadClip(const Json& document, ReadContext& context, Asse
             clip->transforms.push_back(std::move(curve));
         }
     }
+    if (auto properties = document.find("properties"); properties != document.end()) {
+        ReadContext::Scope scope(context, "properties");
+        ReadProperties(reader, *properties, *clip);
+    }
     if (auto root = document.find("root"); root != document.end()) {
         ReadContext::Scope scope(context, "root");
         ReadRoot(reader, *root, *clip);
@@ -167,12 +196,14 @@ Quat AnimationClip::SampleRotation(const std::vector<RotationKey>& keys, float t
     return glm::slerp(keys[index].value, keys[index + 1].value, fraction);
 }
 
-Vec3 AnimationClip::RootPositionAt(float time) const {
-    if (rootPosition.empty()) return Vec3(0.0f);
-    auto [index, fraction] = Locate(rootPosition, time);
-    if (fraction <= 0.0f) return rootPosition[index].value;
-    return glm::mix(rootPosition[index].value, rootPosition[index + 1].value, fraction);
+Vec3 AnimationClip::SampleVector(const std::vector<PositionKey>& keys, float time) {
+    if (keys.empty()) return Vec3(0.0f);
+    auto [index, fraction] = Locate(keys, time);
+    if (fraction <= 0.0f) return keys[index].value;
+    return glm::mix(keys[index].value, keys[index + 1].value, fraction);
 }
+
+Vec3 AnimationClip::RootPositionAt(float time) const { return SampleVector(rootPosition, time); }
 
 float AnimationClip::RootHeadingAt(float time) const {
     if (rootRotation.empty()) return 0.0f;

@@ -28,6 +28,10 @@ namespace hb {
 // "transforms" animates objects that are not bones (a door's hinge): keys of the absolute
 // local rotation of the object at that path below the animator's object ("" is the animator's
 // own object); a state that does not animate such an object leaves it as it is.
+// "properties" animates the user interface the same way, by path: "position" and "scale" keys
+// give the object's local position and scale, "alpha" keys the alpha of its CanvasGroup; values
+// are interpolated linearly:
+//   "properties": {"Body": {"scale": [[0, [0.6, 0.6, 1]], [0.2, [1, 1, 1]]]}, "": {"alpha": [[0, 0], [0.2, 1]]}}
 // Events call an operation by name on the components of the animator's object when playback
 // passes their time (optionally with one "bool", "int", "float" or "string" argument).
 // Whether a clip loops is set by the state that plays it.
@@ -52,6 +56,14 @@ public:
         int pathHash = 0;
         std::vector<RotationKey> rotation;
     };
+    // What a property curve drives on its object.
+    enum class Property { LocalPosition, LocalScale, GroupAlpha };
+    struct PropertyCurve {
+        std::string path;
+        int pathHash = 0;
+        Property property = Property::LocalPosition;
+        std::vector<PositionKey> keys;  // alpha in x
+    };
     struct Event {
         float time = 0.0f;
         std::string function;
@@ -61,6 +73,7 @@ public:
     float length = 1.0f;
     std::array<std::vector<RotationKey>, kHumanBoneCount> bones;
     std::vector<TransformCurve> transforms;
+    std::vector<PropertyCurve> properties;
     std::vector<PositionKey> rootPosition;
     std::vector<AngleKey> rootRotation;
     std::vector<Event> events;
@@ -69,6 +82,7 @@ public:
     // The bone's rotation relative to rest at `time` seconds (clamped to 0..length).
     Quat SampleBone(HumanBodyBones bone, float time) const;
     static Quat SampleRotation(const std::vector<RotationKey>& keys, float time);
+    static Vec3 SampleVector(const std::vector<PositionKey>& keys, float time);
     // The root's position and heading (degrees about up) at `time`, clamped to 0..length.
     Vec3 RootPositionAt(float time) const;
     float RootHeadingAt(float time) const;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <fmt/format.h>
 
@@ -372,6 +373,11 @@ void Animator::BlendLayers() {
             if (!target) target = &pose_.objects.emplace_back(object);
             target->rotation = glm::slerp(target->rotation, object.rotation, weight);
         }
+        for (const HumanPose::ObjectProperty& property : layerPose_.properties) {
+            HumanPose::ObjectProperty* target = pose_.FindProperty(property.pathHash, property.property);
+            if (!target) target = &pose_.properties.emplace_back(property);
+            target->value = glm::mix(target->value, property.value, weight);
+        }
         if (!layer.maskRoot) continue;
         rootDelta_ = additive ? rootDelta_ + weight * layers_[i].rootDelta() : glm::mix(rootDelta_, layers_[i].rootDelta(), weight);
         rootTurn_ = additive ? rootTurn_ + weight * layers_[i].rootTurn()
@@ -379,12 +385,22 @@ void Animator::BlendLayers() {
     }
 }
 
-Transform* Animator::ObjectAt(const HumanPose::ObjectRotation& object) {
+Transform* Animator::ObjectAt(int pathHash, const std::string& path) {
     for (BoundObject& bound : objects_)
-        if (bound.pathHash == object.pathHash) return bound.transform.get();
-    Transform* found = object.path->empty() ? &transform() : transform().Find(*object.path);
-    objects_.push_back({object.pathHash, Ref<Transform>(found)});
+        if (bound.pathHash == pathHash) return bound.transform.get();
+    Transform* found = path.empty() ? &transform() : transform().Find(path);
+    objects_.push_back({pathHash, Ref<Transform>(found)});
     return found;
+}
+
+void Animator::WriteProperty(Transform& target, const HumanPose::ObjectProperty& property) {
+    switch (property.property) {
+        case AnimationClip::Property::LocalPosition: target.SetLocalPosition(property.value); break;
+        case AnimationClip::Property::LocalScale: target.SetLocalScale(property.value); break;
+        case AnimationClip::Property::GroupAlpha:
+            if (CanvasGroup* group = target.gameObject().GetComponent<CanvasGroup>()) group->alpha = property.value.x;
+            break;
+    }
 }
 
 void Animator::WritePose() {
@@ -393,7 +409,9 @@ void Animator::WritePose() {
             if (Transform* target = bones_[bone].get()) target->SetLocalRotation(avatar->bones[bone].rest * pose_.bones[bone]);
     }
     for (const HumanPose::ObjectRotation& object : pose_.objects)
-        if (Transform* target = ObjectAt(object)) target->SetLocalRotation(object.rotation);
+        if (Transform* target = ObjectAt(object.pathHash, *object.path)) target->SetLocalRotation(object.rotation);
+    for (const HumanPose::ObjectProperty& property : pose_.properties)
+        if (Transform* target = ObjectAt(property.pathHash, *property.path)) WriteProperty(*target, property);
 }
 
 void Animator::MoveRoot() {

@@ -197,7 +197,8 @@ private:
     void SendEvent(const AnimationClip::Event& event);
     void BlendLayers();
     void WritePose();
-    Transform* ObjectAt(const HumanPose::ObjectRotation& object);
+    Transform* ObjectAt(int pathHash, const std::string& path);
+    static void WriteProperty(Transform& target, const HumanPose::ObjectProperty& property);
     void MoveRoot();
     void RunIK();
     bool ValidLayer(int layer) const { return layer >= 0 && layer < layerCount(); }

@@ -8,9 +8,16 @@ HumanPose::ObjectRotation* HumanPose::FindObject(int pathHash) {
     return nullptr;
 }
 
+HumanPose::ObjectProperty* HumanPose::FindProperty(int pathHash, AnimationClip::Property property) {
+    for (ObjectProperty& entry : properties)
+        if (entry.pathHash == pathHash && entry.property == property) return &entry;
+    return nullptr;
+}
+
 void PoseMixer::Clear() {
     sums_.fill(Vec4(0.0f));
     objects_.clear();
+    properties_.clear();
     totalWeight_ = 0.0f;
 }
 
@@ -40,12 +47,24 @@ void PoseMixer::AddClip(const AnimationClip& clip, float time, float weight) {
         if (!target) target = &objects_.emplace_back(ObjectSum{curve.pathHash, &curve.path, Vec4(0.0f)});
         Add(target->sum, AnimationClip::SampleRotation(curve.rotation, time), weight);
     }
+    for (const AnimationClip::PropertyCurve& curve : clip.properties) {
+        PropertySum* target = nullptr;
+        for (PropertySum& entry : properties_)
+            if (entry.pathHash == curve.pathHash && entry.property == curve.property) target = &entry;
+        if (!target)
+            target = &properties_.emplace_back(PropertySum{curve.pathHash, &curve.path, curve.property, Vec3(0.0f), 0.0f});
+        target->sum += AnimationClip::SampleVector(curve.keys, time) * weight;
+        target->weight += weight;
+    }
 }
 
 void PoseMixer::Resolve(HumanPose& out) const {
     for (size_t bone = 0; bone < sums_.size(); ++bone) out.bones[bone] = Normalised(sums_[bone]);
     out.objects.clear();
     for (const ObjectSum& object : objects_) out.objects.push_back({object.pathHash, object.path, Normalised(object.sum)});
+    out.properties.clear();
+    for (const PropertySum& entry : properties_)
+        out.properties.push_back({entry.pathHash, entry.path, entry.property, entry.sum / entry.weight});
 }
 
 }  // namespace hb

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/InputNames.h"
+#include "engine/input/ScriptWords.h"
 
 #include <fmt/format.h>
 
@@ -13,35 +14,6 @@
 namespace hb {
 
 namespace {
-
-// Splits a line into words, honouring double quotes and dropping a trailing comment.
-std::optional<std::vector<std::string>> Words(const std::string& line, std::string& problem) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == '#') break;
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '"') {
-            size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) {
-                problem = "unterminated quote";
-                return std::nullopt;
-            }
-            words.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
-        }
-        size_t end = line.find_first_of(" \t\r#", i);
-        if (end == std::string::npos) end = line.size();
-        words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
 
 template <class Number>
 bool ToNumber(const std::string& word, Number& out) {
@@ -92,6 +64,7 @@ bool ParseClickLine(const std::vector<std::string>& words, InputScript::Event& e
         return true;
     }
     event.name = words[2];
+    if (event.name.find('"') != std::string::npos) problem = kQuoteInName;
     return true;
 }
 
@@ -145,7 +118,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     while (std::getline(lines, line)) {
         ++number;
         std::string problem;
-        auto words = Words(line, problem);
+        auto words = ScriptWords(line, problem);
         if (!words) return fail(problem);
         if (words->empty()) continue;
         Event event;

@@ -31,6 +31,9 @@ namespace hb {
 // Taps and clicks reach the user interface as a player's finger would: what lies on top at the
 // point gets it, a control that is not interactable ignores it, and a click on a path with no
 // active control there is reported as an error line naming the script line.
+//
+// A recorded session (Replay.h) is this format's bigger sibling: the same event lines, between
+// lines that give each frame's time step, under a header naming where the session started.
 struct InputScript {
     enum class Kind { Axis, Press, Release, Key, KeyHold, KeyRelease, Tap, Click };
 

@@ -13,7 +13,8 @@ class TypeBuilder;
 // point, different ones stretch), `sizeDelta` is the size beyond the anchors' span,
 // `anchoredPosition` moves the pivot away from its anchor point, and `pivot` is the point of the
 // rectangle that sits there. The parent's rectangle is that of the nearest ancestor with a
-// RectTransform, or the whole screen for an object on the canvas itself. Y grows upwards.
+// RectTransform, or the whole screen for an object on the canvas itself. Y grows upwards. The
+// object's Transform then moves it by its local position and scales it by its local scale (UiTree).
 class RectTransform : public Component {
     HB_TYPE(RectTransform, Component)
 

@@ -10,12 +10,27 @@ namespace hb {
 
 namespace {
 
+// The object's own transform moves and scales its rectangle further, which is what animations and
+// sliding lists drive: the local position moves the pivot by (x, y) canvas units, the local scale
+// grows or shrinks the rectangle about its pivot, and everything below it with the smaller of the
+// two factors (so text never overflows a squeezed box).
+void ApplyTransform(const Transform& transform, const RectTransform& rect, UiNode& node) {
+    Vec3 position = transform.localPosition();
+    Vec2 scale = glm::max(Vec2(transform.localScale()), Vec2(0.0f));
+    Vec2 pivotPoint = node.rect.min + node.rect.size * rect.pivot + Vec2(position) * node.scale;
+    node.rect.size *= scale;
+    node.rect.min = pivotPoint - node.rect.size * rect.pivot;
+    node.scale *= std::min(scale.x, scale.y);
+}
+
 void Visit(GameObject& object, const UiNode& parent, bool isCanvas, std::vector<UiNode>& out) {
     if (!object.activeInHierarchy()) return;
     UiNode node = parent;
     node.object = &object;
-    if (const RectTransform* rect = object.GetComponent<RectTransform>(); rect && rect->enabled() && !isCanvas)
+    if (const RectTransform* rect = object.GetComponent<RectTransform>(); rect && rect->enabled() && !isCanvas) {
         node.rect = parent.rect.Place(*rect, node.scale);
+        ApplyTransform(object.transform(), *rect, node);
+    }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled()) continue;
         if (group->ignoreParentGroups) {

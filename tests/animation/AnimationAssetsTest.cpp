@@ -31,6 +31,7 @@ TEST(AnimationAssets, BadFilesAreRejectedWithFileAndPlace) {
         {"clip_key_order", "/bones/Head/1/0: keys must be in time order"},
         {"clip_unknown_bone", "/bones/Tail: unknown bone \"Tail\""},
         {"clip_event_time", "/events/0/time: event time 1.5 is outside the clip"},
+        {"clip_unknown_property", "/properties/Dial/colour: unknown field \"colour\" of property curves"},
         {"avatar_unknown_bone", "/bones/Wing: unknown bone \"Wing\""},
     };
     AssetDatabase assets(Fixture("animation"));

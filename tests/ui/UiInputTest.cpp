@@ -52,6 +52,20 @@ TEST_F(UiInputTest, ButtonsAreLaidOutWhereTheirAnchorsPutThem) {
     EXPECT_FALSE(close->blocksRaycasts);
 }
 
+// Animations and sliding lists drive an element through its transform: the local position moves
+// it in canvas units, the local scale shrinks it about its pivot and everything in it.
+TEST_F(UiInputTest, AnElementsTransformMovesAndScalesItsRectangle) {
+    Transform& play = runtime.scene().Find("Canvas/Play")->transform();
+    play.SetLocalPosition(Vec3(10.0f, -5.0f, 0.0f));
+    play.SetLocalScale(Vec3(0.5f, 0.25f, 1.0f));
+    std::vector<UiNode> nodes = UiTree::Collect(runtime.scene(), 1280, 720);
+    auto moved = std::find_if(nodes.begin(), nodes.end(), [](const UiNode& node) { return node.object->name == "Play"; });
+    ASSERT_NE(moved, nodes.end());
+    EXPECT_EQ(moved->rect.center(), Vec2(640.0f + 20.0f, 440.0f - 10.0f));
+    EXPECT_EQ(moved->rect.size, Vec2(200.0f, 25.0f));
+    EXPECT_FLOAT_EQ(moved->scale, 2.0f * 0.25f) << "contents follow the smaller factor";
+}
+
 struct ClickCase {
     const char* name;
     Vec2 down;

@@ -78,9 +78,10 @@ TEST(SystemOrderTest, WindowAndHeadlessRunsCallTheEngineSystemsInTheDeclaredOrde
     for (const auto& [frame, moments] : windowFrames) EXPECT_EQ(FirstOutOfOrder(moments), "") << "window frame " << frame;
     for (const auto& [frame, moments] : headlessFrames) EXPECT_EQ(FirstOutOfOrder(moments), "") << "headless frame " << frame;
     EXPECT_THAT(windowFrames[3], ::testing::IsSupersetOf({"input", "step", "animation", "ui", "render"}));
-    // Past the first frame, the headless run is the window run without its drawing.
+    // Past the first frame, the headless run is the window run without its drawing (it runs the
+    // interface only once something in the scene, like the player's HUD, asks for it).
     for (int frame = 2; frame <= 4; ++frame)
-        EXPECT_EQ(Without(windowFrames[frame], {"ui", "render"}), headlessFrames[frame]) << "frame " << frame;
+        EXPECT_EQ(Without(windowFrames[frame], {"ui", "render"}), Without(headlessFrames[frame], {"ui"})) << "frame " << frame;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "hud/MainNotification.h"
+#include "hud/NotificationManager.h"
 #include "tests/world/HouseScenario.h"
 #include "world/Door.h"
 #include "world/DoorHandler.h"
@@ -54,7 +56,11 @@ TEST(DoorTest, ADoorSwingsAwayFromThePlayerOnEitherSideAndClosesTheWayItOpened) 
     }
 }
 
-Text& NotificationLine(HouseScenario& house) { return house.Get<Text>("Hud/Notification/Line"); }
+// The newest live main notification's line, or "" with none showing.
+std::string NewestNotification(HouseScenario& house) {
+    const auto& stack = house.Get<NotificationManager>("Player/Hud").mainNotiffs;
+    return stack.empty() || !stack.back() || !stack.back()->notifText ? "" : stack.back()->notifText->text;
+}
 
 TEST(DoorTest, ALockedDoorRefusesWithoutTheKeyThenConsumesItAndStaysUnlocked) {
     HouseScenario house(
@@ -71,8 +77,7 @@ TEST(DoorTest, ALockedDoorRefusesWithoutTheKeyThenConsumesItAndStaysUnlocked) {
     EXPECT_FALSE(door.IsOpen());
     EXPECT_FALSE(door.unlocked);
     EXPECT_TRUE(house.log().ContainsInfo("Notification: Key Required"));
-    EXPECT_EQ(NotificationLine(house).text, "Key Required");
-    EXPECT_TRUE(house.Object("Hud/Notification").activeSelf());
+    EXPECT_EQ(NewestNotification(house), "Key Required");
     EXPECT_LT(house.player().transform().position().z, 4.0f) << "the shut door holds the player back";
     EXPECT_EQ(house.PlaysOf("audio/DoorOpen.wav"), 0);
 
@@ -86,7 +91,7 @@ TEST(DoorTest, ALockedDoorRefusesWithoutTheKeyThenConsumesItAndStaysUnlocked) {
     EXPECT_TRUE(door.unlocked);
     EXPECT_EQ(house.ItemsWithId("Key"), 0) << "the key is used up";
     EXPECT_EQ(house.log().Count("Notification: Door Unlocked"), 1);
-    EXPECT_EQ(NotificationLine(house).text, "Door Unlocked");
+    EXPECT_EQ(NewestNotification(house), "Door Unlocked");
 
     house.RunUntil(10.0);
     EXPECT_EQ(house.PlaysOf("audio/DoorOpen.wav"), 2) << "opens again without a key";

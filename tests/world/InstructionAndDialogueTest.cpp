@@ -35,15 +35,15 @@ TEST(InstructionAndDialogueTest, AnInstructionZoneShowsItsMessageWithOrWithoutAP
         house.Frames(2);
 
         EXPECT_EQ(raised, 1);
-        EXPECT_EQ(house.Get<Text>("Hud/Instructions/Message").text, kHint);
-        EXPECT_FLOAT_EQ(house.Get<CanvasGroup>("Hud/Instructions").alpha, 1.0f);
-        Image& image = house.Get<Image>("Hud/Instructions/Picture");
+        EXPECT_EQ(house.Get<Text>("Player/Hud/Instructions/Message").text, kHint);
+        EXPECT_FLOAT_EQ(house.Get<CanvasGroup>("Player/Hud/Instructions").alpha, 1.0f);
+        Image& image = house.Get<Image>("Player/Hud/Instructions/Picture");
         EXPECT_FLOAT_EQ(image.color.w, withPicture ? 1.0f : 0.0f);
         if (withPicture) {
             EXPECT_EQ(image.sprite, picture);
         }
         EXPECT_TRUE(house.log().ContainsInfo(fmt::format("Instruction: {}", kHint)));
-        Button& close = house.Get<Button>("Hud/Instructions/Close");
+        Button& close = house.Get<Button>("Player/Hud/Instructions/Close");
         EXPECT_FALSE(close.interactable) << "locked for its first seconds";
         house.RunUntil(2.5);
         EXPECT_TRUE(close.interactable);
@@ -59,23 +59,23 @@ TEST(InstructionAndDialogueTest, AnInstructionZoneShowsItsMessageWithOrWithoutAP
 TEST(InstructionAndDialogueTest, TheBriefingPlaysSentenceBySentenceOnce) {
     HouseScenario house;
     ASSERT_TRUE(house.loaded());
-    DialogueManager& dialogue = house.Get<DialogueManager>("Hud");
+    DialogueManager& dialogue = house.Get<DialogueManager>("Player/Hud");
     std::vector<std::string> events;
     dialogue.OnConversationStart.AddListener([&] { events.push_back("start"); });
     dialogue.OnConversationEnd.AddListener([&] { events.push_back("end"); });
-    GameObject& panel = house.Object("Hud/Dialogue");
-    Text& sentence = house.Get<Text>("Hud/Dialogue/Sentence");
+    GameObject& panel = house.Object("Player/Hud/Dialogue");
+    Text& sentence = house.Get<Text>("Player/Hud/Dialogue/Sentence");
     house.Frames(2);
     house.Teleport(kInTheBriefing);
     house.Frames(2);
 
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(house.Get<Text>("Hud/Dialogue/Speaker").text, "Handler");
+    EXPECT_EQ(house.Get<Text>("Player/Hud/Dialogue/Speaker").text, "Handler");
     EXPECT_EQ(sentence.text, "You are in.");
     EXPECT_TRUE(house.log().ContainsInfo("Handler: You are in."));
-    house.Get<Button>("Hud/Dialogue/Next").Press();
+    house.Get<Button>("Player/Hud/Dialogue/Next").Press();
     EXPECT_EQ(sentence.text, "The safe is upstairs.");
-    house.Get<Button>("Hud/Dialogue/Next").Press();
+    house.Get<Button>("Player/Hud/Dialogue/Next").Press();
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
 
@@ -90,17 +90,17 @@ TEST(InstructionAndDialogueTest, AnEmptyDialogueClosesBeforeItStartsAndKeepsTheO
     HouseScenario house;
     ASSERT_TRUE(house.loaded());
     house.Frames(1);
-    DialogueManager& dialogue = house.Get<DialogueManager>("Hud");
+    DialogueManager& dialogue = house.Get<DialogueManager>("Player/Hud");
     std::vector<std::string> events;
     dialogue.OnConversationStart.AddListener([&] { events.push_back("start"); });
     dialogue.OnConversationEnd.AddListener([&] { events.push_back("end"); });
-    Text& sentence = house.Get<Text>("Hud/Dialogue/Sentence");
+    Text& sentence = house.Get<Text>("Player/Hud/Dialogue/Sentence");
     sentence.text = "earlier";
     dialogue.StartDialogue(Dialogue{"Nobody", {}});
     EXPECT_EQ(events, (std::vector<std::string>{"end", "start"}));
-    EXPECT_FALSE(house.Object("Hud/Dialogue").activeSelf());
+    EXPECT_FALSE(house.Object("Player/Hud/Dialogue").activeSelf());
     EXPECT_EQ(sentence.text, "earlier");
-    EXPECT_EQ(house.Get<Text>("Hud/Dialogue/Speaker").text, "Nobody");
+    EXPECT_EQ(house.Get<Text>("Player/Hud/Dialogue/Speaker").text, "Nobody");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(InteractionTest, UsingTheTerminalHoldsThePlayerInItsPoseForItsTime) {
     house.Teleport(kAtTheTerminal);
 
     house.RunUntil(0.4);
-    EXPECT_EQ(house.Get<Text>("Hud/InteractButton/Label").text, "Use Terminal");
+    EXPECT_EQ(house.Get<Text>("Player/Hud/InteractButton/Label").text, "Use Terminal");
     house.RunUntil(1.0);
     EXPECT_TRUE(house.player().states.isInteracting);
     EXPECT_TRUE(house.player().anim->GetBool("interacting"));
@@ -103,8 +103,8 @@ TEST(InteractionTest, NoInteractionStartsWhileAimingReloadingOrInTheAir) {
         house.RunUntil(0.6);
         EXPECT_FALSE(house.player().states.canPick);
         EXPECT_FALSE(house.player().states.isInteracting);
-        EXPECT_FALSE(house.Object("Hud/InteractButton").activeSelf());
-        EXPECT_EQ(house.Get<Text>("Hud/InteractButton/Label").text, "Interact");
+        EXPECT_FALSE(house.Object("Player/Hud/InteractButton").activeSelf());
+        EXPECT_EQ(house.Get<Text>("Player/Hud/InteractButton/Label").text, "Interact");
         house.RunUntil(3.0);
         EXPECT_EQ(interacted.count, 0);
     }
@@ -116,8 +116,8 @@ TEST(InteractionTest, TheButtonAlsoShowsForATakeDown) {
     house.Frames(2);
     house.player().canTakeDown = true;
     house.Frames(1);
-    EXPECT_TRUE(house.Object("Hud/InteractButton").activeSelf());
-    EXPECT_EQ(house.Get<Text>("Hud/InteractButton/Label").text, "Interact");
+    EXPECT_TRUE(house.Object("Player/Hud/InteractButton").activeSelf());
+    EXPECT_EQ(house.Get<Text>("Player/Hud/InteractButton/Label").text, "Interact");
 }
 
 TEST(InteractionTest, APropInTheVolumeIsNotOffered) {

@@ -35,8 +35,8 @@ TEST(PickUpTest, TakingTheKeyWithTheInteractKeyPutsItInTheInventoryOnce) {
     PickedCounter picked;
     picked.player = &house.player();
     PickUp& key = house.Get<PickUp>("Key");
-    GameObject& button = house.Object("Hud/InteractButton");
-    Text& label = house.Get<Text>("Hud/InteractButton/Label");
+    GameObject& button = house.Object("Player/Hud/InteractButton");
+    Text& label = house.Get<Text>("Player/Hud/InteractButton/Label");
     house.Teleport(kAtTheKey);
 
     house.RunUntil(0.4);

@@ -44,7 +44,7 @@ TEST(SensorTest, AnUprightPlayerTripsTheSensorAfterTwoSecondsACrouchingOneDoesNo
         std::vector<double> times = Detections(house);
         ASSERT_EQ(times.size(), c.detections.size());
         for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i] - entered, c.detections[i], 0.12) << i;
-        EXPECT_EQ(house.Get<Text>("Hud/Failed").text, c.detections.empty() ? "" : kFailedText);
+        EXPECT_EQ(house.Get<Text>("Player/Hud/Failed").text, c.detections.empty() ? "" : kFailedText);
         EXPECT_GE(house.log().Count("sensing"), 22);
     }
 }

@@ -1,0 +1,140 @@
+#include "app/ContentCheck.h"
+
+#include "ai/WaypointGroup.h"
+#include "controller/Item.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Runtime.h"
+#include "flow/EndLevelTrigger.h"
+#include "flow/GameData.h"
+#include "quests/QuestManager.h"
+#include "world/Door.h"
+#include "world/PickUp.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+namespace hb {
+
+namespace {
+
+// How far a point may lie from the mesh and still count as on it: an object stands on the
+// floor, its pivot a little above or below the surface the mesh follows.
+constexpr float kOnMeshDistance = 0.75f;
+
+std::string Where(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
+
+void CollectSpawnPoints(const GameObject& object, std::vector<const GameObject*>& found) {
+    static const std::regex kSpawn("(^|.*/)Spawn/Level[0-9]+");
+    if (std::regex_match(object.PathInScene(), kSpawn)) found.push_back(&object);
+    for (const Transform* child : object.transform().children()) CollectSpawnPoints(child->gameObject(), found);
+}
+
+}  // namespace
+
+ContentCheck::ContentCheck(Runtime& runtime, std::string file) : runtime_(runtime), file_(std::move(file)) {}
+
+std::vector<std::string> ContentCheck::Run() {
+    CheckSpawnPoints();
+    CheckRoutes();
+    CheckReachable();
+    CheckQuests();
+    CheckDoors();
+    CheckTutorialOrder();
+    return problems_;
+}
+
+void ContentCheck::Report(const std::string& path, const std::string& what) {
+    problems_.push_back(fmt::format("{}: {}: {}", file_, path, what));
+}
+
+void ContentCheck::CheckSpawnPoints() {
+    std::vector<const GameObject*> found;
+    for (const GameObject* root : runtime_.scene().Roots()) CollectSpawnPoints(*root, found);
+    NavMesh& mesh = NavigationSystem::Get().mesh();
+    for (const GameObject* spawn : found) {
+        Vec3 position = spawn->transform().position();
+        if (!mesh.NearestPoint(position, kOnMeshDistance)) {
+            Report(spawn->PathInScene(), fmt::format("the spawn point at {} is off the nav mesh", Where(position)));
+            continue;
+        }
+        spawns_.push_back({spawn->PathInScene(), {position.x, position.y, position.z}});
+    }
+}
+
+void ContentCheck::CheckRoutes() {
+    NavMesh& mesh = NavigationSystem::Get().mesh();
+    for (const WaypointGroup* group : runtime_.scene().FindObjectsOfType<WaypointGroup>(true)) {
+        for (size_t i = 0; i < group->wayPoints.size(); ++i) {
+            const Transform* point = group->wayPoints[i].get();
+            if (!point) continue;  // the wiring check names empty entries
+            Vec3 position = point->position();
+            if (!mesh.NearestPoint(position, kOnMeshDistance))
+                Report(group->gameObject().PathInScene(),
+                       fmt::format("WaypointGroup.wayPoints/{}: the route point {} at {} is off the nav mesh", i,
+                                   point->gameObject().PathInScene(), Where(position)));
+        }
+    }
+}
+
+void ContentCheck::CheckReachable() {
+    if (spawns_.empty()) return;
+    NavMesh& mesh = NavigationSystem::Get().mesh();
+    std::vector<std::pair<const GameObject*, const char*>> targets;
+    for (const PickUp* pickUp : runtime_.scene().FindObjectsOfType<PickUp>(true)) targets.emplace_back(&pickUp->gameObject(), "pick-up");
+    for (const EndLevelTrigger* end : runtime_.scene().FindObjectsOfType<EndLevelTrigger>(true))
+        targets.emplace_back(&end->gameObject(), "objective");
+    for (const Place& spawn : spawns_) {
+        Vec3 from(spawn.position[0], spawn.position[1], spawn.position[2]);
+        for (const auto& [object, kind] : targets) {
+            Vec3 to = object->transform().position();
+            if (!mesh.IsReachable(from, to))
+                Report(object->PathInScene(),
+                       fmt::format("the {} at {} cannot be reached on the nav mesh from {}", kind, Where(to), spawn.path));
+        }
+    }
+}
+
+// Only scenes that play levels hold the quests of the level table.
+void ContentCheck::CheckQuests() {
+    GameData table;
+    bool playsALevel = false;
+    for (const std::shared_ptr<LevelData>& level : table.levels)
+        playsALevel = playsALevel || (level && level->levelName == runtime_.scene().name());
+    if (!playsALevel) return;
+    for (const QuestManager* quests : runtime_.scene().FindObjectsOfType<QuestManager>(true))
+        if (quests->quest.size() < table.levels.size())
+            Report(quests->gameObject().PathInScene(),
+                   fmt::format("QuestManager.quest: {} quests for the {} levels of the level table", quests->quest.size(),
+                               table.levels.size()));
+}
+
+// A key that no pick-up gives is the door's own wiring problem; here, a key that lies where the
+// player cannot walk to it. The door's panel is not part of the nav mesh, so a key behind its
+// own door still counts as reachable: only keys cut off for good are found.
+void ContentCheck::CheckDoors() {
+    if (spawns_.empty()) return;
+    NavMesh& mesh = NavigationSystem::Get().mesh();
+    std::vector<PickUp*> pickUps = runtime_.scene().FindObjectsOfType<PickUp>(true);
+    for (const Door* door : runtime_.scene().FindObjectsOfType<Door>(true)) {
+        if (door->unlocked || door->itemRequired.empty()) continue;
+        bool keyExists = false;
+        bool keyReachable = false;
+        for (const PickUp* pickUp : pickUps) {
+            if (!pickUp->itemData || pickUp->itemData->itemID != door->itemRequired) continue;
+            keyExists = true;
+            Vec3 at = pickUp->transform().position();
+            for (const Place& spawn : spawns_)
+                keyReachable = keyReachable ||
+                               mesh.IsReachable(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at);
+        }
+        if (keyExists && !keyReachable)
+            Report(door->gameObject().PathInScene(),
+                   fmt::format("Door.itemRequired: the key \"{}\" for this locked door cannot be reached from the spawn point",
+                               door->itemRequired));
+    }
+}
+
+}  // namespace hb

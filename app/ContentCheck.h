@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hb {
+
+class Runtime;
+class Scene;
+
+// What `housebreak check` looks for in a scene once it is loaded, beyond what loading and the
+// wiring check report: places the nav mesh does not cover or cannot reach, a quest registry
+// shorter than the level table, a locked door whose key is nowhere to be picked up. Each problem
+// is one line, "<file>: <object path>: <what is wrong>".
+class ContentCheck {
+public:
+    ContentCheck(Runtime& runtime, std::string file);
+
+    std::vector<std::string> Run();
+
+private:
+    struct Place {
+        std::string path;
+        float position[3];
+    };
+
+    void CheckSpawnPoints();
+    void CheckRoutes();
+    void CheckReachable();
+    void CheckQuests();
+    void CheckDoors();
+    // Tutorial steps have no component of their own yet; their order check belongs here.
+    void CheckTutorialOrder() {}
+    void Report(const std::string& path, const std::string& what);
+
+    Runtime& runtime_;
+    std::string file_;
+    std::vector<Place> spawns_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace hb

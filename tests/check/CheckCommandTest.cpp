@@ -1,0 +1,58 @@
+#include "tests/support/HousebreakProcess.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hb::test {
+namespace {
+
+ProcessResult CheckFixture(const std::string& name) {
+    return RunHousebreak("check --scene " + Fixture("check/" + name).string());
+}
+
+TEST(CheckCommandTest, ALevelSceneWithEveryKindOfContentFaultNamesEachWithItsObject) {
+    ProcessResult run = CheckFixture("House01Scene.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string file = Fixture("check/House01Scene.json").string() + ": ";
+    const char* expected[] = {
+        "Spawn/Level1: the spawn point at (0.00, 6.00, 0.00) is off the nav mesh",
+        "Route: WaypointGroup.wayPoints/1: the route point Route/Far at (60.00, 0.00, 0.00) is off the nav mesh",
+        "Cash: the pick-up at (0.00, 0.00, 20.00) cannot be reached on the nav mesh from Spawn/Level0",
+        "Quests: QuestManager.quest: 0 quests for the 6 levels of the level table",
+        "LockedDoor: Door.itemRequired: the key \"Key\" for this locked door cannot be reached from the spawn point",
+        "EmptyRoute: WaypointGroup.wayPoints: point 0 is empty",
+    };
+    for (const char* problem : expected) EXPECT_NE(run.output.find(file + problem), std::string::npos) << problem << "\n" << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 7 problems"), std::string::npos) << run.output;
+    // The reachable spawn point and route point are not reported.
+    EXPECT_EQ(run.output.find("Spawn/Level0:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Route/Near"), std::string::npos) << run.output;
+}
+
+TEST(CheckCommandTest, WhatDoesNotLoadIsNamedByItsJsonPointer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MissingTemplate.json", "/objects/1/template: cannot load asset \"templates/NoSuchGuard.json\""},
+        {"MissingAsset.json", "/objects/1/components/0/material: cannot load asset \"materials/NoSuchMaterial.json\""},
+        {"MissingClip.json", "/objects/1/components/0/clip: cannot load audio clip \"audio/NoSuchClip.wav\""},
+        {"MissingEventTarget.json", "/objects/1/children/0/components/2/onClick/0/target: no object at path \"Canvas/NoSuchPanel\""},
+        {"MissingOperation.json", "/objects/1/children/0/components/2/onClick/0/operation: unknown operation \"NoSuchOperation\" of Button"},
+    };
+    for (const auto& [fixture, message] : cases) {
+        SCOPED_TRACE(fixture);
+        ProcessResult run = CheckFixture(fixture);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(Fixture(std::string("check/") + fixture).string() + ": " + message), std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(CheckCommandTest, ASceneThatIsNotInTheBuildListIsABadArgument) {
+    ProcessResult run = RunHousebreak("check --scene Nowhere");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("Scene \"Nowhere\" is not in the build list"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace hb::test
