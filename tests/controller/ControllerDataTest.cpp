@@ -21,7 +21,8 @@ TEST(ControllerDataTest, TheNameTableIsOneRecordWithTheAnimatorsIdentifiers) {
         {names.groundedHash, "grounded"}};
     for (const auto& [id, name] : ids) EXPECT_EQ(id, Animator::StringToHash(name)) << name;
     // Shots pass through the player and the guards' sight volumes, and meet every other layer.
-    EXPECT_EQ(names.shootLayer.value, ~((1u << GameLayers::kPlayer) | (1u << GameLayers::kSight)));
+    EXPECT_EQ(names.shootLayer.value,
+              ~((1u << GameLayers::kIgnoreRaycast) | (1u << GameLayers::kPlayer) | (1u << GameLayers::kSight)));
 }
 
 TEST(ControllerDataTest, NewTuningAssetsHaveTheirDefaults) {

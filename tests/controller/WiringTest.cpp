@@ -59,6 +59,7 @@ TEST(WiringTest, TheShippedTestRangeIsWiredCompletely) {
 // The code's layer numbers and the build list's names for them are one table.
 TEST(WiringTest, TheGameLayersAreNamedInTheShippedBuildList) {
     Runtime runtime;
+    EXPECT_EQ(Layers::NameToLayer("Ignore Raycast"), GameLayers::kIgnoreRaycast);
     EXPECT_EQ(Layers::NameToLayer("Player"), GameLayers::kPlayer);
     EXPECT_EQ(Layers::NameToLayer("NoGround"), GameLayers::kNoGround);
     EXPECT_EQ(Layers::NameToLayer("Controller"), GameLayers::kController);
