@@ -5,6 +5,7 @@
 #include "ai/EnemyStatesManager.h"
 #include "ai/SightCoverage.h"
 #include "ai/WaypointGroup.h"
+#include "app/LevelMarks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -143,6 +144,25 @@ void DrawGuards(MapImage& image, const GuardMarks& marks) {
     }
 }
 
+// The spawn point in white, then each objective's places, shaded from yellow (first) to magenta
+// (last) and joined in the order they are done.
+void DrawLevel(MapImage& image, const LevelMarks& marks) {
+    constexpr MapImage::Colour kSpawn{255, 255, 255, 255};
+    constexpr MapImage::Colour kFirst{255, 220, 40, 255};
+    constexpr MapImage::Colour kLast{230, 40, 220, 255};
+    std::optional<Vec3> previous = marks.spawn;
+    size_t count = marks.objectives.size();
+    for (size_t i = 0; i < count; ++i) {
+        MapImage::Colour colour = Mix(kFirst, kLast, count > 1 ? static_cast<float>(i) / (count - 1) : 0.0f);
+        for (const Vec3& place : marks.objectives[i]) {
+            if (previous) image.DrawLine(*previous, place, colour);
+            image.FillCircle(place, 0.6f, colour);
+        }
+        if (!marks.objectives[i].empty()) previous = marks.objectives[i].back();
+    }
+    if (marks.spawn) image.FillCircle(*marks.spawn, 0.7f, kSpawn);
+}
+
 struct Piece {
     float height;
     std::vector<Vec3> outline;
@@ -249,6 +269,8 @@ int MapCommand::Run(const CommandLine& options) {
     if (!runtimeOptions) return 2;
     Runtime runtime(std::move(*runtimeOptions));
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
+    // A level's quest puts its guards and the player in place as the level starts.
+    if (options.level) runtime.FixedRateFrame();
     NavMesh& mesh = NavigationSystem::Get().mesh();
 
     std::vector<Piece> colliders = StaticColliders(runtime.scene());
@@ -273,6 +295,7 @@ int MapCommand::Run(const CommandLine& options) {
         Paint(image, polygons, kLowFloor, kHighFloor, &kMeshOutline);
         if (coverage) PaintHeat(image, polygons, *coverage);
         DrawGuards(image, guards);
+        if (options.level) DrawLevel(image, LevelMarks::Of(runtime.scene()));
         std::string error;
         if (!image.WritePng(file, error)) {
             Log::Error("Map of scene \"{}\": {}", runtime.scene().name(), error);

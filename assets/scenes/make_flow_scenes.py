@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the splash, main-menu and level scenes (the JSON files beside it) and the flow tests'
 level fixture. The screens are laid out for a phone held in landscape (1280 x 720 canvas units).
-Run again after changing the layout here; edit the generated rooms' geometry by hand once the
-levels are filled."""
+The houses themselves (rooms, furniture, guards, doors, pick-ups) come from make_houses.py.
+Run again after changing either file."""
 import json
 import os
+
+import make_houses
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "..", "..", "tests", "fixtures", "flow")
@@ -289,24 +291,40 @@ def level_ui(level_label, debug=False):
     return canvas("LevelUI", children=hud)
 
 
-def quests(missions):
+def quests(missions, levels=None):
     """The quest registry: one entry per level index. A house plays only its own levels; the other
-    indices name its first quest, so that a developer's run of the scene alone still starts."""
+    indices name its first quest, so that a developer's run of the scene alone still starts.
+    `levels` are the house's own quest objects (make_houses); without them each level gets a bare
+    quest that only arms the player."""
     first = min(missions)
+    children = levels or [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
+                          for i, weapons in sorted(missions.items())]
     return {"name": "Quests",
             "components": [{"type": "QuestManager",
                             "quest": [f"Quests/Level{i if i in missions else first}" for i in range(6)]}],
-            "children": [{"name": f"Level{i}", "components": [{"type": "Quest", "missionWeapons": weapons}]}
-                         for i, weapons in sorted(missions.items())]}
+            "children": children}
 
 
-def level(room_size, furniture, label, missions, debug=False):
-    objects = room(room_size, furniture) + [
+def hud():
+    # The quests write their failure text into the failed panel's reason line.
+    return {"name": "Hud", "template": "templates/PlayerHud.json",
+            "overrides": {"": {"PlayerCanvas": {"lvlFailedTxt": "LevelUI/FailedPanel/Reason"}}}}
+
+
+def skydive(x, z):
+    """The dive a quest may start with; it comes down over (x, z) and hands over to the player."""
+    return {"name": "Skydive", "template": "templates/Skydive.json", "active": False, "position": [x, 70, z],
+            "overrides": {"": {"DiveController": {"playerController": "Player"}}}}
+
+
+def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, levels=None, dive=None):
+    x, z = spawn
+    objects = geometry + [
         # The player's death stops its input and fails the level.
-        {"name": "Player", "template": "templates/Player.json", "position": [0, 0, -2],
+        {"name": "Player", "template": "templates/Player.json", "position": [x, 0, z],
          "overrides": {"": {"Health": {"OnDeath": [call("Controls", "InputHandler", "DisablePlayerInput"),
                                                    call("Level", "LevelManager", "LevelFailed")]}}}},
-        {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [0, 0, -2]},
+        {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [x, 0, z]},
         {"name": "Controls", "components": [
             {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},
             {"type": "InputManager", "currentInput": "scripted"}]},
@@ -323,28 +341,45 @@ def level(room_size, furniture, label, missions, debug=False):
             "mainPlayer": "Player",
             "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
             "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
-        quests(missions),
+        quests(missions, levels),
     ]
-    return {"settings": {"render": {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
-                                    "ambientLight": [0.4, 0.4, 0.46, 1]}},
+    if levels:
+        objects.append(hud())
+    if dive:
+        # The player waits inactive: a quest without a dive wakes it, the dive hands over to it.
+        by_name = {item["name"]: item for item in objects}
+        by_name["Player"]["active"] = False
+        by_name["Level"]["components"][0]["diveController"] = "Skydive"
+        objects.append(skydive(*dive))
+    return {"settings": {"render": render or {"fog": True, "fogDensity": 0.02, "fogColor": [0.5, 0.52, 0.58, 1],
+                                              "ambientLight": [0.4, 0.4, 0.46, 1]}},
             "objects": objects}
 
 
+def house_level(name):
+    """A house scene: the geometry and stealth content from make_houses, with this file's wiring."""
+    house = make_houses.HOUSES[name]()
+    label, missions = HOUSES[name]
+    render = {"fog": True, "fogDensity": house["fog"], "fogColor": house["fogColor"], "ambientLight": house["ambient"]}
+    scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render, levels=house.get("quests"),
+                  dive=house.get("dive"))
+    # The guards' agents are 0.4 m wide and 1.8 m tall; the mesh keeps to that so that it passes
+    # between furniture and through archways a guard fits through.
+    scene["settings"]["navigation"] = {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.35,
+                                       "agentSlope": 40}
+    return scene
+
+
+# The flow tests' small one-room level (tests/fixtures/flow), kept apart from the real houses.
+FIXTURE_ROOM = ((14, 12), [("Sofa", (-3, 0.4, 3), (3, 0.8, 1), "Fabric"),
+                           ("Table", (2, 0.4, 1), (1.6, 0.8, 1), "Wood"),
+                           ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")])
+
+# Each house scene's menu label and its quest registry (level index: mission weapons).
 HOUSES = {
-    "House01Scene": ((14, 12), [("Sofa", (-3, 0.4, 3), (3, 0.8, 1), "Fabric"),
-                                ("Table", (2, 0.4, 1), (1.6, 0.8, 1), "Wood"),
-                                ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")], "House 1",
-                     {0: ["takedown"], 1: ["pistol", "takedown"], 2: ["rifle", "pistol", "takedown"]}),
-    "House02Scene": ((18, 14), [("Bed", (-5, 0.3, 4), (2, 0.6, 3), "Fabric"),
-                                ("Desk", (4, 0.4, 4), (2.2, 0.8, 1), "Wood"),
-                                ("Shelf", (7, 1.0, -3), (0.6, 2, 3), "Wood"),
-                                ("Rug", (0, 0.01, 0), (4, 0.02, 3), "Carpet")], "House 2",
-                     {3: [], 4: ["baton", "pistol", "takedown"]}),
-    "House03Scene": ((22, 16), [("Counter", (-6, 0.5, 5), (4, 1, 1), "Tiles"),
-                                ("Safe", (8, 0.6, 6), (1.2, 1.2, 1.2), "Concrete"),
-                                ("Crates", (3, 0.5, -4), (1, 1, 1), "Wood"),
-                                ("Piano", (-6, 0.6, -4), (2, 1.2, 1), "Door")], "House 3",
-                     {5: ["rifle", "pistol", "takedown"]}),
+    "House01Scene": ("House 1", {0: ["takedown"], 1: ["pistol", "takedown"], 2: ["rifle", "pistol", "takedown"]}),
+    "House02Scene": ("House 2", {3: [], 4: ["baton", "pistol", "takedown"]}),
+    "House03Scene": ("House 3", {5: ["rifle", "pistol", "takedown"]}),
 }
 
 
@@ -357,8 +392,8 @@ def write(path, scene):
 if __name__ == "__main__":
     write(os.path.join(HERE, "SplashScene.json"), splash())
     write(os.path.join(HERE, "MainMenu.json"), main_menu())
-    for name, (size, furniture, label, missions) in HOUSES.items():
-        write(os.path.join(HERE, name + ".json"), level(size, furniture, label, missions))
+    for name in HOUSES:
+        write(os.path.join(HERE, name + ".json"), house_level(name))
     os.makedirs(os.path.join(FIXTURE, "scenes"), exist_ok=True)
-    size, furniture, label, missions = HOUSES["House01Scene"]
-    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(size, furniture, label, missions, debug=True))
+    label, missions = HOUSES["House01Scene"]
+    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(room(*FIXTURE_ROOM), label, missions, debug=True))

@@ -109,7 +109,10 @@ void ReadRoot(AnimationAssetReader& reader, const Json& root, AnimationClip& cli
 void ReadProperties(AnimationAssetReader& reader, const Json& properties, AnimationClip& clip) {
     ReadContext& context = reader.context();
     reader.ExpectMap(properties, "a map of objects' property curves");
-    for (const auto& [path, curves] : properties.items()) {
+    for (const auto& entry : properties.items()) {
+        // Named, not bound: clang 14 cannot capture structured bindings in the lambda below.
+        const std::string& path = entry.key();
+        const Json& curves = entry.value();
         ReadContext::Scope pathScope(context, path);
         reader.ExpectObject(curves, {"position", "scale", "alpha"}, "property curves");
         auto add = [&](const char* name, AnimationClip::Property property, auto tag) {

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the levels' scripted runs (tests/levels/level<N>-complete.input and -fail.input) from
+route plans: a plan walks the player from point to point, waits, crouches, presses keys. The
+script is found by playing the level headless and steering: each leg holds the stick towards
+the next point, plays on a little, reads where the player got to from the closing line, and
+corrects, so a run stays right when a house changes. Run it after changing a level:
+
+    tests/levels/make_runs.py build/release/app/housebreak [LEVEL...]
+
+Every written script is then played once from the start and must end the way its plan says."""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FRAME = 1.0 / 31.0
+CLOSE = 0.35  # metres from a point that count as there
+
+
+class Run:
+    def __init__(self, binary, level):
+        self.binary, self.level = binary, level
+        self.lines = []
+        self.time = 0.2
+        self.axes = {"Horizontal": 0.0, "Vertical": 0.0}
+
+    def play(self, seconds):
+        with tempfile.TemporaryDirectory() as data:
+            script = os.path.join(data, "run.input")
+            with open(script, "w") as file:
+                file.write(self.text())
+            result = subprocess.run([self.binary, "--headless", "--level", str(self.level), "--seconds",
+                                     f"{seconds:.3f}", "--input", script, "--data-dir", data],
+                                    capture_output=True, text=True, check=False)
+        closing = [line for line in result.stdout.splitlines() if line.startswith("{")]
+        if not closing:
+            sys.exit(f"level {self.level}: no closing line at {seconds:.2f} s\n{result.stdout[-2000:]}{result.stderr}")
+        return json.loads(closing[-1]), result.stdout
+
+    def at(self, line):
+        self.lines.append(f"{self.time:.3f} {line}")
+
+    def stick(self, horizontal, vertical):
+        for name, value in (("Horizontal", horizontal), ("Vertical", vertical)):
+            value = round(value, 3)
+            if value != self.axes[name]:
+                self.axes[name] = value
+                self.at(f'axis "{name}" {value}')
+
+    def go(self, x, z, speed):
+        for _ in range(400):
+            summary, _ = self.play(self.time)
+            if summary.get("level", {}).get("outcome") != "playing":
+                return summary
+            px, _, pz = summary["player"]["position"]
+            dx, dz = x - px, z - pz
+            distance = math.hypot(dx, dz)
+            if distance < CLOSE:
+                self.stick(0, 0)
+                return summary
+            # The stick is read against the camera's heading.
+            yaw = math.radians(summary["camera"]["lookAngle"])
+            forward = (math.sin(yaw), math.cos(yaw))
+            right = (math.cos(yaw), -math.sin(yaw))
+            self.stick((dx * right[0] + dz * right[1]) / distance, (dx * forward[0] + dz * forward[1]) / distance)
+            self.time += min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
+        sys.exit(f"level {self.level}: never reached ({x}, {z})")
+
+    def await_lesson(self, step):
+        """Plays on until the tutorial shows `step`: its moves count only while it is shown."""
+        for _ in range(200):
+            tutorial = self.play(self.time)[0].get("tutorial") or {}
+            if tutorial.get("current") == step and tutorial.get("phase") == "step running":
+                return
+            self.time += 0.25
+        sys.exit(f"level {self.level}: the lesson never reached {step}")
+
+    def await_guard(self, name, ready):
+        """Waits where the player stands until `ready(before, now)` holds for the guard's
+        positions a quarter of a second apart: a gap in his round."""
+        before = None
+        for _ in range(400):
+            guards = self.play(self.time)[0].get("guards", [])
+            now = next((g["position"] for g in guards if g["name"].endswith("/" + name)), None)
+            if now is None:
+                sys.exit(f"level {self.level}: no guard {name}")
+            if before is not None and ready(before, now):
+                return
+            before = now
+            self.time += 0.25
+        sys.exit(f"level {self.level}: {name} never left a gap")
+
+    def text(self):
+        return "\n".join(self.lines) + "\n"
+
+
+def perform(run, plan):
+    speed = 2.0
+    for step in plan:
+        kind, *args = step
+        if kind == "go":
+            run.go(*args, speed)
+        elif kind == "wait":
+            run.time += args[0]
+        elif kind == "until":
+            run.time = max(run.time, args[0])
+        elif kind == "crouch":
+            run.at('press "Jump"')
+            run.time += 2 * FRAME
+            run.at('release "Jump"')
+            run.time += 2 * FRAME
+            speed = 1.0 if args[0] else 2.0
+        elif kind == "key":
+            run.at(f"key {args[0]}")
+            run.time += args[1] if len(args) > 1 else 0.1
+        elif kind == "look":
+            run.at(f'axis "Mouse X" {args[0]}')
+            run.time += args[1]
+            run.at('axis "Mouse X" 0')
+            run.time += FRAME
+        elif kind == "lesson":
+            run.await_lesson(args[0])
+        elif kind == "guard":
+            run.await_guard(*args)
+        elif kind == "note":
+            run.lines.append(f"# {args[0]}")
+        else:
+            sys.exit(f"unknown step {kind}")
+
+
+# Each level's plan for a run that completes it, and for the levels with a rule to break, one
+# that breaks it. Points are (x, z) on the level's floor; the camera looks north (+z).
+PLANS = {
+    (0, "complete"): [
+        ("note", "The lesson: walk up the path, look round, crouch, take the money, go in, take the guard down."),
+        ("lesson", "Walk"), ("go", 0, -10.4), ("key", "E", 1.5), ("lesson", "Look"), ("look", 0.5, 0.8), ("look", -0.5, 0.8),
+        ("lesson", "Crouch"), ("crouch", True),
+        ("go", 0, -1.6), ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
+    (1, "complete"): [
+        ("note", "Round the west side to the side door, the key from the bedroom, the study past the sensor."),
+        ("go", -9, 12.5), ("go", -8.5, 9), ("go", -8.5, 3.8), ("crouch", True), ("go", -6.2, 3.8),
+        ("go", -3.5, 3.8), ("go", -3.5, 5.4), ("go", -1.6, 6.3), ("key", "E", 1.5),
+        ("go", -3.5, 5.3), ("go", -3.5, 3.8), ("go", 4.8, 3.8), ("go", 4.8, 5.0), ("go", 5.4, 5.4),
+        ("key", "E", 1.5), ("wait", 4.0)],
+    (1, "fail"): [
+        ("note", "In by the front door and straight at the man in the front rooms."),
+        ("go", -9, 12.5), ("go", -12.5, 9), ("go", -12.5, -5), ("go", 0, -5), ("go", 0, -1), ("go", 0, 0.5),
+        ("go", 2.8, 0.4), ("wait", 10.0)],
+    (2, "complete"): [
+        ("note", "The gardener from behind, the painting by the back door and the hall, out of the gate in time."),
+        ("crouch", True), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2), ("key", "E", 4.0),
+        ("go", 10.0, -0.5), ("go", 7.8, -0.5), ("go", 5.0, -0.3), ("go", 2.6, 0.6), ("go", 0, 0.6),
+        ("go", -1.5, 0.6), ("go", -2.2, 1.9), ("key", "E", 2.0), ("crouch", False),
+        ("go", -1.5, 0.6), ("go", 0, 0.0), ("go", 0, -2.5), ("go", 0, -13.0), ("wait", 4.0)],
+    (3, "complete"): [
+        ("note", "Through the front door crouched, past the hall sensor, the painting when the living room is empty."),
+        ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7), ("go", -1.5, -4), ("go", 0.4, -3.0),
+        ("go", 1.8, -2.6), ("key", "E", 2.0), ("go", 0.4, -3.0), ("go", -1.5, -4), ("go", -1.5, -7),
+        ("go", 3.5, -13.5), ("wait", 4.0)],
+    (3, "fail"): [
+        ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
+        ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
+    (4, "complete"): [
+        ("note", "Wait out the dive and the yard patrol, the watchman from behind, then kitchen and stairs."),
+        ("until", 1.0), ("wait", 14.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8), ("go", 8.3, 6.8), ("key", "E", 4.0),
+        ("go", 7.6, 6.8), ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
+        ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("wait", 4.0)],
+    (5, "complete"): [
+        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the garage."),
+        ("go", -19, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
+        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
+        ("guard", "GalleryGuard", lambda a, b: b[2] < a[2] and b[2] < -2.5),
+        ("go", -12, 2.4), ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
+        ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0), ("go", 12.3, 8.2),
+        ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
+        ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7), ("go", 12.5, 0.7),
+        ("go", 12.9, -2.5), ("go", 12.9, -9.0), ("go", 12.5, -11.0), ("wait", 4.0)],
+    (5, "fail"): [
+        ("note", "Walk up the drive into the guard's arms."),
+        ("go", -8, -16), ("go", 5, -14), ("wait", 15.0)],
+}
+
+
+def main():
+    binary = sys.argv[1]
+    wanted = {int(arg) for arg in sys.argv[2:]}
+    for (level, outcome), plan in PLANS.items():
+        if wanted and level not in wanted:
+            continue
+        run = Run(binary, level)
+        perform(run, plan)
+        summary, log = run.play(run.time)
+        got = summary.get("level", {})
+        expected = "complete" if outcome == "complete" else "failed"
+        path = os.path.join(HERE, f"level{level}-{outcome}.input")
+        with open(path, "w") as file:
+            file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
+                       "play it with housebreak --headless --level {level} --input.\n".replace("{level}", str(level)))
+            file.write(run.text())
+        print(f"level {level} {outcome}: {got.get('outcome')} after {run.time:.1f} s -> {path}")
+        if got.get("outcome") != expected:
+            print(log[-3000:])
+
+
+if __name__ == "__main__":
+    main()
