@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "app/PlayerReach.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -90,7 +91,7 @@ void ContentCheck::CheckRoutes() {
 
 void ContentCheck::CheckReachable() {
     if (spawns_.empty()) return;
-    NavMesh& mesh = NavigationSystem::Get().mesh();
+    PlayerReach reach(NavigationSystem::Get().mesh(), runtime_.scene());
     std::vector<std::pair<const GameObject*, const char*>> targets;
     for (const PickUp* pickUp : runtime_.scene().FindObjectsOfType<PickUp>(true)) targets.emplace_back(&pickUp->gameObject(), "pick-up");
     for (const EndLevelTrigger* end : runtime_.scene().FindObjectsOfType<EndLevelTrigger>(true))
@@ -99,7 +100,7 @@ void ContentCheck::CheckReachable() {
         Vec3 from(spawn.position[0], spawn.position[1], spawn.position[2]);
         for (const auto& [object, kind] : targets) {
             Vec3 to = object->transform().position();
-            if (!mesh.IsReachable(from, to))
+            if (!reach.CanWalk(from, to))
                 Report(object->PathInScene(),
                        fmt::format("the {} at {} cannot be reached on the nav mesh from {}", kind, Where(to), spawn.path));
         }
@@ -120,12 +121,11 @@ void ContentCheck::CheckQuests() {
                                table.levels.size()));
 }
 
-// A key that no pick-up gives is the door's own wiring problem; here, a key that lies where the
-// player cannot walk to it. The door's panel is not part of the nav mesh, so a key behind its
-// own door still counts as reachable: only keys cut off for good are found.
+// A key that no pick-up gives is the door's own wiring problem; here, a key that the player
+// cannot walk to without first going through the door it opens.
 void ContentCheck::CheckDoors() {
     if (spawns_.empty()) return;
-    NavMesh& mesh = NavigationSystem::Get().mesh();
+    PlayerReach reach(NavigationSystem::Get().mesh(), runtime_.scene());
     std::vector<PickUp*> pickUps = runtime_.scene().FindObjectsOfType<PickUp>(true);
     for (const Door* door : runtime_.scene().FindObjectsOfType<Door>(true)) {
         if (door->unlocked || door->itemRequired.empty()) continue;
@@ -137,7 +137,7 @@ void ContentCheck::CheckDoors() {
             Vec3 at = pickUp->transform().position();
             for (const Place& spawn : spawns_)
                 keyReachable = keyReachable ||
-                               mesh.IsReachable(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at);
+                               reach.CanWalk(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at, door);
         }
         if (keyExists && !keyReachable)
             Report(door->gameObject().PathInScene(),

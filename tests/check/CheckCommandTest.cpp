@@ -31,6 +31,18 @@ TEST(CheckCommandTest, ALevelSceneWithEveryKindOfContentFaultNamesEachWithItsObj
     EXPECT_EQ(run.output.find("Route/Near"), std::string::npos) << run.output;
 }
 
+// Closed doors cut the nav mesh, but the player opens them: only the key that lies behind the
+// very door it opens is a fault.
+TEST(CheckCommandTest, ThePlayerWalksThroughDoorsButNotThroughTheDoorAKeyOpens) {
+    ProcessResult run = CheckFixture("Doors.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(Fixture("check/Doors.json").string() +
+                              ": VaultDoor: Door.itemRequired: the key \"Key\" for this locked door cannot be reached"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 1 problems"), std::string::npos) << run.output;
+}
+
 TEST(CheckCommandTest, WhatDoesNotLoadIsNamedByItsJsonPointer) {
     const std::pair<const char*, const char*> cases[] = {
         {"MissingTemplate.json", "/objects/1/template: cannot load asset \"templates/NoSuchGuard.json\""},
