@@ -10,11 +10,13 @@
 #include "flow/EndLevelTrigger.h"
 #include "flow/GameData.h"
 #include "quests/QuestManager.h"
+#include "tutorial/Tutorial.h"
 #include "world/Door.h"
 #include "world/PickUp.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace hb {
@@ -49,6 +51,13 @@ std::vector<std::string> ContentCheck::Run() {
 
 void ContentCheck::Report(const std::string& path, const std::string& what) {
     problems_.push_back(fmt::format("{}: {}: {}", file_, path, what));
+}
+
+// A component copied from a template has no place in this file; its object path stands in.
+void ContentCheck::Report(const Component& component, const std::string& field, const std::string& what) {
+    const std::string& pointer = component.dataPointer();
+    if (pointer.empty()) Report(component.gameObject().PathInScene(), fmt::format("{}: {}", field, what));
+    else Report(fmt::format("{}/{}", pointer, field), fmt::format("{} ({})", what, component.gameObject().PathInScene()));
 }
 
 void ContentCheck::CheckSpawnPoints() {
@@ -134,6 +143,36 @@ void ContentCheck::CheckDoors() {
             Report(door->gameObject().PathInScene(),
                    fmt::format("Door.itemRequired: the key \"{}\" for this locked door cannot be reached from the spawn point",
                                door->itemRequired));
+    }
+}
+
+// The manager starts the step of order 0 and then looks for order + 1 each time: with no 0 the
+// tutorial never begins, at a gap it stops for good, and of two steps with one order it always
+// takes the first registered (the first created). Only steps that will register count: those
+// active and enabled when the scene starts.
+void ContentCheck::CheckTutorialOrder() {
+    std::vector<const Tutorial*> steps;
+    for (const Tutorial* step : runtime_.scene().FindObjectsOfType<Tutorial>()) {
+        if (!step->enabled()) continue;
+        if (step->order < 0) Report(*step, "order", fmt::format("order {} is below 0, so the step never runs", step->order));
+        else steps.push_back(step);
+    }
+    if (steps.empty()) return;
+    std::stable_sort(steps.begin(), steps.end(), [](const Tutorial* a, const Tutorial* b) { return a->order < b->order; });
+    if (steps.front()->order != 0)
+        Report(*steps.front(), "order",
+               fmt::format("no step has order 0, so the tutorial never starts; the lowest order is {}", steps.front()->order));
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const Tutorial& previous = *steps[i - 1];
+        const Tutorial& step = *steps[i];
+        if (step.order == previous.order)
+            Report(step, "order",
+                   fmt::format("order {} repeats that of {}, which is always taken instead", step.order,
+                               previous.gameObject().PathInScene()));
+        else if (step.order > previous.order + 1)
+            Report(step, "order",
+                   fmt::format("order {} follows {}: no step has order {}, so the tutorial stops there", step.order,
+                               previous.order, previous.order + 1));
     }
 }
 
