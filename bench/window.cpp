@@ -1,22 +1,28 @@
-// Frame time of the shipped test level with the player, drawn at 1280 x 720 by the GL renderer on
-// SDL's offscreen driver (Mesa's software rasteriser where there is no GPU): the whole frame, game
-// and drawing, with glFinish so that the drawing is counted. Also the drawing alone. The shadow
-// map is drawn every frame.
+// Frame time of the shipped test level with the player, and of the largest level (the villa's, as
+// the level menu starts it), drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
+// (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
+// glFinish so that the drawing is counted. Also the drawing alone. The shadow map is drawn every
+// frame.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Runtime.h"
+#include "flow/LevelStart.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace hb {
 namespace {
 
-const char* kLevel = "TestRange";
+const char* kTestLevel = "TestRange";
+constexpr int kTestLevelArg = -1;
+constexpr int kLargestLevel = 5;
 
 struct Session {
     std::unique_ptr<Window> window;
@@ -24,7 +30,8 @@ struct Session {
     std::unique_ptr<Runtime> runtime;
     std::string error;
 
-    Session() {
+    // `level` is a level of the save, or kTestLevelArg for the test level.
+    explicit Session(int level = kTestLevelArg) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Log::SetConsoleEnabled(false);
         window = Window::Open(WindowOptions{}, error);
@@ -38,13 +45,18 @@ struct Session {
         runtime->GetSystem<RenderSystem>().backend = renderer.get();
         Screen::SetSize(1280, 720);
         renderer->SetViewport(1280, 720);
-        if (!runtime->LoadSceneNow(kLevel)) error = "cannot load the level";
+        if (level == kTestLevelArg) {
+            if (!runtime->LoadSceneNow(kTestLevel)) error = "cannot load the level";
+            return;
+        }
+        Files::SetPersistentDataPath(std::filesystem::temp_directory_path() / "hb-bench-window");
+        if (!LevelStart::Load(*runtime, level)) error = "cannot start the level";
     }
     bool ready() const { return runtime && error.empty(); }
 };
 
 void BM_WindowFrame(benchmark::State& state) {
-    Session session;
+    Session session(static_cast<int>(state.range(0)));
     if (!session.ready()) {
         state.SkipWithError(session.error.c_str());
         return;
@@ -56,10 +68,10 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["drawn"] = session.renderer->lastStats().drawn;
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_DrawOnly(benchmark::State& state) {
-    Session session;
+    Session session(static_cast<int>(state.range(0)));
     if (!session.ready()) {
         state.SkipWithError(session.error.c_str());
         return;
@@ -70,7 +82,7 @@ void BM_DrawOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace hb
