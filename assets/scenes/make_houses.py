@@ -839,7 +839,9 @@ def villa():
                     reach(5, "Leave", "Leave by the garage", 12.5, -12.5, radius=2.0, dialogue=say(
                         "Out through the garage; the drive is watched."))],
                    ["rifle", "takedown"], 0.012, caught=True,
-                   guards=[walker("GalleryGuard", "armed", "Gallery", paths, linger=18),
+                   guards=[# he starts mid-gallery on his way west, so the long stand at each point
+                           # begins once he is there
+                           guard("GalleryGuard", "armed", "Gallery", (-7, 0, 0.7), linger=18),
                            walker("TerraceGuard", "melee", "Terrace", paths),
                            walker("DriveGuard", "armed", "Drive", paths),
                            walker("LoungeGuard", "melee", "Lounge", paths),
