@@ -39,6 +39,7 @@ void EnemyStatesManager::SetupRagdoll() {
         if (body == rigid.get()) continue;
         Collider* collider = body->GetComponent<Collider>();
         if (collider) collider->isTrigger = true;
+        body->gameObject().SetLayer(GameLayers::kDormantRagdoll);
         body->SetKinematic(true);
         ragdollColliders.emplace_back(collider);
         ragdollRigids.emplace_back(body);
@@ -50,6 +51,8 @@ void EnemyStatesManager::EnableRagdoll() {
     for (const Ref<Collider>& collider : ragdollColliders) {
         if (!collider) continue;
         collider->isTrigger = false;
+        // Live bones fall on the floor and walls, which the dormant layer never meets.
+        collider->gameObject().SetLayer(gameObject().layer());
         if (Rigidbody* body = collider->attachedRigidbody()) {
             body->SetVelocity(Vec3(0.0f));
             body->SetKinematic(false);

@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "app/PlayerReach.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -9,11 +10,13 @@
 #include "flow/EndLevelTrigger.h"
 #include "flow/GameData.h"
 #include "quests/QuestManager.h"
+#include "tutorial/Tutorial.h"
 #include "world/Door.h"
 #include "world/PickUp.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace hb {
@@ -50,6 +53,13 @@ void ContentCheck::Report(const std::string& path, const std::string& what) {
     problems_.push_back(fmt::format("{}: {}: {}", file_, path, what));
 }
 
+// A component copied from a template has no place in this file; its object path stands in.
+void ContentCheck::Report(const Component& component, const std::string& field, const std::string& what) {
+    const std::string& pointer = component.dataPointer();
+    if (pointer.empty()) Report(component.gameObject().PathInScene(), fmt::format("{}: {}", field, what));
+    else Report(fmt::format("{}/{}", pointer, field), fmt::format("{} ({})", what, component.gameObject().PathInScene()));
+}
+
 void ContentCheck::CheckSpawnPoints() {
     std::vector<const GameObject*> found;
     for (const GameObject* root : runtime_.scene().Roots()) CollectSpawnPoints(*root, found);
@@ -81,7 +91,7 @@ void ContentCheck::CheckRoutes() {
 
 void ContentCheck::CheckReachable() {
     if (spawns_.empty()) return;
-    NavMesh& mesh = NavigationSystem::Get().mesh();
+    PlayerReach reach(NavigationSystem::Get().mesh(), runtime_.scene());
     std::vector<std::pair<const GameObject*, const char*>> targets;
     for (const PickUp* pickUp : runtime_.scene().FindObjectsOfType<PickUp>(true)) targets.emplace_back(&pickUp->gameObject(), "pick-up");
     for (const EndLevelTrigger* end : runtime_.scene().FindObjectsOfType<EndLevelTrigger>(true))
@@ -90,7 +100,7 @@ void ContentCheck::CheckReachable() {
         Vec3 from(spawn.position[0], spawn.position[1], spawn.position[2]);
         for (const auto& [object, kind] : targets) {
             Vec3 to = object->transform().position();
-            if (!mesh.IsReachable(from, to))
+            if (!reach.CanWalk(from, to))
                 Report(object->PathInScene(),
                        fmt::format("the {} at {} cannot be reached on the nav mesh from {}", kind, Where(to), spawn.path));
         }
@@ -111,12 +121,11 @@ void ContentCheck::CheckQuests() {
                                table.levels.size()));
 }
 
-// A key that no pick-up gives is the door's own wiring problem; here, a key that lies where the
-// player cannot walk to it. The door's panel is not part of the nav mesh, so a key behind its
-// own door still counts as reachable: only keys cut off for good are found.
+// A key that no pick-up gives is the door's own wiring problem; here, a key that the player
+// cannot walk to without first going through the door it opens.
 void ContentCheck::CheckDoors() {
     if (spawns_.empty()) return;
-    NavMesh& mesh = NavigationSystem::Get().mesh();
+    PlayerReach reach(NavigationSystem::Get().mesh(), runtime_.scene());
     std::vector<PickUp*> pickUps = runtime_.scene().FindObjectsOfType<PickUp>(true);
     for (const Door* door : runtime_.scene().FindObjectsOfType<Door>(true)) {
         if (door->unlocked || door->itemRequired.empty()) continue;
@@ -128,12 +137,42 @@ void ContentCheck::CheckDoors() {
             Vec3 at = pickUp->transform().position();
             for (const Place& spawn : spawns_)
                 keyReachable = keyReachable ||
-                               mesh.IsReachable(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at);
+                               reach.CanWalk(Vec3(spawn.position[0], spawn.position[1], spawn.position[2]), at, door);
         }
         if (keyExists && !keyReachable)
             Report(door->gameObject().PathInScene(),
                    fmt::format("Door.itemRequired: the key \"{}\" for this locked door cannot be reached from the spawn point",
                                door->itemRequired));
+    }
+}
+
+// The manager starts the step of order 0 and then looks for order + 1 each time: with no 0 the
+// tutorial never begins, at a gap it stops for good, and of two steps with one order it always
+// takes the first registered (the first created). Only steps that will register count: those
+// active and enabled when the scene starts.
+void ContentCheck::CheckTutorialOrder() {
+    std::vector<const Tutorial*> steps;
+    for (const Tutorial* step : runtime_.scene().FindObjectsOfType<Tutorial>()) {
+        if (!step->enabled()) continue;
+        if (step->order < 0) Report(*step, "order", fmt::format("order {} is below 0, so the step never runs", step->order));
+        else steps.push_back(step);
+    }
+    if (steps.empty()) return;
+    std::stable_sort(steps.begin(), steps.end(), [](const Tutorial* a, const Tutorial* b) { return a->order < b->order; });
+    if (steps.front()->order != 0)
+        Report(*steps.front(), "order",
+               fmt::format("no step has order 0, so the tutorial never starts; the lowest order is {}", steps.front()->order));
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const Tutorial& previous = *steps[i - 1];
+        const Tutorial& step = *steps[i];
+        if (step.order == previous.order)
+            Report(step, "order",
+                   fmt::format("order {} repeats that of {}, which is always taken instead", step.order,
+                               previous.gameObject().PathInScene()));
+        else if (step.order > previous.order + 1)
+            Report(step, "order",
+                   fmt::format("order {} follows {}: no step has order {}, so the tutorial stops there", step.order,
+                               previous.order, previous.order + 1));
     }
 }
 

@@ -5,13 +5,15 @@
 
 namespace hb {
 
+class Component;
 class Runtime;
 class Scene;
 
 // What `housebreak check` looks for in a scene once it is loaded, beyond what loading and the
 // wiring check report: places the nav mesh does not cover or cannot reach, a quest registry
-// shorter than the level table, a locked door whose key is nowhere to be picked up. Each problem
-// is one line, "<file>: <object path>: <what is wrong>".
+// shorter than the level table, a locked door whose key is nowhere to be picked up, tutorial step
+// orders that do not run 0, 1, 2... Each problem is one line, "<file>: <object path>: <what is
+// wrong>", or "<file>: <JSON pointer>: <what is wrong>" where the file describes the component.
 class ContentCheck {
 public:
     ContentCheck(Runtime& runtime, std::string file);
@@ -29,9 +31,9 @@ private:
     void CheckReachable();
     void CheckQuests();
     void CheckDoors();
-    // Tutorial steps have no component of their own yet; their order check belongs here.
-    void CheckTutorialOrder() {}
+    void CheckTutorialOrder();
     void Report(const std::string& path, const std::string& what);
+    void Report(const Component& component, const std::string& field, const std::string& what);
 
     Runtime& runtime_;
     std::string file_;

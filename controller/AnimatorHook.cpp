@@ -90,15 +90,38 @@ void AnimatorHook::OnAnimatorIK(int) {
     HandleWeights();
     anim->SetLookAtWeight(l_weight, b_weight, 1.0f, 1.0f, 1.0f);
     anim->SetLookAtPosition(states->inp.aimPosition);
-    if (l_h_target) UpdateIK(AvatarIKGoal::LeftHand, *l_h_target, o_h_weight);
+    if (l_h_target) UpdateGripIK(*l_h_target, o_h_weight);
     UpdateIK(AvatarIKGoal::RightHand, *r_h_target, m_h_weight);
 }
 
 void AnimatorHook::UpdateIK(AvatarIKGoal goal, const Transform& target, float weight) {
+    SetGoal(goal, target.position(), target.rotation(), weight);
+}
+
+void AnimatorHook::SetGoal(AvatarIKGoal goal, const Vec3& position, const Quat& rotation, float weight) {
     anim->SetIKPositionWeight(goal, weight);
     anim->SetIKRotationWeight(goal, weight);
-    anim->SetIKPosition(goal, target.position());
-    anim->SetIKRotation(goal, target.rotation());
+    anim->SetIKPosition(goal, position);
+    anim->SetIKRotation(goal, rotation);
+}
+
+// The goals are solved on the pose as it stands, but the grip rides on the weapon in the right
+// hand, which the right hand's own goal is about to move (by 0.4 m when the aim raises a lowered
+// arm). The left hand goes where the grip will be once the right hand is on its target.
+void AnimatorHook::UpdateGripIK(const Transform& grip, float weight) {
+    Vec3 position = grip.position();
+    Quat rotation = grip.rotation();
+    const Transform* hand = anim->GetBoneTransform(HumanBodyBones::RightHand);
+    if (hand && grip.IsChildOf(*hand) && m_h_weight > 0.0f) {
+        Quat intoHand = glm::inverse(hand->rotation());
+        Vec3 offset = intoHand * (position - hand->position());
+        Quat turn = intoHand * rotation;
+        Vec3 handPosition = glm::mix(hand->position(), r_h_target->position(), m_h_weight);
+        Quat handRotation = glm::slerp(hand->rotation(), r_h_target->rotation(), m_h_weight);
+        position = handPosition + handRotation * offset;
+        rotation = handRotation * turn;
+    }
+    SetGoal(AvatarIKGoal::LeftHand, position, rotation, weight);
 }
 
 void AnimatorHook::EquipWeapon(const std::shared_ptr<RuntimeWeapon>& rw) {

@@ -75,6 +75,8 @@ public:
 
 private:
     void HandleInteractingVelocity();
+    void UpdateGripIK(const Transform& grip, float weight);
+    void SetGoal(AvatarIKGoal goal, const Vec3& position, const Quat& rotation, float weight);
 };
 
 }  // namespace hb

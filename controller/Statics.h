@@ -9,9 +9,18 @@ namespace hb {
 // The layers the game's code relies on, by the names the build list gives them
 // (assets/build.json, "layers"; a test holds the two together).
 struct GameLayers {
+    // "Ignore Raycast": the volumes in which the player can use something (pick-ups, doors,
+    // zones, sensors); the player's body enters them, but no shot, probe or step ray stops at them.
+    static constexpr int kIgnoreRaycast = 2;
     static constexpr int kPlayer = 8;    // "Player": shots pass through it; the player's ground check too
     static constexpr int kNoGround = 9;  // "NoGround": no ground check stands on it
     static constexpr int kController = 11;  // "Controller": the player's foot triggers
+    // "Sight": a guard's perception volume; it meets only the player's layer and no shot,
+    // take-down probe or ground check meets it.
+    static constexpr int kSight = 12;
+    // "DormantRagdoll": a living guard's bones (kinematic triggers), which meet no layer and are
+    // found only by queries (shots); the bones of a dead guard take the guard's layer.
+    static constexpr int kDormantRagdoll = 13;
 };
 
 // The controller's name table: input names, animation-parameter identifiers, the player's tag
@@ -41,8 +50,9 @@ struct Statics {
     int attackHash;
     int groundedHash;
 
-    // Every layer but 8: what a gunshot ray can hit.
-    LayerMask shootLayer = LayerMask::AllExcept({GameLayers::kPlayer});
+    // Every layer but the player's, the guards' sight volumes and the use volumes: what a gunshot
+    // ray can hit.
+    LayerMask shootLayer = LayerMask::AllExcept({GameLayers::kIgnoreRaycast, GameLayers::kPlayer, GameLayers::kSight});
 
 private:
     Statics();

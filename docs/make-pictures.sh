@@ -47,3 +47,10 @@ for form in desktop phone; do
     hud $form-notification 1.0 '0.2 click "Debug/Hide"\n0.3 click "Debug/Notify"\n0.45 click "Debug/Small"\n' "$size" "$extra"
     hud $form-damage 0.75 '0.2 click "Debug/Hide"\n0.6 click "Debug/Hurt"\n' "$size" "$extra"
 done
+# The briefing's dialogue, open from the start: at the bottom centre on a desktop, and on a phone
+# at the top, clear of the touch controls.
+printf '%b' '0.0 axis Vertical 0\n' > "$scripts/dialogue.txt"
+"$game" --scene tests/fixtures/hud/DialoguePicture.json --width 1280 --height 720 \
+    --screenshot docs/hud-desktop-dialogue.png --after 1.0 --input "$scripts/dialogue.txt" > /dev/null
+"$game" --scene tests/fixtures/hud/DialoguePicture.json --width 2400 --height 1080 --platform phone \
+    --screenshot docs/hud-phone-dialogue.png --after 1.0 --input "$scripts/dialogue.txt" > /dev/null

@@ -34,7 +34,7 @@ bool KeyShortcut::ButtonIsOnTop() const {
     UISystem* ui = Runtime::Current().FindSystem<UISystem>();
     if (!ui) return false;
     for (const UiNode& node : UiTree::Collect(scene(), Screen::width(), Screen::height()))
-        if (node.object == &gameObject()) return ui->ControlAt(node.rect.center()) == GetComponent<Button>();
+        if (node.object == &gameObject()) return ui->ControlAt(node.ScreenCenter()) == GetComponent<Button>();
     return false;
 }
 

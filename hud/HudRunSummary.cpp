@@ -22,6 +22,13 @@ namespace {
 
 nlohmann::json TextOrNull(const Text* text) { return text ? nlohmann::json(text->text) : nlohmann::json(); }
 
+// The failure text may sit on a panel that only shows once the level has failed; until then the
+// player reads nothing there.
+nlohmann::json ShownText(const Text* text) {
+    if (!text) return nullptr;
+    return text->gameObject().activeInHierarchy() ? text->text : std::string();
+}
+
 template <class Kind>
 nlohmann::json Lines(const std::vector<Ref<Kind>>& stack) {
     nlohmann::json lines = nlohmann::json::array();
@@ -46,7 +53,7 @@ std::optional<nlohmann::json> HudSection(Scene& scene) {
     nlohmann::json section{{"alarm", TextOrNull(hud->alaramTxt.get())},
                            {"interaction", offered ? TextOrNull(hud->interactText.get()) : nlohmann::json()},
                            {"instruction", Instruction(*hud)},
-                           {"failed", TextOrNull(hud->lvlFailedTxt.get())},
+                           {"failed", ShownText(hud->lvlFailedTxt.get())},
                            {"damageAlpha", damage}};
     if (const SightReport* sight = scene.FindObjectOfType<SightReport>()) section["seenBy"] = TextOrNull(sight->seenTxt.get());
     if (const NotificationManager* notes = scene.FindObjectOfType<NotificationManager>())

@@ -305,12 +305,6 @@ def quests(missions, levels=None):
             "children": children}
 
 
-def hud():
-    # The quests write their failure text into the failed panel's reason line.
-    return {"name": "Hud", "template": "templates/PlayerHud.json",
-            "overrides": {"": {"PlayerCanvas": {"lvlFailedTxt": "LevelUI/FailedPanel/Reason"}}}}
-
-
 def skydive(x, z):
     """The dive a quest may start with; it comes down over (x, z) and hands over to the player."""
     return {"name": "Skydive", "template": "templates/Skydive.json", "active": False, "position": [x, 70, z],
@@ -320,10 +314,12 @@ def skydive(x, z):
 def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, levels=None, dive=None):
     x, z = spawn
     objects = geometry + [
-        # The player's death stops its input and fails the level.
+        # The player's death stops its input and fails the level; the HUD the player brings writes
+        # the quests' failure text into the failed panel's reason line.
         {"name": "Player", "template": "templates/Player.json", "position": [x, 0, z],
          "overrides": {"": {"Health": {"OnDeath": [call("Controls", "InputHandler", "DisablePlayerInput"),
-                                                   call("Level", "LevelManager", "LevelFailed")]}}}},
+                                                   call("Level", "LevelManager", "LevelFailed")]}},
+                       "Hud": {"PlayerCanvas": {"lvlFailedTxt": "LevelUI/FailedPanel/Reason"}}}},
         {"name": "CameraRig", "template": "templates/CameraRig.json", "position": [x, 0, z]},
         {"name": "Controls", "components": [
             {"type": "InputHandler", "camHolder": "CameraRig", "states": "Player"},
@@ -343,8 +339,6 @@ def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, le
             "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
         quests(missions, levels),
     ]
-    if levels:
-        objects.append(hud())
     if dive:
         # The player waits inactive: a quest without a dive wakes it, the dive hands over to it.
         by_name = {item["name"]: item for item in objects}

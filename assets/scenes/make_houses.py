@@ -441,7 +441,7 @@ def cottage():
                         door("StudyDoor", 4.8, 4.6, "LockedDoor", door_id="Study"),
                         door("ShedDoor", 10.6, 6.4, door_id="Shed")]),
         group("Items", [thing("Key", "KeyPickUp", -1.0, 6.7, turn=270),
-                        thing("Jewellery", "JewelleryBoxPickUp", -6.2, 7.3),
+                        thing("Jewellery", "JewelleryBoxPickUp", -5.9, 8.3),
                         thing("Cash", "CashPickUp", 6.0, 5.4),
                         thing("Painting", "PaintingPickUp", -2.2, 2.4),
                         thing("Baton", "BatonPickUp", 11.6, 8.0),

@@ -105,6 +105,7 @@ void ObjectReader::ReadComponents(const Json& list, GameObject& object) {
             if (type->IsAbstract()) context_.Fail(fmt::format("component \"{}\" is abstract", type->name));
         }
         Component* component = object.AddComponent(*type);
+        component->SetDataPointer(context_.Pointer());
         Json fields = description;
         fields.erase("type");
         if (fields.contains("enabled")) {

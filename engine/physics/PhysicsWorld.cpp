@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include "engine/physics/Joint.h"
+#include "engine/scene/Layers.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <bit>
 
 #include <algorithm>
 
@@ -27,9 +30,27 @@ void SkipTriggers(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 }  // namespace
 
+bool PhysicsWorld::Impl::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    auto layersOf = [](const btBroadphaseProxy& proxy) {
+        return static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex());
+    };
+    uint32_t layersA = layersOf(*a);
+    uint32_t layersB = layersOf(*b);
+    if (layersA == ~0u || layersB == ~0u) return layersA && layersB;
+    for (; layersA; layersA &= layersA - 1)
+        if (Layers::CollisionMask(std::countr_zero(layersA)) & layersB) return true;
+    return false;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : world(owner) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&layerFilter);
     dispatcher.setNearCallback(SkipTriggers);
+    // The side trees find no pairs, so a moved box needs no search of the trees for new ones.
+    quietBroadphase.m_deferedcollide = true;
+    sideTriggerBroadphase.m_deferedcollide = true;
     dynamics.setGravity(ToBt(owner.gravity_));
     // Static colliders are refreshed by hand when they move; the rest keep their boxes current.
     dynamics.setForceUpdateAllAabbs(false);
@@ -41,7 +62,7 @@ PhysicsWorld::Impl::~Impl() {
         joint->joint->world_ = nullptr;
     }
     for (auto& entry : colliders) {
-        if (entry->object) dynamics.removeCollisionObject(entry->object.get());
+        if (entry->object) RemoveObject(*entry);
         entry->collider->world_ = nullptr;
     }
     for (auto& entry : bodies) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace hb {
@@ -70,6 +71,8 @@ struct PhysicsWorld::Impl {
         ColliderShape shapeInBody;   // body parts: in the body's transform frame
         Transform* parent = nullptr;
         bool trigger = false;
+        int layer = 0;
+        bool quiet = false;  // in a side tree, out of Bullet's pair finding
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
@@ -107,6 +110,7 @@ struct PhysicsWorld::Impl {
         btTransform frameInA;    // in each body's transform frame (before the centre of mass shift)
         btTransform frameInB;
         bool reported = false;
+        bool inWorld = false;  // only while it can move something
     };
 
     using PairKey = std::pair<uint64_t, uint64_t>;
@@ -119,6 +123,14 @@ struct PhysicsWorld::Impl {
         bool enter;
         Pair pair;
         PairKey key;
+    };
+
+    // Keeps pairs of layers that never meet (Layers' collision table) out of the pair cache, so
+    // that they reach neither the narrow phase nor trigger judging. It reads each object's
+    // layers as bits from its user index (-1, every layer, for objects of no collider).
+    struct SideTriggerFinder;
+    struct LayerFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
     explicit Impl(PhysicsWorld& owner);
@@ -142,6 +154,9 @@ struct PhysicsWorld::Impl {
     void Detach(ColliderEntry& entry);
     void Attach(ColliderEntry& entry, Role role, BodyEntry* body);
     void PlaceObject(ColliderEntry& entry, const ColliderShape& shape);
+    void AddObject(ColliderEntry& entry, int group, int mask);
+    void RemoveObject(ColliderEntry& entry);
+    void UpdateObjectBounds(ColliderEntry& entry);
     void RefreshCollider(ColliderEntry& entry);
     void RefreshPart(ColliderEntry& entry, bool sameParameters);
     void RefreshObject(ColliderEntry& entry, bool sameParameters);
@@ -154,6 +169,7 @@ struct PhysicsWorld::Impl {
     void UpdatePartShapes(BodyEntry& entry);
     void BuildJoints();
     bool BuildJoint(JointEntry& entry);
+    void PlaceJoints();
     void UpdateJointFrames(BodyEntry& body);
     btTransform TransformPose(const BodyEntry& entry) const;
 
@@ -162,7 +178,10 @@ struct PhysicsWorld::Impl {
     void ApplyDragAndForces(float seconds);
     void WriteBack();
     void JudgeTriggers();
-    void CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching);
+    void CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
+                         std::set<PairKey>& touching);
+    void CollectSideTouching(std::set<PairKey>& touching);
+    static bool BelongsInSideTree(Role role, int layer);
     bool Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const;
     bool Unheard(const ColliderEntry& entry) const;
     void Deliver(const std::vector<TriggerEvent>& events);
@@ -187,6 +206,21 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairs;
+    LayerFilter layerFilter;
+    // Colliders on a layer that meets no layer (a living guard's bones) only answer queries, and
+    // triggers on a layer that meets only a few sparse layers (a guard's sight volume meets only
+    // the player) are judged against those layers' objects one by one. Both live in a tree of
+    // their own that never looks for pairs, so that however many there are and however they
+    // move, nothing else in the world meets them on its way.
+    // Solids and triggers apart, so that a query that ignores triggers walks no trigger volume.
+    btNullPairCache quietPairs;
+    btDbvtBroadphase quietBroadphase{&quietPairs};
+    btNullPairCache sideTriggerPairs;
+    btDbvtBroadphase sideTriggerBroadphase{&sideTriggerPairs};
+    btDbvtBroadphase& SideTree(const ColliderEntry& entry) {
+        return entry.role == Role::Trigger ? sideTriggerBroadphase : quietBroadphase;
+    }
+    bool QueriesHitTriggers(QueryTriggerInteraction triggers) const;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 

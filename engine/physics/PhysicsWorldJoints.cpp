@@ -51,7 +51,8 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& joint) {
 }
 
 void PhysicsWorld::Impl::DropConstraint(JointEntry& joint) {
-    if (joint.constraint) dynamics.removeConstraint(joint.constraint.get());
+    if (joint.inWorld) dynamics.removeConstraint(joint.constraint.get());
+    joint.inWorld = false;
     joint.constraint.reset();
     joint.a = nullptr;
     joint.b = nullptr;
@@ -104,8 +105,22 @@ bool PhysicsWorld::Impl::BuildJoint(JointEntry& entry) {
         if (hinge && hinge->useLimits) made->setLimit(hinge->minLimit * kDegrees, hinge->maxLimit * kDegrees);
         entry.constraint = std::move(made);
     }
-    dynamics.addConstraint(entry.constraint.get(), !joint.enableCollision);
     return true;
+}
+
+// A joint between bodies that cannot move (kinematic ones, or one and the world) does nothing, so
+// it stays out of the world: Bullet's solver looks through every joint outside an island for each
+// island, and a field of guards holds thousands of dormant ragdoll joints.
+void PhysicsWorld::Impl::PlaceJoints() {
+    auto movable = [](const BodyEntry* body) { return body && body->inWorld && !body->kinematic.value_or(false); };
+    for (auto& entry : joints) {
+        if (!entry->constraint) continue;
+        bool wanted = movable(entry->a) || movable(entry->b);
+        if (wanted == entry->inWorld) continue;
+        if (wanted) dynamics.addConstraint(entry->constraint.get(), !entry->joint->enableCollision);
+        else dynamics.removeConstraint(entry->constraint.get());
+        entry->inWorld = wanted;
+    }
 }
 
 void PhysicsWorld::Impl::UpdateJointFrames(BodyEntry& body) {

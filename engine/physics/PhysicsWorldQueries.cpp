@@ -43,7 +43,10 @@ struct BoxVisitor : btBroadphaseAabbCallback {
 
 bool PhysicsWorld::Impl::Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const {
     if (entry.role == Role::None || !mask.Contains(entry.collider->gameObject().layer())) return false;
-    if (entry.role != Role::Trigger) return true;
+    return entry.role != Role::Trigger || QueriesHitTriggers(triggers);
+}
+
+bool PhysicsWorld::Impl::QueriesHitTriggers(QueryTriggerInteraction triggers) const {
     if (triggers == QueryTriggerInteraction::UseGlobal) return world.queriesHitTriggers_;
     return triggers == QueryTriggerInteraction::Collide;
 }
@@ -67,6 +70,8 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     };
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+    quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+    if (QueriesHitTriggers(triggers)) sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
 template <class OnOverlap>
@@ -82,6 +87,9 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     };
     BoxVisitor visitor(onObject);
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    if (QueriesHitTriggers(triggers))
+        sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------

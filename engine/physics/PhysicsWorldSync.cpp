@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace hb {
 
@@ -95,6 +97,7 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
     for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
     retiredShapes.clear();
     BuildJoints();
+    PlaceJoints();
 }
 
 void PhysicsWorld::Impl::ApplyMoves() {
@@ -111,10 +114,12 @@ void PhysicsWorld::Impl::ApplyMoves() {
     }
 }
 
-// Parents and trigger flags are watched rather than announced: a changed one re-homes colliders.
+// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes colliders.
 void PhysicsWorld::Impl::DetectStructureChanges() {
     for (auto& entry : colliders) {
-        if (entry->parent != entry->collider->transform().parent() || entry->trigger != entry->collider->isTrigger) {
+        const Collider& collider = *entry->collider;
+        if (entry->parent != collider.transform().parent() || entry->trigger != collider.isTrigger ||
+            entry->layer != collider.gameObject().layer()) {
             structureDirty = true;
             return;
         }
@@ -129,7 +134,10 @@ void PhysicsWorld::Impl::ResolveStructure() {
         Role role = collider.isTrigger ? Role::Trigger : body ? Role::BodyPart : Role::Static;
         entry->parent = collider.transform().parent();
         entry->trigger = collider.isTrigger;
-        if (role == entry->role && body == entry->body) continue;
+        // Bullet asks the layer filter only when a pair forms: a collider on a new layer goes
+        // out of the world and in again.
+        bool sameLayer = entry->layer == collider.gameObject().layer();
+        if (role == entry->role && body == entry->body && sameLayer) continue;
         Detach(*entry);
         Attach(*entry, role, body);
     }
@@ -145,7 +153,7 @@ void PhysicsWorld::Impl::ResolveStructure() {
 }
 
 void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
-    if (entry.object) dynamics.removeCollisionObject(entry.object.get());
+    if (entry.object) RemoveObject(entry);
     entry.object.reset();
     if (entry.role == Role::BodyPart && entry.body) {
         std::erase(entry.body->parts, &entry);
@@ -157,6 +165,7 @@ void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
 
 void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body) {
     entry.role = role;
+    entry.layer = entry.collider->gameObject().layer();
     entry.body = body;
     entry.material = entry.collider->sharedMaterial.get();
     ColliderShape shape = entry.collider->worldShape();
@@ -183,19 +192,64 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     }
     entry.object->setCollisionShape(entry.shape.get());
     entry.object->setUserPointer(&entry.owner);
+    entry.object->setUserIndex(static_cast<int>(1u << entry.layer));
     entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
     if (role == Role::Static) {
-        dynamics.addCollisionObject(entry.object.get(), kStaticGroup, kDynamicGroup | kKinematicGroup | kTriggerGroup);
+        AddObject(entry, kStaticGroup, kDynamicGroup | kKinematicGroup | kTriggerGroup);
     } else {
         // A trigger without a body meets only bodies and other triggers.
-        int mask = body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup;
-        dynamics.addCollisionObject(entry.object.get(), kTriggerGroup, mask);
+        AddObject(entry, kTriggerGroup, body ? kAllGroups : kDynamicGroup | kKinematicGroup | kTriggerGroup);
     }
-    // Bullet pads boxes by the contact threshold only when it updates them; queries that graze a
-    // face rely on the padding. Asleep, the object is left alone by the world's own updates: it
-    // is updated here whenever it moves.
-    dynamics.updateSingleAabb(entry.object.get());
+    // Asleep, the object is left alone by the world's own updates: it is updated here whenever it
+    // moves.
+    UpdateObjectBounds(entry);
     entry.object->setActivationState(ISLAND_SLEEPING);
+}
+
+// A trigger's partners are looked up in the side tree one by one after each step, which pays
+// while the layers it meets hold few objects: at most two, and not Default, where most things are.
+bool PhysicsWorld::Impl::BelongsInSideTree(Role role, int layer) {
+    constexpr int kFewLayers = 2;
+    uint32_t meets = Layers::CollisionMask(layer);
+    if (meets == 0) return true;
+    return role == Role::Trigger && std::popcount(meets) <= kFewLayers && !(meets & 1u << Layers::kDefault);
+}
+
+void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
+    btCollisionObject& object = *entry.object;
+    entry.quiet = BelongsInSideTree(entry.role, entry.layer);
+    if (!entry.quiet) {
+        dynamics.addCollisionObject(&object, group, mask);
+        return;
+    }
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.setBroadphaseHandle(SideTree(entry).createProxy(low, high, object.getCollisionShape()->getShapeType(),
+                                                           &object, group, mask, &dispatcher));
+}
+
+void PhysicsWorld::Impl::RemoveObject(ColliderEntry& entry) {
+    btCollisionObject& object = *entry.object;
+    if (!entry.quiet) {
+        dynamics.removeCollisionObject(&object);
+        return;
+    }
+    SideTree(entry).destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+}
+
+// Bullet pads boxes by the contact threshold only when it updates them; queries that graze a face
+// rely on the padding, in both trees.
+void PhysicsWorld::Impl::UpdateObjectBounds(ColliderEntry& entry) {
+    btCollisionObject& object = *entry.object;
+    if (!entry.quiet) {
+        dynamics.updateSingleAabb(&object);
+        return;
+    }
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    btVector3 padding(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    SideTree(entry).setAabb(object.getBroadphaseHandle(), low - padding, high + padding, &dispatcher);
 }
 
 void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& shape) {
@@ -205,7 +259,7 @@ void PhysicsWorld::Impl::PlaceObject(ColliderEntry& entry, const ColliderShape& 
         entry.object->setCollisionShape(entry.shape.get());
     }
     entry.object->setWorldTransform(Pose(shape.center, shape.rotation));
-    dynamics.updateSingleAabb(entry.object.get());
+    UpdateObjectBounds(entry);
     entry.worldShape = shape;
 }
 
@@ -322,9 +376,15 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
     bool kinematic = entry.kinematic.value_or(false);
     int group = kinematic ? kKinematicGroup : kDynamicGroup;
     int mask = kinematic ? kDynamicGroup | kTriggerGroup : kAllGroups;
+    uint32_t layers = 0;
+    for (const ColliderEntry* part : entry.parts) layers |= 1u << part->layer;
+    entry.body->setUserIndex(static_cast<int>(layers));
     entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     dynamics.addRigidBody(entry.body.get(), group, mask);
     entry.inWorld = true;
+    // A kinematic body without a solid collider (a living guard's bone) touches nothing and
+    // drives nothing: Bullet leaves it out of its box updates and its islands.
+    if (kinematic) entry.body->forceActivationState(entry.parts.empty() ? DISABLE_SIMULATION : DISABLE_DEACTIVATION);
 }
 
 // The body's shape is a compound of its solid colliders around their common centre of mass
@@ -387,7 +447,8 @@ void PhysicsWorld::Impl::PlaceBody(BodyEntry& entry, bool teleport) {
     if (teleport) entry.body->setInterpolationWorldTransform(pose);
     if (!entry.kinematic.value_or(false)) entry.body->activate(true);
     entry.placed = true;
-    if (entry.inWorld) dynamics.updateSingleAabb(entry.body.get());
+    bool idle = entry.body->getActivationState() == DISABLE_SIMULATION;
+    if (entry.inWorld && !idle) dynamics.updateSingleAabb(entry.body.get());
 }
 
 void PhysicsWorld::Impl::UpdatePartShapes(BodyEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Joint.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 
 namespace hb {
 
@@ -28,15 +29,38 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+// The side tree's triggers whose boxes meet a seeker's and which the pair filter lets meet it.
+struct PhysicsWorld::Impl::SideTriggerFinder : btBroadphaseAabbCallback {
+    SideTriggerFinder(const Impl& impl, btBroadphaseProxy& seekerProxy) : world(impl), seeker(seekerProxy) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* owner = static_cast<const Owner*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        if (proxy == &seeker || !owner || !owner->collider || owner->collider->role != Role::Trigger) return true;
+        if (world.layerFilter.needBroadphaseCollision(const_cast<btBroadphaseProxy*>(proxy), &seeker))
+            found.push_back(owner->collider);
+        return true;
+    }
+    const Impl& world;
+    btBroadphaseProxy& seeker;
+    std::vector<ColliderEntry*> found;
+};
+
 void PhysicsWorld::Impl::JudgeTriggers() {
     for (auto& entry : colliders)
         if (entry->role == Role::Trigger) RefreshCollider(*entry);
     retiredShapes.clear();
+    // What Bullet's own pair search would do for the tree's shape, a little each step.
+    quietBroadphase.m_sets[0].optimizeIncremental(1);
+    sideTriggerBroadphase.m_sets[0].optimizeIncremental(1);
     dynamics.computeOverlappingPairs();
 
     std::set<PairKey> touching;
-    for (auto& entry : colliders)
-        if (entry->role == Role::Trigger) CollectTouching(*entry, touching);
+    for (auto& entry : colliders) {
+        if (entry->role != Role::Trigger || entry->quiet) continue;
+        const auto& overlapping = btGhostObject::upcast(entry->object.get())->getOverlappingPairs();
+        if (overlapping.size() == 0) continue;
+        CollectTouching(*entry, {&overlapping[0], static_cast<size_t>(overlapping.size())}, touching);
+    }
+    CollectSideTouching(touching);
 
     std::vector<TriggerEvent> events;
     for (auto it = pairs.begin(); it != pairs.end();) {
@@ -75,14 +99,15 @@ bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
     return silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
 }
 
-void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKey>& touching) {
-    auto* ghost = btGhostObject::upcast(trigger.object.get());
+void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
+                                         std::set<PairKey>& touching) {
+    if (candidates.empty()) return;
+    btCollisionObject* ghost = trigger.object.get();
     bool triggerUnheard = Unheard(trigger);
     auto counts = [&](const ColliderEntry& other) {
         return Eligible(trigger, other) && !(triggerUnheard && Unheard(other));
     };
-    for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
-        btCollisionObject* object = ghost->getOverlappingObject(i);
+    for (btCollisionObject* object : candidates) {
         bool any = false;
         ForEachCollider(object, [&](ColliderEntry& other) { any = any || counts(other); });
         if (!any) continue;
@@ -97,6 +122,35 @@ void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::set<PairKe
             if (touches && counts(other))
                 touching.insert({std::min(trigger.serial, other.serial), std::max(trigger.serial, other.serial)});
         });
+    }
+}
+
+// Triggers in the side tree meet only a few sparse layers, so the world's objects on those layers
+// (and side triggers on them) look for them there instead, with the pair filter Bullet would have
+// used. Each pair is offered to both sides; the older trigger judges it, as in the shared tree.
+void PhysicsWorld::Impl::CollectSideTouching(std::set<PairKey>& touching) {
+    uint32_t met = 0;
+    std::vector<btCollisionObject*> seekers;
+    for (auto& entry : colliders)
+        if (entry->quiet && entry->role == Role::Trigger) met |= Layers::CollisionMask(entry->layer);
+    if (met == 0) return;
+    const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (static_cast<uint32_t>(objects[i]->getUserIndex()) & met) seekers.push_back(objects[i]);
+    for (auto& entry : colliders)
+        if (entry->quiet && entry->role == Role::Trigger && (met & 1u << entry->layer)) seekers.push_back(entry->object.get());
+
+    for (btCollisionObject* seeker : seekers) {
+        btBroadphaseProxy* proxy = seeker->getBroadphaseHandle();
+        SideTriggerFinder finder(*this, *proxy);
+        sideTriggerBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
+        for (ColliderEntry* trigger : finder.found) {
+            btCollisionObject* triggerObject = trigger->object.get();
+            CollectTouching(*trigger, {&seeker, 1}, touching);
+            if (auto* owner = static_cast<const Owner*>(seeker->getUserPointer());
+                owner && owner->collider && owner->collider->role == Role::Trigger)
+                CollectTouching(*owner->collider, {&triggerObject, 1}, touching);
+        }
     }
 }
 

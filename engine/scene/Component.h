@@ -75,6 +75,12 @@ public:
     void CancelInvoke(std::string_view key);
     bool IsInvoking(std::string_view key) const;
 
+    // Where the scene file that placed this component describes it ("/objects/3/components/0"),
+    // so that checks run after loading can point into the file; empty for a component made at run
+    // time or copied from a template.
+    const std::string& dataPointer() const { return dataPointer_; }
+    void SetDataPointer(std::string pointer) { dataPointer_ = std::move(pointer); }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -93,6 +99,7 @@ private:
     bool animatorMoveDeclined_ = false;
     int taskCount_ = 0;
     size_t sceneIndex_ = 0;
+    std::string dataPointer_;
 };
 
 }  // namespace hb

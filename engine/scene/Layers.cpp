@@ -2,6 +2,8 @@
 
 #include "engine/data/Codec.h"
 
+#include <array>
+
 namespace hb {
 
 namespace {
@@ -10,7 +12,43 @@ std::map<std::string, int>& Names() {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
     return names;
 }
+
+std::array<uint32_t, Layers::kCount>& CollisionMasks() {
+    static std::array<uint32_t, Layers::kCount> masks = [] {
+        std::array<uint32_t, Layers::kCount> all{};
+        all.fill(~0u);
+        return all;
+    }();
+    return masks;
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
 }  // namespace
+
+void Layers::ConfigureCollisions(const std::vector<IgnoredCollision>& ignored) {
+    CollisionMasks().fill(~0u);
+    for (const auto& [layer, others] : ignored)
+        for (int other = 0; other < kCount; ++other)
+            if (others & (1u << other)) IgnoreLayerCollision(layer, other);
+}
+
+void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (!ValidLayer(a) || !ValidLayer(b)) return;
+    auto& masks = CollisionMasks();
+    if (ignore) {
+        masks[a] &= ~(1u << b);
+        masks[b] &= ~(1u << a);
+    } else {
+        masks[a] |= 1u << b;
+        masks[b] |= 1u << a;
+    }
+}
+
+bool Layers::GetIgnoreLayerCollision(int a, int b) {
+    return ValidLayer(a) && ValidLayer(b) && !(CollisionMasks()[a] & (1u << b));
+}
+
+uint32_t Layers::CollisionMask(int layer) { return ValidLayer(layer) ? CollisionMasks()[layer] : ~0u; }
 
 void Layers::Configure(const std::map<std::string, int>& projectNames) {
     for (const auto& [name, layer] : projectNames)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hb {
 
@@ -15,6 +17,7 @@ class ReadContext;
 class Layers {
 public:
     static constexpr int kCount = 32;
+    static constexpr int kDefault = 0;
 
     static void Configure(const std::map<std::string, int>& projectNames);
     // -1 when no layer has that name.
@@ -22,6 +25,17 @@ public:
     static std::string LayerToName(int layer);
     // A layer number or name in a data file.
     static int Read(const nlohmann::json& value, ReadContext& context);
+
+    // Which layers meet in the physics world (contacts and trigger calls); every pair meets
+    // unless ignored. Queries (rays, overlaps) go by their own masks and are not affected.
+    // Each entry ignores one layer against every layer in a mask. The physics world reads the
+    // table when pairs form, so it is set before a scene's colliders exist.
+    using IgnoredCollision = std::pair<int, uint32_t>;
+    static void ConfigureCollisions(const std::vector<IgnoredCollision>& ignored);
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+    // The layers that `layer` meets, as bits.
+    static uint32_t CollisionMask(int layer);
 };
 
 }  // namespace hb

@@ -23,7 +23,9 @@ std::vector<Component*> SnapshotComponents(const GameObject& object) {
 
 }  // namespace
 
-Scene::Scene(Mode mode) : mode_(mode), settings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+Scene::Scene(Mode mode) : mode_(mode), settings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
+    ++population_;
+}
 
 Scene::~Scene() {
     // Tear-down at exit: no callbacks, only release, children before parents do not matter
@@ -47,6 +49,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Track(Component& component) {
+    ++population_;
     component.sceneIndex_ = components_.size();
     components_.push_back(&component);
 }
@@ -80,6 +83,7 @@ void Scene::WakeComponent(Component& component) {
 }
 
 void Scene::OnActivated(GameObject& object) {
+    ++population_;
     for (Component* component : SnapshotComponents(object)) {
         if (!object.activeInHierarchy()) return;
         WakeComponent(*component);

@@ -4,6 +4,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
+#include <cstdint>
+
 namespace hb {
 
 // The four ways a scene singleton's class-wide Instance works. Each keeps a Ref, so an instance
@@ -41,12 +43,18 @@ private:
     static inline Ref<T> instance_;
 };
 
-// Searched in the scene on first use and cached; searched again once the cached one is gone.
+// Searched in the scene on first use and cached; searched again once the cached one is gone. A
+// search that finds none is not repeated until the scenes' population changes, so that asking
+// every frame for something a level lacks costs nothing.
 template <class T>
 class CachedInstance {
 public:
     static T* Get() {
-        if (!instance_) instance_ = FindObjectOfType<T>();
+        if (instance_) return instance_.get();
+        Miss now{&ActiveWorld(), Scene::Population()};
+        if (missed_ == now) return nullptr;
+        instance_ = FindObjectOfType<T>();
+        missed_ = instance_ ? Miss{} : now;
         return instance_.get();
     }
     // The same, logging `missing` as an error line when the scene has none.
@@ -58,6 +66,12 @@ public:
 
 private:
     static inline Ref<T> instance_;
+    struct Miss {
+        const Scene* scene = nullptr;
+        uint64_t population = 0;
+        bool operator==(const Miss&) const = default;
+    };
+    static inline Miss missed_;
 };
 
 // Searched in the scene on every use.

@@ -31,6 +31,7 @@ Runtime::Runtime(Options options)
     if (auto list = BuildList::Load(options_.assetsRoot, error)) {
         buildList_ = std::move(*list);
         Layers::Configure(buildList_.layers());
+        Layers::ConfigureCollisions(buildList_.ignoredCollisions());
     } else {
         Log::Error(error);
     }

@@ -41,7 +41,7 @@ void UISystem::HandleScripted(const ScriptedPointerAction& action) {
                        action.control);
             return;
         }
-        point = node->rect.center();
+        point = node->ScreenCenter();
     }
     Handle({PointerEvent::Kind::Down, kScriptedPointer, point});
     Refresh();
@@ -50,7 +50,7 @@ void UISystem::HandleScripted(const ScriptedPointerAction& action) {
 
 const UiNode* UISystem::HitAt(const Vec2& point) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
-        if (!it->blocksRaycasts || !it->rect.Contains(point)) continue;
+        if (!it->blocksRaycasts || !it->Contains(point)) continue;
         const Graphic* graphic = it->object->GetComponent<Graphic>();
         if (graphic && graphic->enabled() && graphic->raycastTarget) return &*it;
     }
@@ -95,14 +95,14 @@ void UISystem::Handle(const PointerEvent& event) {
             pressed_[event.pointerId] = control;
             control->pressed = true;
             if (focus) focus->SetSelectedGameObject(&control->gameObject());
-            if (const UiNode* node = NodeOf(control->gameObject())) control->OnPointerDown(event.position, node->rect);
+            if (const UiNode* node = NodeOf(control->gameObject())) control->OnPointerDown(node->FromScreen(event.position), node->rect);
             return;
         }
         case PointerEvent::Kind::Move: {
             auto it = pressed_.find(event.pointerId);
             if (it == pressed_.end()) return;
             if (Selectable* held = it->second.get(); held && held->IsInteractable())
-                if (const UiNode* node = NodeOf(held->gameObject())) held->OnPointerDrag(event.position, node->rect);
+                if (const UiNode* node = NodeOf(held->gameObject())) held->OnPointerDrag(node->FromScreen(event.position), node->rect);
             return;
         }
         case PointerEvent::Kind::Up: {
@@ -137,7 +137,7 @@ void UISystem::Navigate() {
     for (const UiNode& node : nodes_) {
         Selectable* candidate = node.object->GetComponent<Selectable>();
         if (!candidate || candidate == selected || !candidate->enabled() || !candidate->IsInteractable()) continue;
-        Vec2 offset = node.rect.center() - from->rect.center();
+        Vec2 offset = node.ScreenCenter() - from->ScreenCenter();
         if (offset.y * vertical <= 0.0f) continue;
         float distance = std::abs(offset.y) + 2.0f * std::abs(offset.x);
         if (distance < bestDistance) {

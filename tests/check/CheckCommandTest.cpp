@@ -31,6 +31,18 @@ TEST(CheckCommandTest, ALevelSceneWithEveryKindOfContentFaultNamesEachWithItsObj
     EXPECT_EQ(run.output.find("Route/Near"), std::string::npos) << run.output;
 }
 
+// Closed doors cut the nav mesh, but the player opens them: only the key that lies behind the
+// very door it opens is a fault.
+TEST(CheckCommandTest, ThePlayerWalksThroughDoorsButNotThroughTheDoorAKeyOpens) {
+    ProcessResult run = CheckFixture("Doors.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(Fixture("check/Doors.json").string() +
+                              ": VaultDoor: Door.itemRequired: the key \"Key\" for this locked door cannot be reached"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 1 problems"), std::string::npos) << run.output;
+}
+
 TEST(CheckCommandTest, WhatDoesNotLoadIsNamedByItsJsonPointer) {
     const std::pair<const char*, const char*> cases[] = {
         {"MissingTemplate.json", "/objects/1/template: cannot load asset \"templates/NoSuchGuard.json\""},
@@ -46,6 +58,29 @@ TEST(CheckCommandTest, WhatDoesNotLoadIsNamedByItsJsonPointer) {
         EXPECT_NE(run.output.find(Fixture(std::string("check/") + fixture).string() + ": " + message), std::string::npos)
             << run.output;
     }
+}
+
+// The steps in the file run Later 3, First 1, Again 1, Hidden 2 (inactive, so it never joins), Lost -1.
+TEST(CheckCommandTest, TutorialOrdersThatDoNotRunFromZeroWithoutGapsAreNamedByTheirStep) {
+    ProcessResult run = CheckFixture("TutorialOrder.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string file = Fixture("check/TutorialOrder.json").string() + ": ";
+    const char* expected[] = {
+        "/objects/0/children/4/components/0/order: order -1 is below 0, so the step never runs (Tutorial/Lost)",
+        "/objects/0/children/1/components/0/order: no step has order 0, so the tutorial never starts; the lowest order is 1 "
+        "(Tutorial/First)",
+        "/objects/0/children/2/components/0/order: order 1 repeats that of Tutorial/First, which is always taken instead "
+        "(Tutorial/Again)",
+        "/objects/0/children/0/components/0/order: order 3 follows 1: no step has order 2, so the tutorial stops there "
+        "(Tutorial/Later)",
+    };
+    for (const char* problem : expected) EXPECT_NE(run.output.find(file + problem), std::string::npos) << problem << "\n" << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 4 problems"), std::string::npos) << run.output;
+}
+
+TEST(CheckCommandTest, AWholeTutorialSeriesInAnyFileOrderPasses) {
+    ProcessResult run = RunHousebreak("check --scene " + Fixture("tutorial/Series.json").string());
+    EXPECT_EQ(run.output.find("order"), std::string::npos) << run.output;
 }
 
 TEST(CheckCommandTest, ASceneThatIsNotInTheBuildListIsABadArgument) {

@@ -1,6 +1,8 @@
 #include "combat/MeleeWeapon.h"
 #include "controller/Inventory.h"
+#include "controller/Statics.h"
 #include "engine/log/CapturingLogSink.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/combat/CombatScenario.h"
@@ -302,6 +304,7 @@ TEST(TakeDownProbeTest, OnlyTheTakeDownWeaponRightBehindAGuardInReachCanTakeItDo
         float distance;
         float guardTurn;  // degrees away from facing straight away from the player
         bool expected;
+        bool inDoorway = false;  // the guard stands in a door's use volume
     };
     const Case cases[] = {
         {"behind, in reach", "takedown", 1.0f, 0.0f, true},
@@ -309,6 +312,7 @@ TEST(TakeDownProbeTest, OnlyTheTakeDownWeaponRightBehindAGuardInReachCanTakeItDo
         {"turned 59 degrees", "takedown", 1.0f, 59.0f, true},
         {"turned 60 degrees", "takedown", 1.0f, 60.0f, false},
         {"out of reach", "takedown", 1.9f, 0.0f, false},
+        {"in a doorway", "takedown", 1.0f, 0.0f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +326,14 @@ TEST(TakeDownProbeTest, OnlyTheTakeDownWeaponRightBehindAGuardInReachCanTakeItDo
         collider->height = 1.8f;
         collider->radius = 0.3f;
         auto& target = *guard.AddComponent<TakeDownTargetDouble>();
+        if (c.inDoorway) {
+            GameObject& doorway = range.game().runtime().scene().CreateObject("DoorVolume");
+            doorway.SetLayer(GameLayers::kIgnoreRaycast);
+            doorway.transform().SetPosition(guard.transform().position());
+            auto* volume = doorway.AddComponent<BoxCollider>();
+            volume->isTrigger = true;
+            volume->size = Vec3(1.4f, 2.2f, 4.4f);
+        }
         Physics::SyncTransforms();
         range.game().Frames(2);
         EXPECT_EQ(range.player().canTakeDown, c.expected);

@@ -145,5 +145,32 @@ TEST(ChangeStateIntTest, EnteringTheStateSetsTheTakeDownType) {
     EXPECT_EQ(animator.GetInteger("takeDownType"), 66);
 }
 
+// Aiming the pistol in a few poses: the hands end on their targets (the right on the aim pivot's
+// target, the left on the weapon's grip), not short of them.
+TEST_F(AnimatorHookTest, AimingHandsEndOnTheirTargets) {
+    const std::pair<const char*, const char*> poses[] = {
+        {"level", ""},
+        {"looking up", "1.0 axis \"Mouse Y\" 8\n1.1 axis \"Mouse Y\" 0\n"},
+        {"looking down", "1.0 axis \"Mouse Y\" -8\n1.1 axis \"Mouse Y\" 0\n"},
+        {"crouched", "0.5 press Jump\n0.6 release Jump\n"},
+        {"turning", "1.0 axis \"Mouse X\" 3\n"},
+    };
+    for (const auto& [pose, script] : poses) {
+        SCOPED_TRACE(pose);
+        game.reset();  // one runtime at a time
+        game = PlayerScenario::OnTestRange(std::string("0.1 press Fire2\n") + script);
+        ASSERT_TRUE(game->loaded());
+        game->RunUntil(1.6);
+        ASSERT_TRUE(game->flags().isAiming);
+        ASSERT_GT(hook().m_h_weight, 0.99f);
+        Animator& animator = *game->player().anim;
+        Vec3 right = animator.GetBoneTransform(HumanBodyBones::RightHand)->position();
+        EXPECT_LT(Vector::Distance(right, hook().r_h_target->position()), 0.03f);
+        ASSERT_TRUE(hook().l_h_target);
+        Vec3 left = animator.GetBoneTransform(HumanBodyBones::LeftHand)->position();
+        EXPECT_LT(Vector::Distance(left, hook().l_h_target->position()), 0.03f);
+    }
+}
+
 }  // namespace
 }  // namespace hb::test

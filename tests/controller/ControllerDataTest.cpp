@@ -20,7 +20,9 @@ TEST(ControllerDataTest, TheNameTableIsOneRecordWithTheAnimatorsIdentifiers) {
         {names.takeDownHash, "takeDownType"}, {names.reloadHash, "reload"},     {names.attackHash, "attack"},
         {names.groundedHash, "grounded"}};
     for (const auto& [id, name] : ids) EXPECT_EQ(id, Animator::StringToHash(name)) << name;
-    EXPECT_EQ(static_cast<int32_t>(names.shootLayer.value), -257);
+    // Shots pass through the player and the guards' sight volumes, and meet every other layer.
+    EXPECT_EQ(names.shootLayer.value,
+              ~((1u << GameLayers::kIgnoreRaycast) | (1u << GameLayers::kPlayer) | (1u << GameLayers::kSight)));
 }
 
 TEST(ControllerDataTest, NewTuningAssetsHaveTheirDefaults) {

@@ -59,9 +59,18 @@ TEST(WiringTest, TheShippedTestRangeIsWiredCompletely) {
 // The code's layer numbers and the build list's names for them are one table.
 TEST(WiringTest, TheGameLayersAreNamedInTheShippedBuildList) {
     Runtime runtime;
+    EXPECT_EQ(Layers::NameToLayer("Ignore Raycast"), GameLayers::kIgnoreRaycast);
     EXPECT_EQ(Layers::NameToLayer("Player"), GameLayers::kPlayer);
     EXPECT_EQ(Layers::NameToLayer("NoGround"), GameLayers::kNoGround);
     EXPECT_EQ(Layers::NameToLayer("Controller"), GameLayers::kController);
+    EXPECT_EQ(Layers::NameToLayer("Sight"), GameLayers::kSight);
+    EXPECT_EQ(Layers::NameToLayer("DormantRagdoll"), GameLayers::kDormantRagdoll);
+    // A sight volume meets the player and nothing else; dormant bones meet nothing at all.
+    EXPECT_EQ(Layers::CollisionMask(GameLayers::kSight), 1u << GameLayers::kPlayer);
+    EXPECT_EQ(Layers::CollisionMask(GameLayers::kDormantRagdoll), 0u);
+    EXPECT_FALSE(Layers::GetIgnoreLayerCollision(0, 0));
+    EXPECT_FALSE(Layers::GetIgnoreLayerCollision(GameLayers::kPlayer, 0));
+    EXPECT_FALSE(Statics::Instance().shootLayer.Contains(GameLayers::kSight));
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ class Cached : public Component {
 };
 HB_REGISTER(Cached);
 
+class Missing : public Component {
+    HB_TYPE(Missing, Component)
+};
+HB_REGISTER(Missing);
+
 TEST(SceneInstanceTest, PersistentInstanceSurvivesLoadsAndLaterDuplicatesGo) {
     Runtime runtime{EngineFixtureOptions()};
     ASSERT_TRUE(runtime.LoadSceneNow("First"));
@@ -69,6 +74,28 @@ TEST(SceneInstanceTest, CachedInstanceIsSearchedAgainOnceGoneAndSearchedOneOnEve
     runtime.scene().Destroy(a);
     runtime.FixedRateFrame();
     EXPECT_EQ(CachedInstance<Cached>::Get(), second);
+}
+
+// A search that found nothing is remembered, so it must be forgotten whenever one could appear.
+TEST(SceneInstanceTest, CachedInstanceMissIsSearchedAgainWhenOneAppears) {
+    {
+        Runtime runtime{EngineFixtureOptions()};
+        EXPECT_EQ(CachedInstance<Missing>::Get(), nullptr);
+        GameObject& holder = runtime.scene().CreateObject("Holder");
+        holder.SetActive(false);
+        Missing* missing = holder.AddComponent<Missing>();
+        EXPECT_EQ(CachedInstance<Missing>::Get(), nullptr);  // inactive objects are not searched
+        holder.SetActive(true);
+        EXPECT_EQ(CachedInstance<Missing>::Get(), missing);
+    }
+    Runtime next{EngineFixtureOptions()};
+    EXPECT_EQ(CachedInstance<Missing>::Get(), nullptr);
+    GameObject& parent = next.scene().CreateObject("Parent");
+    parent.SetActive(false);
+    Missing* child = next.scene().CreateObject("Child", &parent.transform()).AddComponent<Missing>();
+    EXPECT_EQ(CachedInstance<Missing>::Get(), nullptr);
+    parent.SetActive(true);
+    EXPECT_EQ(CachedInstance<Missing>::Get(), child);
 }
 
 }  // namespace

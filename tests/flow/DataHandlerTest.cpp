@@ -6,6 +6,7 @@
 #include "flow/DataHandler.h"
 #include "flow/SaveLoadManager.h"
 #include "tests/flow/SaveTestFiles.h"
+#include "tests/support/TestDataFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,12 @@ std::vector<bool> Unlocked(const GameData& data) {
 class DataHandlerTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("hb-save-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        Files::SetPersistentDataPath(folder_);
+        folder_ = UseFreshDataFolder("hb-save");
         Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
         runtime_.reset();
-        Files::SetPersistentDataPath({});
-        fs::remove_all(folder_);
+        ReleaseDataFolder(folder_);
     }
 
     DataHandler& Start() {

@@ -10,6 +10,7 @@
 #include "flow/DataHandler.h"
 #include "flow/GameData.h"
 #include "flow/SaveLoadManager.h"
+#include "tests/support/TestDataFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,12 @@ namespace hb::test {
 class FlowScenario : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("hb-flow-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Files::SetPersistentDataPath(folder_);
+        folder_ = UseFreshDataFolder("hb-flow");
         Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
         runtime_.reset();
-        Files::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder_);
+        ReleaseDataFolder(folder_);
     }
 
     // Starts the game in `scene` (a build-list name or a file); script times count from there.

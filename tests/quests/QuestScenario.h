@@ -11,6 +11,7 @@
 #include "flow/LevelManager.h"
 #include "quests/ITutorialProgress.h"
 #include "quests/Quest.h"
+#include "tests/support/TestDataFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,12 @@ protected:
     enum Level { Chain, Single, Timed, Survive, Tutorial, Empty, Dive, Named };
 
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("hb-quests-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Files::SetPersistentDataPath(folder_);
+        folder_ = UseFreshDataFolder("hb-quests");
         Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
         runtime_.reset();
-        Files::SetPersistentDataPath({});
-        std::filesystem::remove_all(folder_);
+        ReleaseDataFolder(folder_);
     }
 
     // Loads the level with `level` selected; nothing has run yet.

@@ -51,6 +51,17 @@ std::vector<Line> WrapLines(const ImFont& font, float pixels, const std::string&
     return lines;
 }
 
+// Graphics are drawn square to the screen and their vertices turned afterwards, which serves
+// rectangles, pictures and text alike. ImGui's positions run down from the top-left.
+void TurnVertices(ImDrawList& list, int firstVertex, const UiNode& node, int height) {
+    auto screenHeight = static_cast<float>(height);
+    for (int i = firstVertex; i < list.VtxBuffer.Size; ++i) {
+        ImVec2& pos = list.VtxBuffer[i].pos;
+        Vec2 turned = node.ToScreen(Vec2(pos.x, screenHeight - pos.y));
+        pos = ImVec2(turned.x, screenHeight - turned.y);
+    }
+}
+
 }  // namespace
 
 void UiPainter::Paint(const Scene& scene, ImDrawList& list, int width, int height) {
@@ -63,26 +74,31 @@ void UiPainter::Paint(const Scene& scene, ImDrawList& list, int width, int heigh
             color *= control->CurrentTint();
         color.w *= node.alpha;
         if (color.w <= 0.002f) continue;
+        int firstVertex = list.VtxBuffer.Size;
+        PaintGraphic(*graphic, node, color, list, height);
+        if (node.turned()) TurnVertices(list, firstVertex, node, height);
+    }
+}
 
-        ImVec2 topLeft(node.rect.min.x, static_cast<float>(height) - node.rect.max().y);
-        ImVec2 bottomRight(node.rect.max().x, static_cast<float>(height) - node.rect.min.y);
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            if (!image->sprite) {
-                list.AddRectFilled(topLeft, bottomRight, Pack(color));
-                continue;
-            }
-            if (image->preserveAspect && image->sprite->height() > 0) {
-                float aspect = static_cast<float>(image->sprite->width()) / static_cast<float>(image->sprite->height());
-                ImVec2 size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
-                ImVec2 fitted = size.x / size.y > aspect ? ImVec2(size.y * aspect, size.y) : ImVec2(size.x, size.x / aspect);
-                topLeft = ImVec2(topLeft.x + (size.x - fitted.x) * 0.5f, topLeft.y + (size.y - fitted.y) * 0.5f);
-                bottomRight = ImVec2(topLeft.x + fitted.x, topLeft.y + fitted.y);
-            }
-            auto texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textures_.Get(image->sprite)));
-            list.AddImage(texture, topLeft, bottomRight, ImVec2(0, 0), ImVec2(1, 1), Pack(color));
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            PaintText(*text, node, Pack(color), list, height);
+void UiPainter::PaintGraphic(const Graphic& graphic, const UiNode& node, const Vec4& color, ImDrawList& list, int height) {
+    ImVec2 topLeft(node.rect.min.x, static_cast<float>(height) - node.rect.max().y);
+    ImVec2 bottomRight(node.rect.max().x, static_cast<float>(height) - node.rect.min.y);
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (!image->sprite) {
+            list.AddRectFilled(topLeft, bottomRight, Pack(color));
+            return;
         }
+        if (image->preserveAspect && image->sprite->height() > 0) {
+            float aspect = static_cast<float>(image->sprite->width()) / static_cast<float>(image->sprite->height());
+            ImVec2 size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+            ImVec2 fitted = size.x / size.y > aspect ? ImVec2(size.y * aspect, size.y) : ImVec2(size.x, size.x / aspect);
+            topLeft = ImVec2(topLeft.x + (size.x - fitted.x) * 0.5f, topLeft.y + (size.y - fitted.y) * 0.5f);
+            bottomRight = ImVec2(topLeft.x + fitted.x, topLeft.y + fitted.y);
+        }
+        auto texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textures_.Get(image->sprite)));
+        list.AddImage(texture, topLeft, bottomRight, ImVec2(0, 0), ImVec2(1, 1), Pack(color));
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        PaintText(*text, node, Pack(color), list, height);
     }
 }
 

@@ -35,6 +35,9 @@ public:
     // Lays the controls out for a screen of this size, unless they already are.
     void EnsureLayout(int width, int height);
     const std::vector<Control>& controls() const { return controls_; }
+    // Where the stick rests when no finger holds it, drawn as a ring of this radius.
+    Vec2 stickHome() const { return stickHome_; }
+    float stickRadius() const { return stickRadius_; }
 
     // True when the finger landed on the controls (always, once laid out: the drag area takes the rest).
     bool FingerDown(int64_t finger, const Vec2& pixel, ButtonTable& buttons);

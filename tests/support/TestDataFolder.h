@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace hb::test {
+
+// Makes an empty data folder named after the running test (and the process, since test programs
+// run in parallel) and sets it as the game's persistent data folder.
+inline std::filesystem::path UseFreshDataFolder(const std::string& prefix) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Files::SetPersistentDataPath(folder);
+    return folder;
+}
+
+// Lets go of a folder made by UseFreshDataFolder and removes it with all it holds. The runtime
+// that used it must be gone first, since it may still write its save on the way out.
+inline void ReleaseDataFolder(const std::filesystem::path& folder) {
+    Files::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace hb::test

@@ -1,0 +1,58 @@
+#include "engine/backend/sdl/TouchControls.h"
+#include "engine/ui/UiTree.h"
+#include "tests/controller/PlayerScenario.h"
+#include "world/DialogueManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace hb::test {
+namespace {
+
+// How far a circle's edge stays outside a rectangle (negative where they overlap), in pixels.
+float Clearance(const ScreenRect& rect, Vec2 center, float radius) {
+    Vec2 nearest = glm::clamp(center, rect.min, rect.max());
+    return glm::length(center - nearest) - radius;
+}
+
+// The house's briefing panel, open, laid out on a screen of `width` x `height`.
+ScreenRect DialoguePanel(Platform platform, int width, int height) {
+    PlayerScenario game("", platform, AssetDatabase::DefaultRoot(), Fixture("world/House.json").string());
+    EXPECT_TRUE(game.loaded());
+    game.Frames(1);
+    GameObject* hud = game.runtime().scene().Find("Player/Hud");
+    EXPECT_NE(hud, nullptr);
+    if (!hud) return {};
+    hud->GetComponent<DialogueManager>()->StartDialogue(Dialogue{"Handler", {"You are in."}});
+    game.Frames(1);
+    std::vector<UiNode> nodes = UiTree::Collect(game.runtime().scene(), width, height);
+    auto panel = std::find_if(nodes.begin(), nodes.end(), [](const UiNode& node) { return node.object->name == "Dialogue"; });
+    EXPECT_NE(panel, nodes.end());
+    return panel == nodes.end() ? ScreenRect{} : panel->rect;
+}
+
+TEST(DialoguePanelLayoutTest, OnAPhoneTheDialogueKeepsClearOfTheTouchControls) {
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        ScreenRect panel = DialoguePanel(Platform::Phone, width, height);
+        ASSERT_GT(panel.size.x, 0.4f * static_cast<float>(width)) << "still wide enough to read";
+        TouchControls touch;
+        touch.EnsureLayout(width, height);
+        // The controls are laid out from the top-left corner; the UI counts from the bottom-left.
+        auto up = [height](Vec2 point) { return Vec2(point.x, static_cast<float>(height) - point.y); };
+        for (const TouchControls::Control& control : touch.controls())
+            EXPECT_GT(Clearance(panel, up(control.center), control.radius * 1.15f), 0.0f) << control.label;
+        EXPECT_GT(Clearance(panel, up(touch.stickHome()), touch.stickRadius()), 0.0f) << "stick";
+    }
+}
+
+TEST(DialoguePanelLayoutTest, OnADesktopTheDialogueStaysAtTheBottomCentre) {
+    ScreenRect panel = DialoguePanel(Platform::Desktop, 1280, 720);
+    EXPECT_FLOAT_EQ(panel.min.y, 30.0f);
+    EXPECT_FLOAT_EQ(panel.center().x, 640.0f);
+    EXPECT_FLOAT_EQ(panel.size.x, 900.0f);
+}
+
+}  // namespace
+}  // namespace hb::test
