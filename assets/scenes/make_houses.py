@@ -272,10 +272,14 @@ def route(name, points):
             "children": [{"name": f"P{i}", "position": [x, y, z]} for i, (x, y, z) in enumerate(points)]}
 
 
-def guard(name, kind, route_name, start):
+def guard(name, kind, route_name, start, linger=None):
+    """`linger`: seconds the guard stands at each point of his round, if not the template's."""
     template = {"melee": "GuardMelee", "armed": "GuardArmed"}[kind]
+    brain = {"wayPointGroup": f"Routes/{route_name}"}
+    if linger is not None:
+        brain["wayPointStayTime"] = linger
     return {"name": name, "template": f"templates/{template}.json", "position": list(start),
-            "overrides": {"": {"EnemyStatesManager": {"wayPointGroup": f"Routes/{route_name}"}}}}
+            "overrides": {"": {"EnemyStatesManager": brain}}}
 
 
 def routes(points_by_name):
@@ -283,9 +287,9 @@ def routes(points_by_name):
     return group("Routes", [route(name, points) for name, points in points_by_name.items()])
 
 
-def walker(name, kind, route_name, points_by_name):
+def walker(name, kind, route_name, points_by_name, linger=None):
     """A guard who walks the named route, starting at its first point."""
-    return guard(name, kind, route_name, points_by_name[route_name][0])
+    return guard(name, kind, route_name, points_by_name[route_name][0], linger)
 
 
 
@@ -816,7 +820,7 @@ def villa():
                           hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")]),
     ]
     paths = {
-        "Gallery": [(-14, 0, 0.7), (0, 0, 0.7), (0, 0, -6.5)],
+        "Gallery": [(-14, 0, 0.7), (0, 0, 0.7), (0, 0, -4.3)],
         "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
         "Drive": [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)],
         "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
@@ -835,7 +839,9 @@ def villa():
                     reach(5, "Leave", "Leave by the garage", 12.5, -12.5, radius=2.0, dialogue=say(
                         "Out through the garage; the drive is watched."))],
                    ["rifle", "takedown"], 0.012, caught=True,
-                   guards=[walker("GalleryGuard", "armed", "Gallery", paths),
+                   guards=[# he starts mid-gallery on his way west, so the long stand at each point
+                           # begins once he is there
+                           guard("GalleryGuard", "armed", "Gallery", (-7, 0, 0.7), linger=18),
                            walker("TerraceGuard", "melee", "Terrace", paths),
                            walker("DriveGuard", "armed", "Drive", paths),
                            walker("LoungeGuard", "melee", "Lounge", paths),
