@@ -84,7 +84,7 @@ MapImage::Colour Mix(MapImage::Colour a, MapImage::Colour b, float t) {
 }
 
 constexpr MapImage::Colour kRoute{250, 200, 60, 230};
-constexpr MapImage::Colour kCone{255, 230, 120, 70};
+constexpr MapImage::Colour kConeFill{255, 230, 120, 70};
 constexpr MapImage::Colour kConeEdge{255, 220, 90, 220};
 constexpr MapImage::Colour kGuard{230, 60, 50, 255};
 constexpr MapImage::Colour kFacing{255, 255, 255, 255};
@@ -129,7 +129,7 @@ GuardMarks Guards(const Scene& scene) {
 
 void DrawGuards(MapImage& image, const GuardMarks& marks) {
     for (const std::vector<Vec3>& cone : marks.cones) {
-        image.FillPolygon(cone, kCone);
+        image.FillPolygon(cone, kConeFill);
         image.DrawOutline(cone, kConeEdge);
     }
     for (const std::vector<Vec3>& route : marks.routes) {

@@ -21,6 +21,11 @@ endfunction()
 #
 # Components and assets register themselves from static initialisers, so a layer with sources is
 # an object library: every program that links it gets all of its object files.
+#
+# With HB_UNITY_BUILD the layer compiles in batches of 16 files, each batch one unit: the headers
+# every file reads are parsed once a batch, which halves the build (fewer files to a batch cost
+# more, more files gain nothing). Names local to a file (an anonymous namespace, `static`) must
+# then be unique within their layer.
 function(hb_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;FILES;DEPENDS;LIBRARIES")
   hb_collect_sources(sources ${arg_FOLDERS})
@@ -55,6 +60,9 @@ function(hb_layer target)
     target_link_libraries(${target} PUBLIC ${arg_DEPENDS} ${arg_LIBRARIES} PRIVATE hb_warnings)
     if(TARGET hb_pch_host)
       target_precompile_headers(${target} REUSE_FROM hb_pch_host)
+    endif()
+    if(HB_UNITY_BUILD)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
   else()
     add_library(${target} INTERFACE)

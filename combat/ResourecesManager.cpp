@@ -43,7 +43,7 @@ std::shared_ptr<Asset> LoadRegistry(const Json& document, ReadContext& context, 
     return registry;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool resourcesLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("ResourecesManager", LoadRegistry);
     return true;
 }();

@@ -41,7 +41,7 @@ std::shared_ptr<Asset> LoadWeapon(const Json& document, ReadContext& context, As
     return weapon;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool weaponLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("Weapon", LoadWeapon);
     return true;
 }();

@@ -181,7 +181,7 @@ std::shared_ptr<Asset> LoadClip(const Json& document, ReadContext& context, Asse
     return clip;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool clipLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("AnimationClip", LoadClip);
     return true;
 }();

@@ -343,7 +343,7 @@ std::shared_ptr<Asset> LoadController(const Json& document, ReadContext& context
     return AnimatorControllerReader::Read(document, context, assets);
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool controllerLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("AnimatorController", LoadController);
     return true;
 }();

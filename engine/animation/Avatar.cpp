@@ -39,7 +39,7 @@ std::shared_ptr<Asset> LoadAvatar(const Json& document, ReadContext& context, As
     return avatar;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool avatarLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("Avatar", LoadAvatar);
     return true;
 }();

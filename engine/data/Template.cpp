@@ -32,7 +32,7 @@ std::shared_ptr<Asset> LoadTemplate(const Json& document, ReadContext& context, 
     return asset;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool templateLoaderRegistered = [] {
     AssetDatabase::RegisterJsonLoader("Template", LoadTemplate);
     return true;
 }();

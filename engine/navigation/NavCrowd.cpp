@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMesh.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -31,8 +33,6 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& params, bool avoiding) {
     detour.queryFilterType = 0;
     return detour;
 }
-
-Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
 }  // namespace
 
 NavCrowd::NavCrowd() = default;
@@ -110,9 +110,9 @@ void NavCrowd::Update(float deltaSeconds) {
 
 const dtCrowdAgent& NavCrowd::Agent(int id) const { return *crowd_->getAgent(id); }
 
-Vec3 NavCrowd::Position(int id) const { return ToVec(Agent(id).npos); }
-Vec3 NavCrowd::Velocity(int id) const { return ToVec(Agent(id).vel); }
-Vec3 NavCrowd::DesiredVelocity(int id) const { return ToVec(Agent(id).nvel); }
+Vec3 NavCrowd::Position(int id) const { return glm::make_vec3(Agent(id).npos); }
+Vec3 NavCrowd::Velocity(int id) const { return glm::make_vec3(Agent(id).vel); }
+Vec3 NavCrowd::DesiredVelocity(int id) const { return glm::make_vec3(Agent(id).nvel); }
 
 bool NavCrowd::HasTarget(int id) const {
     unsigned char state = Agent(id).targetState;
@@ -132,9 +132,9 @@ float NavCrowd::RemainingDistance(int id) const {
         !(agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END))
         return kInfinity;
     float distance = 0.0f;
-    Vec3 from = ToVec(agent.npos);
+    Vec3 from = glm::make_vec3(agent.npos);
     for (int i = 0; i < agent.ncorners; ++i) {
-        Vec3 corner = ToVec(&agent.cornerVerts[i * 3]);
+        Vec3 corner = glm::make_vec3(&agent.cornerVerts[i * 3]);
         distance += glm::distance(from, corner);
         from = corner;
     }

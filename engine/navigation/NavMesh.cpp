@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <cmath>
 #include <cstring>
 
@@ -15,8 +17,6 @@ namespace {
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 constexpr float kReachSlack = 0.1f;
-
-Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
 }  // namespace
 
 float NavMeshPath::Length() const {
@@ -77,8 +77,8 @@ int NavMesh::polygonCount() const {
 bool NavMesh::Bounds(Vec3& min, Vec3& max) const {
     const dtMeshHeader* header = Header();
     if (!header) return false;
-    min = ToVec(header->bmin);
-    max = ToVec(header->bmax);
+    min = glm::make_vec3(header->bmin);
+    max = glm::make_vec3(header->bmax);
     return true;
 }
 
@@ -88,7 +88,7 @@ bool NavMesh::Locate(const Vec3& point, const Vec3& halfExtents, dtPolyRef& poly
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(&point.x, &halfExtents.x, &filter_, &polygon, nearest)) || !polygon)
         return false;
-    onMesh = ToVec(nearest);
+    onMesh = glm::make_vec3(nearest);
     return true;
 }
 
@@ -124,7 +124,7 @@ NavMeshPath NavMesh::FindPath(const Vec3& from, const Vec3& to) {
     if (partial) {
         float clamped[3];
         query_->closestPointOnPoly(polygons[static_cast<size_t>(polygonCount - 1)], &end.x, clamped, nullptr);
-        end = ToVec(clamped);
+        end = glm::make_vec3(clamped);
     }
 
     std::vector<float> corners(kMaxPathPolygons * 3);
@@ -132,7 +132,7 @@ NavMeshPath NavMesh::FindPath(const Vec3& from, const Vec3& to) {
     if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, corners.data(),
                                                 nullptr, nullptr, &cornerCount, kMaxPathPolygons)))
         return path;
-    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(ToVec(&corners[static_cast<size_t>(i) * 3]));
+    for (int i = 0; i < cornerCount; ++i) path.corners.push_back(glm::make_vec3(&corners[static_cast<size_t>(i) * 3]));
 
     const dtMeshHeader* header = Header();
     Vec2 across{to.x - end.x, to.z - end.z};
@@ -155,7 +155,7 @@ void NavMesh::ForEachPolygon(const std::function<void(const std::vector<Vec3>& o
         const dtPoly& poly = tile->polys[i];
         if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
         outline.clear();
-        for (int j = 0; j < poly.vertCount; ++j) outline.push_back(ToVec(&tile->verts[poly.verts[j] * 3]));
+        for (int j = 0; j < poly.vertCount; ++j) outline.push_back(glm::make_vec3(&tile->verts[poly.verts[j] * 3]));
         visit(outline);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/data/FieldChecks.h"
 #include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace hb {
 
 HB_REGISTER(CapsuleCollider);
-
-namespace {
-std::string NotNegative(float value) { return value < 0.0f ? "expected a value of 0 or more" : ""; }
-}  // namespace
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
     type.Field("center", &CapsuleCollider::center)

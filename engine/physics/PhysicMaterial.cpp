@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicMaterial.h"
 
+#include "engine/data/FieldChecks.h"
 #include "engine/data/TypeBuilder.h"
 
 #include <string>
@@ -7,10 +8,6 @@
 namespace hb {
 
 HB_REGISTER(PhysicMaterial);
-
-namespace {
-std::string NotNegative(float value) { return value < 0.0f ? "expected a value of 0 or more" : ""; }
-}  // namespace
 
 void PhysicMaterial::Describe(TypeBuilder<PhysicMaterial>& type) {
     type.Field("dynamicFriction", &PhysicMaterial::dynamicFriction, NotNegative)

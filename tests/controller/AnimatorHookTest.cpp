@@ -9,8 +9,6 @@
 namespace hb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 31.0f;
-
 // The shipped test level with the real player: its animator runs the IK and root-motion hooks.
 // Frames start at 1/60 s and then every 1/31 s, so a look event at 1.0 s and its end at 1.03 s
 // fall into the frame that starts at 1.017 s alone. The aim point follows the view a frame later,

@@ -7,8 +7,6 @@
 namespace hb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 31.0f;
-
 TEST(CameraHandlerTest, LookInputIsSmoothedOnlyAboveATenthOfASecond) {
     for (float smoothing : {0.1f, 0.2f}) {
         PlayerScenario game("0.5 axis \"Mouse X\" 1\n");

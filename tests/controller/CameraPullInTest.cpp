@@ -7,7 +7,6 @@
 namespace hb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 31.0f;
 constexpr float kWallFace = -1.4f;  // the wall behind the player stands from z -1.6 to -1.4
 
 // The wall-behind fixture: the player at the origin facing +z, a wall 1.4 m behind it, the camera

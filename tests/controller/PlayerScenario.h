@@ -22,6 +22,9 @@
 
 namespace hb::test {
 
+// One frame of the headless game: the fixtures run at 31 frames per second.
+inline constexpr float kFrame = 1.0f / 31.0f;
+
 // Options of a headless game on `root` (the controller fixtures by default) playing `script`.
 inline Runtime::Options ScriptedOptions(const std::string& script,
                                         const std::filesystem::path& root = Fixture("controller"),

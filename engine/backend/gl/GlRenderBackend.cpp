@@ -24,7 +24,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool es, std::string& e
     if (!backend->scene_) return nullptr;
     backend->drawLists_ = GlDrawListRenderer::Create(es, error);
     if (!backend->drawLists_) return nullptr;
-    std::string copySource = std::string(gl_shaders::kFullScreenPrelude) + gl_shaders::kCopyFragment;
+    std::string copySource = gl_shaders::WithPrelude(gl_shaders::kFullScreenPrelude, gl_shaders::kCopyFragment);
     backend->copy_ = GlProgram::Build(gl_shaders::kFullScreenVertex, copySource, es, error);
     if (!backend->copy_) return nullptr;
     backend->textures_ = std::make_unique<GlTextureCache>();
@@ -117,7 +117,7 @@ const GlProgram* GlRenderBackend::BlitProgram(const Material* material) {
         std::optional<std::string> body = Files::ReadAll(file);
         std::string error = "file not found";
         if (body)
-            program = GlProgram::Build(gl_shaders::kFullScreenVertex, std::string(gl_shaders::kFullScreenPrelude) + *body,
+            program = GlProgram::Build(gl_shaders::kFullScreenVertex, gl_shaders::WithPrelude(gl_shaders::kFullScreenPrelude, *body),
                                        es_, error);
         if (!program) Log::Error("{}: {}; the image is copied unchanged", file.string(), error);
         it = effectPrograms_.emplace(material->shader, std::move(program)).first;

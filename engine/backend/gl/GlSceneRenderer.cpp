@@ -35,10 +35,10 @@ constexpr const char* kSeeThroughValue = "SeeThroughVal";
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
     renderer->surface_ = GlProgram::Build(gl_shaders::kSurfaceVertex,
-                                          std::string(gl_shaders::kFogPrelude) + gl_shaders::kSurfaceFragment, es, error);
+                                          gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
     if (!renderer->surface_) return nullptr;
     renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex,
-                                            std::string(gl_shaders::kFogPrelude) + gl_shaders::kParticleFragment, es, error);
+                                            gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
     if (!renderer->particles_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;

@@ -2,7 +2,18 @@
 
 // The renderer's own shaders, in the subset shared by GLSL 3.30 and GLSL ES 3.00 (GlProgram adds
 // the version line).
+#include <string>
+#include <string_view>
+
 namespace hb::gl_shaders {
+
+// A shader's source: a shared prelude, then the shader's own text.
+inline std::string WithPrelude(std::string_view prelude, std::string_view body) {
+    std::string source;
+    source.reserve(prelude.size() + body.size());
+    source.append(prelude).append(body);
+    return source;
+}
 
 inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
