@@ -17,7 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 
 namespace hb {
 
@@ -29,9 +29,18 @@ constexpr float kOnMeshDistance = 0.75f;
 
 std::string Where(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
+// Whether a path in the scene names a level's spawn point: "Spawn/Level<number>", at the top or
+// under any object.
+bool IsSpawnPointPath(std::string_view path) {
+    constexpr std::string_view kSpawn = "Spawn/Level";
+    size_t at = path.rfind(kSpawn);
+    if (at == std::string_view::npos || (at > 0 && path[at - 1] != '/')) return false;
+    std::string_view number = path.substr(at + kSpawn.size());
+    return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void CollectSpawnPoints(const GameObject& object, std::vector<const GameObject*>& found) {
-    static const std::regex kSpawn("(^|.*/)Spawn/Level[0-9]+");
-    if (std::regex_match(object.PathInScene(), kSpawn)) found.push_back(&object);
+    if (IsSpawnPointPath(object.PathInScene())) found.push_back(&object);
     for (const Transform* child : object.transform().children()) CollectSpawnPoints(child->gameObject(), found);
 }
 
