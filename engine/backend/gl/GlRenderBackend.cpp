@@ -117,8 +117,8 @@ const GlProgram* GlRenderBackend::BlitProgram(const Material* material) {
         std::optional<std::string> body = Files::ReadAll(file);
         std::string error = "file not found";
         if (body)
-            program = GlProgram::Build(gl_shaders::kFullScreenVertex, gl_shaders::WithPrelude(gl_shaders::kFullScreenPrelude, *body),
-                                       es_, error);
+            program = GlProgram::Build(gl_shaders::kFullScreenVertex,
+                                       gl_shaders::WithPrelude(gl_shaders::kFullScreenPrelude, *body), es_, error);
         if (!program) Log::Error("{}: {}; the image is copied unchanged", file.string(), error);
         it = effectPrograms_.emplace(material->shader, std::move(program)).first;
     }

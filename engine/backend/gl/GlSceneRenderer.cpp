@@ -34,11 +34,13 @@ constexpr const char* kSeeThroughValue = "SeeThroughVal";
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
-    renderer->surface_ = GlProgram::Build(gl_shaders::kSurfaceVertex,
-                                          gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
+    renderer->surface_ =
+        GlProgram::Build(gl_shaders::kSurfaceVertex,
+                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
     if (!renderer->surface_) return nullptr;
-    renderer->particles_ = GlProgram::Build(gl_shaders::kParticleVertex,
-                                            gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
+    renderer->particles_ =
+        GlProgram::Build(gl_shaders::kParticleVertex,
+                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
     if (!renderer->particles_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;

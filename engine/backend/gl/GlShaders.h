@@ -1,10 +1,10 @@
 #pragma once
 
-// The renderer's own shaders, in the subset shared by GLSL 3.30 and GLSL ES 3.00 (GlProgram adds
-// the version line).
 #include <string>
 #include <string_view>
 
+// The renderer's own shaders, in the subset shared by GLSL 3.30 and GLSL ES 3.00 (GlProgram adds
+// the version line).
 namespace hb::gl_shaders {
 
 // A shader's source: a shared prelude, then the shader's own text.
