@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WiringCheck.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 
 namespace hb {
 
@@ -17,6 +19,10 @@ constexpr const char* kCloseState = "Close";
 
 void GameplayNotification::Describe(TypeBuilder<GameplayNotification>& type) {
     type.Field("lifeTime", &GameplayNotification::lifeTime)
+        .Field("notifText", &GameplayNotification::notifText)
+        .Field("ended", &GameplayNotification::ended)
+        .Field("timer", &GameplayNotification::timer)
+        .Operation("Tick", &GameplayNotification::Tick)
         .Operation("Open", &GameplayNotification::Open)
         .Operation("Close", &GameplayNotification::Close)
         .Operation("DestroyNotofocation", &GameplayNotification::DestroyNotofocation);
@@ -26,7 +32,13 @@ void GameplayNotification::OnEnable() { Open(); }
 
 void GameplayNotification::Open() {
     PlayState(kOpenState);
-    SetEnded(false);
+    ended = false;
+}
+
+void GameplayNotification::Tick() {
+    if (ended) return;
+    timer += Time::deltaTime();
+    if (timer >= lifeTime) ended = true;
 }
 
 void GameplayNotification::Close() {
@@ -43,6 +55,7 @@ void GameplayNotification::PlayState(const char* state) {
 void GameplayNotification::Validate(WiringCheck& check) const {
     const Animator* animator = GetComponent<Animator>();
     if (!animator) check.Problem("Animator", "a notification needs an animator with \"Open\" and \"Close\" states");
+    if (!notifText) check.Missing("notifText");
 }
 
 }  // namespace hb

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace hb {
 
-class Animator;
+class Text;
 template <class T>
 class TypeBuilder;
 
 // A pop-up message on the HUD: it opens when its object becomes active, lives lifeTime seconds of
-// scaled time and closes, its object going half a second later. The object's animator plays the
-// "Open" and "Close" states.
+// scaled time (counted by Tick, which its manager calls each frame) and closes, its object going
+// half a second later. The object's animator plays the "Open" and "Close" states.
 class GameplayNotification : public Component {
     HB_TYPE(GameplayNotification, Component)
 
@@ -20,6 +21,12 @@ public:
     static void Describe(TypeBuilder<GameplayNotification>& type);
 
     float lifeTime = 1.0f;
+    Ref<Text> notifText;
+    bool ended = false;
+    float timer = 0.0f;
+
+    // One frame of its life in scaled time; it ends once the timer reaches lifeTime.
+    void Tick();
 
     void Open();
     void Close();
@@ -27,10 +34,6 @@ public:
 
     void OnEnable() override;
     void Validate(WiringCheck& check) const override;
-
-protected:
-    // Each kind keeps its own flag, as the two kinds are filed in separate stacks.
-    virtual void SetEnded(bool value) = 0;
 
 private:
     void PlayState(const char* state);

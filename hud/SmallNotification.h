@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
 #include "hud/GameplayNotification.h"
 #include "hud/SmallNotifType.h"
 
 namespace hb {
 
-class Text;
 template <class T>
 class TypeBuilder;
 
@@ -18,17 +16,6 @@ public:
     static void Describe(TypeBuilder<SmallNotification>& type);
 
     SmallNotifType notifType = SmallNotifType::normal;
-    Ref<Text> notifText;
-    bool ended = false;
-    float timer = 0.0f;
-
-    // One frame of its life in scaled time; it ends once the timer reaches lifeTime.
-    void Tick();
-
-    void Validate(WiringCheck& check) const override;
-
-protected:
-    void SetEnded(bool value) override { ended = value; }
 };
 
 }  // namespace hb
