@@ -24,15 +24,8 @@ AudioClip::AudioClip(std::string clipName, std::vector<int16_t> samples, int cha
     : name_(std::move(clipName)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {}
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string& error) {
-    if (!Files::Exists(file)) {
-        error = fmt::format("{}: file not found", file.string());
-        return nullptr;
-    }
-    std::optional<std::string> bytes = Files::ReadAll(file);
-    if (!bytes) {
-        error = fmt::format("{}: cannot read file", file.string());
-        return nullptr;
-    }
+    std::optional<std::string> bytes = Files::ReadAll(file, error);
+    if (!bytes) return nullptr;
     std::string problem;
     std::optional<WavReader::Sound> sound = WavReader::Decode(*bytes, problem);
     if (!sound) {

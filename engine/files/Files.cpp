@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -110,6 +112,16 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return std::move(contents).str();
+}
+
+std::optional<std::string> Files::ReadAll(const std::filesystem::path& path, std::string& error) {
+    if (!Exists(path)) {
+        error = fmt::format("{}: file not found", path.string());
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadAll(path);
+    if (!text) error = fmt::format("{}: cannot read file", path.string());
+    return text;
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, Access access) {

@@ -18,6 +18,9 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // The same for a file the user named: on failure `error` says "<file>: file not found" or
+    // "<file>: cannot read file".
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string& error);
 
     // Who may read a written file: anyone the user's umask allows (pictures, maps, caches), or
     // its owner only.

@@ -93,15 +93,8 @@ bool ParseKeyOrPointerLine(const std::string& kind, const std::vector<std::strin
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    if (!Files::Exists(file)) {
-        error = fmt::format("{}: file not found", file.string());
-        return std::nullopt;
-    }
-    std::optional<std::string> text = Files::ReadAll(file);
-    if (!text) {
-        error = fmt::format("{}: cannot read file", file.string());
-        return std::nullopt;
-    }
+    std::optional<std::string> text = Files::ReadAll(file, error);
+    if (!text) return std::nullopt;
     return Parse(*text, file.string(), error);
 }
 

@@ -179,19 +179,12 @@ private:
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
     std::error_code code;
-    if (!std::filesystem::exists(file, code)) {
-        error = fmt::format("{}: file not found", file.string());
-        return std::nullopt;
-    }
     if (std::filesystem::is_regular_file(file, code) && std::filesystem::file_size(file, code) > kMaxBytes) {
         error = fmt::format("{}:1: the file is larger than a replay may be ({} bytes)", file.string(), kMaxBytes);
         return std::nullopt;
     }
-    std::optional<std::string> text = Files::ReadAll(file);
-    if (!text) {
-        error = fmt::format("{}: cannot read file", file.string());
-        return std::nullopt;
-    }
+    std::optional<std::string> text = Files::ReadAll(file, error);
+    if (!text) return std::nullopt;
     return Parse(*text, file.string(), error);
 }
 
