@@ -3,6 +3,7 @@
 // range and times in order, and written back one event a line it reads as the same events.
 #include "engine/input/InputNames.h"
 #include "engine/input/InputScript.h"
+#include "fuzz/ErrorLine.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -78,15 +78,6 @@ bool SameEvents(const hb::InputScript& a, const hb::InputScript& b) {
     });
 }
 
-bool NamesALine(const std::string& error, const std::string& text) {
-    std::string prefix = std::string(kFile) + ":";
-    if (error.rfind(prefix, 0) != 0) return false;
-    char* end = nullptr;
-    long line = std::strtol(error.c_str() + prefix.size(), &end, 10);
-    long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1;
-    return end != error.c_str() + prefix.size() && *end == ':' && line >= 1 && line <= lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     std::optional<hb::InputScript> script = hb::InputScript::Parse(text, kFile, error);
     if (!script) {
-        if (!NamesALine(error, text)) __builtin_trap();
+        if (!NamesALineOf(kFile, error, text)) __builtin_trap();
         return 0;
     }
     if (!Valid(*script)) __builtin_trap();

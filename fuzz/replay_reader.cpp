@@ -2,12 +2,12 @@
 // and a line that exists; an accepted one has positive finite steps, as many as its closing
 // line counts, every event at the start of a frame, and written back it reads as the same.
 #include "engine/input/Replay.h"
+#include "fuzz/ErrorLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,13 +15,7 @@ namespace {
 constexpr const char* kReplayFile = "fuzz.replay";
 
 bool NamesAnExistingLine(const std::string& error, const std::string& text) {
-    std::string prefix = std::string(kReplayFile) + ":";
-    if (error.rfind(prefix, 0) != 0) return false;
-    char* end = nullptr;
-    long line = std::strtol(error.c_str() + prefix.size(), &end, 10);
-    long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1;
-    return end != error.c_str() + prefix.size() && *end == ':' && line >= 1 && line <= lines &&
-           error.find('\n') == std::string::npos;
+    return NamesALineOf(kReplayFile, error, text) && error.find('\n') == std::string::npos;
 }
 
 bool Consistent(const hb::Replay& replay) {
