@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,12 +39,18 @@ bool WriteAllTo(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable, so that a power cut cannot bring the old file back.
+// Makes the rename itself durable, so that a power cut cannot bring the old file back. In a
+// browser the files live in memory until the page hands them to its persistent storage.
 void SyncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    EM_ASM({ if (Module.persistData) Module.persistData(); });
+#else
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#endif
 }
 
 // The mode a file made with open(2) would get: 0666 less the umask. The kernel reports the umask
