@@ -56,6 +56,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 // The mode a file made with open(2) would get: 0666 less the umask. The kernel reports the umask
 // without changing it; setting it to read it would touch files other threads create meanwhile.
 mode_t SharedMode() {
+#ifdef __EMSCRIPTEN__
+    // A browser's files have no other users, and its umask denies everything.
+    return 0644;
+#else
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -63,6 +67,7 @@ mode_t SharedMode() {
     mode_t mask = ::umask(022);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
+#endif
 }
 
 bool IsTemporaryName(const std::string& name) {
