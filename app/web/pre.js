@@ -3,8 +3,9 @@
 //   It is read in before main() starts; the game writes it back after every file it saves there
 //   (Module.persistData). Storage that is full or denied (private mode) leaves the game playing
 //   from memory, and the page says once that progress will not be kept.
-// - Under Node the host's folders are mounted where they stand on the host, so the game's
-//   arguments (input scripts, data folders, replays) mean what they mean natively.
+// - Under Node the host's folders are mounted where they stand on the host, and the host's
+//   environment is the game's, so the game's arguments (input scripts, data folders, replays)
+//   mean what they mean natively. The assets are the packed ones in both.
 // Under Node the program's files lie beside this script, wherever it is started from. This
 // Emscripten fetches the program with fetch() wherever there is one, which under Node cannot read
 // a file path: it gets the program's bytes instead.
@@ -15,11 +16,12 @@ if (typeof process === 'object' && process.versions && process.versions.node) {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  ENV.HOUSEBREAK_ASSETS = '/assets';
   if (ENVIRONMENT_IS_NODE) {
+    Object.assign(ENV, process.env);
     mountHostFolders();
-    return;
   }
+  ENV.HOUSEBREAK_ASSETS = '/assets';
+  if (ENVIRONMENT_IS_NODE) return;
   FS.mkdir('/data');
   try {
     FS.mount(IDBFS, {}, '/data');
