@@ -26,11 +26,15 @@ EMSCRIPTEN_KEEPALIVE const char* hb_control_position(const char* path) {
     return answer.c_str();
 }
 
-// The sections that the closing line of a headless run would have now (player, level, quests...).
+// The frame count and the sections that the closing line of a headless run would have now
+// (player, level, quests...).
 EMSCRIPTEN_KEEPALIVE const char* hb_run_sections() {
     static std::string answer;
     nlohmann::json sections = nlohmann::json::object();
-    if (hb::Runtime* runtime = hb::Runtime::TryCurrent()) hb::RunSummary::WriteSections(runtime->scene(), sections);
+    if (hb::Runtime* runtime = hb::Runtime::TryCurrent()) {
+        sections["frames"] = runtime->clock().frameCount;
+        hb::RunSummary::WriteSections(runtime->scene(), sections);
+    }
     answer = sections.dump();
     return answer.c_str();
 }

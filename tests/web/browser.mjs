@@ -5,10 +5,10 @@
 // exception. Screenshots of each screen go to the pictures folder.
 //
 //   node tests/web/browser.mjs BUILD_FOLDER PICTURES_FOLDER LEVEL0_COMPLETE_INPUT
-import { chromium } from 'playwright-core';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
+
+import { controlPosition, launchChromium, runSections as sections, serveBuild } from './page.mjs';
 
 const [buildFolder, pictures, level0Run] = process.argv.slice(2);
 if (!buildFolder || !pictures || !level0Run) {
@@ -16,35 +16,8 @@ if (!buildFolder || !pictures || !level0Run) {
   process.exit(2);
 }
 const phone = { width: 390, height: 844 };
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 const problems = [];
 const figures = {};
-
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = name === '/test/level0.input' ? level0Run : path.join(buildFolder, path.normalize(name));
-    fs.readFile(file, (error, bytes) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' }).end(bytes);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM to its path)');
-}
 
 // Chromium's own note that a touch came while the page was busy (loading a level) and so could
 // not be cancelled: the touch still reaches the game, and nothing is wrong with the page.
@@ -58,10 +31,6 @@ function watch(page, label) {
   });
   page.on('pageerror', (error) => problems.push(`${label}: uncaught: ${error.message}`));
 }
-
-const controlPosition = (page, control) =>
-  page.evaluate((name) => (window.Module && Module.calledRun ? Module.ccall('hb_control_position', 'string', ['string'], [name]) : ''), control);
-const sections = async (page) => JSON.parse(await page.evaluate(() => Module.ccall('hb_run_sections', 'string', [], [])));
 
 async function waitFor(what, test, seconds) {
   const end = Date.now() + seconds * 1000;
@@ -157,15 +126,10 @@ async function checkSaveSurvivesReload(context, base) {
   await page.close();
 }
 
-const server = await serve();
+const server = await serveBuild(buildFolder, { '/test/level0.input': level0Run });
 const base = `http://127.0.0.1:${server.address().port}`;
 fs.mkdirSync(pictures, { recursive: true });
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  headless: true,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
-});
+const browser = await launchChromium();
 let passed = 0;
 let failed = 0;
 try {
