@@ -64,7 +64,7 @@ void EnemyRangeAttack::Fire() {
     Vec3 aim = origin + transform().forward();
     if (states->target) aim = states->target->position() + kUp * kAimLift + InsideUnitSphere() * kSpread;
     PlayGunEffect();
-    Gunshot::Resolve(origin, aim - origin, kRange, Statics::Instance().shootLayer,
+    Gunshot::Resolve(origin, aim - origin, kRange, Statics::Instance().guardShootLayer,
                      Gunshot::Damage{.body = kBodyDamage, .head = kHeadDamage}, myDamage);
     attackTimer = 0.0f;
 }
