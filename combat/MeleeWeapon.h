@@ -31,7 +31,7 @@ public:
     void DisableMeleeAttack();
 
 private:
-    int swingDamage_ = 0;                   // the damage of the weapon that last struck
+    int swingDamage_ = 0;                   // the damage of the weapon whose attack began this swing
     std::vector<Ref<IDamageable>> struck_;  // this swing's victims
 };
 
