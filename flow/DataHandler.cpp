@@ -1,11 +1,17 @@
 #include "flow/DataHandler.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/log/Log.h"
 #include "flow/SaveLoadManager.h"
+#include "hud/NotificationManager.h"
 
 namespace hb {
 
 HB_REGISTER(DataHandler);
+
+namespace {
+constexpr std::string_view kNotSaved = "not saved: ";
+}  // namespace
 
 void DataHandler::Describe(TypeBuilder<DataHandler>& type) {
     type.Field("selectedLevelIndex", &DataHandler::selectedLevelIndex)
@@ -14,7 +20,33 @@ void DataHandler::Describe(TypeBuilder<DataHandler>& type) {
         .Operation("Load", &DataHandler::Load);
 }
 
-bool DataHandler::Save() { return SaveLoadManager::SaveDate(*data); }
+bool DataHandler::Save() {
+    std::string error;
+    if (SaveLoadManager::SaveDate(*data, error)) return true;
+    Log::Error(error);
+    SaveFailed(error);
+    return false;
+}
+
+void DataHandler::SaveFailed(const std::string& error) {
+    if (!saveError_.empty()) return;
+    saveError_ = error;
+    std::string file = SaveLoadManager::FilePath().string() + ": ";
+    std::string reason = error.starts_with(file) ? error.substr(file.size()) : error;
+    if (reason.starts_with(kNotSaved)) reason.erase(0, kNotSaved.size());
+    saveFailureText_ = "Progress could not be saved: " + reason;
+    TellPlayerOfSaveFailure();
+}
+
+void DataHandler::TellPlayerOfSaveFailure() {
+    if (saveError_.empty() || saveFailureTold_) return;
+    NotificationManager* hud = CachedInstance<NotificationManager>::Get();
+    if (!hud) return;
+    hud->ShowMainNotification(saveFailureText_);
+    saveFailureTold_ = true;
+}
+
+void DataHandler::Update() { TellPlayerOfSaveFailure(); }
 
 void DataHandler::Load() {
     if (std::shared_ptr<GameData> loaded = SaveLoadManager::LoadData()) data = std::move(loaded);
@@ -27,7 +59,10 @@ void DataHandler::Load() {
 // makes sure a file exists and reads it, which leaves nothing behind.
 void DataHandler::Awake() {
     PersistentInstance<DataHandler>::Register(*this);
-    SaveLoadManager::SaveDefualtData(*data);
+    if (std::string error; !SaveLoadManager::SaveDefualtData(*data, error)) {
+        Log::Error(error);
+        SaveFailed(error);
+    }
     Load();
 }
 
