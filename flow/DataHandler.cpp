@@ -5,6 +5,8 @@
 #include "flow/SaveLoadManager.h"
 #include "hud/NotificationManager.h"
 
+#include <fmt/format.h>
+
 namespace hb {
 
 HB_REGISTER(DataHandler);
@@ -28,13 +30,15 @@ bool DataHandler::Save() {
     return false;
 }
 
+// Only the registered handler speaks for the run: a duplicate on its way out fails the same way.
 void DataHandler::SaveFailed(const std::string& error) {
-    if (!saveError_.empty()) return;
+    if (!saveError_.empty() || Instance() != this) return;
     saveError_ = error;
+    // The player is told of the file by its name; the folder is in the log line.
     std::string file = SaveLoadManager::FilePath().string() + ": ";
     std::string reason = error.starts_with(file) ? error.substr(file.size()) : error;
     if (reason.starts_with(kNotSaved)) reason.erase(0, kNotSaved.size());
-    saveFailureText_ = "Progress could not be saved: " + reason;
+    saveFailureText_ = fmt::format("Progress could not be saved: {}: {}", SaveLoadManager::fileName, reason);
     TellPlayerOfSaveFailure();
 }
 

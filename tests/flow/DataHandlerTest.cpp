@@ -157,12 +157,16 @@ TEST_F(DataHandlerTest, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 // Something in the way of the file: the game goes on with the default record.
-TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeld) {
+TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeldAndTheFailureKept) {
     fs::create_directories(SaveFile());
 
     DataHandler& handler = Start();
     EXPECT_FALSE(log_.ContainsInfo(folder_.string() + "File created"));
-    EXPECT_TRUE(log_.ContainsError("No Data File Saved"));
+    // A folder is not a missing file: the player is told what stands in the save's place.
+    EXPECT_FALSE(log_.ContainsError("No Data File Saved"));
+    EXPECT_TRUE(log_.ContainsError(SaveFile().string() + ": it is a folder, not a save file"));
+    EXPECT_EQ(handler.saveError(),
+              SaveFile().string() + ": not saved: it is a folder, not a save file");
     ASSERT_NE(handler.data, nullptr);
     EXPECT_TRUE(handler.data->SameValues(GameData()));
 }
