@@ -171,5 +171,21 @@ TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeldAndTheFailur
     EXPECT_TRUE(handler.data->SameValues(GameData()));
 }
 
+// A file larger than any save is neither read whole nor copied: it is refused at its first byte
+// and, at the next save, moved aside as a damaged file.
+TEST_F(DataHandlerTest, ASaveLargerThanASaveMayBeIsNotReadWholeAndIsMovedAsideWhenSaving) {
+    std::string huge = Written(GameData()) + std::string(2 * 1024 * 1024, '\0');
+    WriteBytes(SaveFile(), huge);
+
+    DataHandler& handler = Start();
+    EXPECT_TRUE(log_.ContainsError(SaveFile().string() +
+                                   ": at byte 0: the file is larger than a save file may be (1048576 bytes)"));
+    EXPECT_TRUE(handler.data->SameValues(GameData()));
+    ASSERT_TRUE(handler.Save());
+    EXPECT_EQ(fs::file_size(folder_ / "StealthGameData.sav.damaged"), huge.size());
+    EXPECT_EQ(ReadBytes(SaveFile()), Written(*handler.data));
+    EXPECT_EQ(handler.saveError(), "");
+}
+
 }  // namespace
 }  // namespace hb::test
