@@ -5,15 +5,10 @@
 #include "flow/SaveLoadManager.h"
 #include "hud/NotificationManager.h"
 
-#include <fmt/format.h>
-
 namespace hb {
 
 HB_REGISTER(DataHandler);
 
-namespace {
-constexpr std::string_view kNotSaved = "not saved: ";
-}  // namespace
 
 void DataHandler::Describe(TypeBuilder<DataHandler>& type) {
     type.Field("selectedLevelIndex", &DataHandler::selectedLevelIndex)
@@ -34,11 +29,10 @@ bool DataHandler::Save() {
 void DataHandler::SaveFailed(const std::string& error) {
     if (!saveError_.empty() || Instance() != this) return;
     saveError_ = error;
-    // The player is told of the file by its name; the folder is in the log line.
-    std::string file = SaveLoadManager::FilePath().string() + ": ";
-    std::string reason = error.starts_with(file) ? error.substr(file.size()) : error;
-    if (reason.starts_with(kNotSaved)) reason.erase(0, kNotSaved.size());
-    saveFailureText_ = fmt::format("Progress could not be saved: {}: {}", SaveLoadManager::fileName, reason);
+    // The player is told the last part of the error, the reason ("No space left on device"); the
+    // paths are in the log line and the closing line.
+    size_t last = error.rfind(": ");
+    saveFailureText_ = "Progress could not be saved: " + (last == std::string::npos ? error : error.substr(last + 2));
     TellPlayerOfSaveFailure();
 }
 

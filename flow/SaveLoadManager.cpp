@@ -52,7 +52,7 @@ bool SaveLoadManager::SaveDate(const GameData& data, std::string& error) {
     }
     // Only a regular file is ever replaced: a link could lead out of the data folder.
     if (std::string kind = Files::NotARegularFile(file, Files::Links::Kept); !kind.empty()) {
-        error = fmt::format("{}: not saved: it is {}, not a save file", file.string(), kind);
+        error = fmt::format("{}: not saved: the save file is {}", file.string(), kind);
         return false;
     }
     if (Files::Exists(file) && !KeepDamagedFile(file, error)) return false;

@@ -110,12 +110,11 @@ TEST_F(HostileFilesCasesTest, ASaveThatCannotBeWrittenIsToldOnceCarriedInTheClos
         std::string told;
     };
     std::vector<Case> cases{
-        {At("save-is-folder"), At("save-is-folder") + "/StealthGameData.sav: not saved: it is a folder, not a save file",
-         "Progress could not be saved: StealthGameData.sav: it is a folder, not a save file"},
+        {At("save-is-folder"), At("save-is-folder") + "/StealthGameData.sav: not saved: the save file is a folder",
+         "Progress could not be saved: the save file is a folder"},
         {At("data-is-file"), At("data-is-file") + "/StealthGameData.sav: cannot create folder " + At("data-is-file") +
                                  ": Not a directory",
-         "Progress could not be saved: StealthGameData.sav: cannot create folder " + At("data-is-file") +
-             ": Not a directory"},
+         "Progress could not be saved: Not a directory"},
     };
     for (const Case& c : cases) {
         ProcessResult run = RunHousebreak("--headless --level 0 --seconds 1 --data-dir " + c.dataFolder);

@@ -166,7 +166,7 @@ TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeldAndTheFailur
     EXPECT_FALSE(log_.ContainsError("No Data File Saved"));
     EXPECT_TRUE(log_.ContainsError(SaveFile().string() + ": it is a folder, not a save file"));
     EXPECT_EQ(handler.saveError(),
-              SaveFile().string() + ": not saved: it is a folder, not a save file");
+              SaveFile().string() + ": not saved: the save file is a folder");
     ASSERT_NE(handler.data, nullptr);
     EXPECT_TRUE(handler.data->SameValues(GameData()));
 }
