@@ -9,7 +9,6 @@ namespace hb {
 
 HB_REGISTER(DataHandler);
 
-
 void DataHandler::Describe(TypeBuilder<DataHandler>& type) {
     type.Field("selectedLevelIndex", &DataHandler::selectedLevelIndex)
         .Field("selectedSkinIndex", &DataHandler::selectedSkinIndex)

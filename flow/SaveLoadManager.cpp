@@ -74,12 +74,16 @@ bool SaveLoadManager::KeepDamagedFile(const std::filesystem::path& file, std::st
         error = fmt::format("{}: not saved: no free name to keep the damaged file under", file.string());
         return false;
     }
-    std::string kept;
-    bool moved = old->size() > NrbfReader::kMaxFileBytes
-                     ? ::rename(file.c_str(), copy->c_str()) == 0
-                     : Files::WriteAtomic(*copy, *old, Files::Access::OwnerOnly, kept);
-    if (!moved) {
-        error = fmt::format("{}: not saved: the damaged file could not be kept", file.string());
+    std::string why;
+    bool kept = false;
+    if (old->size() <= NrbfReader::kMaxFileBytes) {
+        kept = Files::WriteAtomic(*copy, *old, Files::Access::OwnerOnly, why);
+    } else {
+        kept = ::rename(file.c_str(), copy->c_str()) == 0;
+        if (!kept) why = std::strerror(errno);
+    }
+    if (!kept) {
+        error = fmt::format("{}: not saved: the damaged file could not be kept ({})", file.string(), why);
         return false;
     }
     Log::Info("{}: the damaged save was kept as {}", file.string(), copy->string());

@@ -176,7 +176,7 @@ std::string Files::NotARegularFile(const std::filesystem::path& path, Links link
     if (S_ISCHR(info.st_mode)) return "a character device";
     if (S_ISBLK(info.st_mode)) return "a block device";
     if (S_ISSOCK(info.st_mode)) return "a socket";
-    return "not a regular file";
+    return "an unknown kind of file";
 }
 
 std::string Files::WriteTargetProblem(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 // silently, and a data folder where no save can be written: each is refused up front or reported
 // as the failure it is.
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/TestDataFolder.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 class HostileFilesCasesTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("hb-hostile-cases-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
+        folder_ = FreshTestFolder("hb-hostile-cases");
         fs::create_directories(folder_ / "folder");
         std::ofstream(folder_ / "precious") << "precious";
         fs::create_symlink(folder_ / "precious", folder_ / "link");

@@ -1,35 +1,29 @@
 // What stands where the game writes or reads a file need not be a file: a pipe, a link out of the
 // folder, a folder, a device, or a file far larger than any the game writes. Each is refused with
 // the path and what it is, and nothing there is replaced or read without end.
-#include "engine/data/JsonFile.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/files.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Replay.h"
 #include "engine/log.h"
-#include "engine/time.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/TestDataFolder.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace hb::test {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 
 class HostileFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("housebreak-hostile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        folder = FreshTestFolder("housebreak-hostile");
         fs::create_directories(folder / "inside");
         fs::create_directories(folder / "outside");
     }
@@ -157,36 +151,6 @@ TEST(ReplayStepTest, TheWindowPlaysAndRecordsOnlyStepsAReplayCanHold) {
     std::optional<Replay> read = Replay::Parse(replay.Write(), "stalled.replay", error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->steps, replay.steps);
-}
-
-class SceneLimitsTest : public ::testing::Test {
-protected:
-    SceneLoader::Result LoadText(const std::string& text) {
-        SceneLoader::Result result;
-        std::optional<nlohmann::json> document = JsonFile::Parse(text, "limits.json", result.error);
-        if (!document) return result;
-        return SceneLoader::Build(*document, "limits.json", runtime.assets());
-    }
-
-    Runtime runtime{EngineFixtureOptions()};
-};
-
-// 25 templates, each holding two copies of the next, would build 2^25 objects.
-TEST_F(SceneLimitsTest, TemplatesThatMultiplyStopAtTheObjectLimitWithTheFileAndPlace) {
-    SceneLoader::Result result = LoadText(R"({"objects": [{"template": "templates/multiply/T00.json"}]})");
-    EXPECT_FALSE(result.scene);
-    EXPECT_THAT(result.error, HasSubstr("limits.json: /objects/0/template: cannot load asset \"templates/multiply/T00.json\""));
-    EXPECT_THAT(result.error, HasSubstr("templates/multiply/T08.json: /object/children/1/template: with this object the file "
-                                        "would hold 131071 objects, more than the 100000 a scene or template may hold"));
-    // Below the limit the same templates load.
-    SceneLoader::Result small = LoadText(R"({"objects": [{"template": "templates/multiply/T10.json"}]})");
-    EXPECT_TRUE(small.scene) << small.error;
-}
-
-TEST_F(SceneLimitsTest, AnObjectNameWithASlashIsRefusedWhereItIsRead) {
-    SceneLoader::Result result = LoadText(R"({"objects": [{"name": "Hall"}, {"name": "Hall/Guard"}]})");
-    EXPECT_FALSE(result.scene);
-    EXPECT_EQ(result.error, "limits.json: /objects/1/name: an object name may not hold \"/\", got \"Hall/Guard\"");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "flow/GameData.h"
 #include "tests/flow/SaveTestFiles.h"
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ namespace fs = std::filesystem;
 class LevelStartFailureTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("hb-level-start-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
+        folder_ = FreshTestFolder("hb-level-start");
         fs::create_directories(folder_ / "data");
         // The first level's scene is in the build list but does not load.
         fs::create_directories(folder_ / "assets" / "scenes");
