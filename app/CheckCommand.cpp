@@ -2,6 +2,8 @@
 
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
+#include "app/WinnableCheck.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/time/Runtime.h"
 
@@ -49,15 +51,21 @@ int CheckCommand::Run(const CommandLine& options) {
     if (int badScene = GameStart::CheckSceneName(start)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(start, true);
     if (!runtimeOptions) return 2;
+    Files::SetPersistentDataReadOnly(true);
     Log::SetConsoleEnabled(false);
     Runtime runtime(std::move(*runtimeOptions));
     std::vector<std::string> scenes;
     if (!start.scene.empty()) scenes.push_back(start.scene);
     else scenes = runtime.buildList().scenes();
     size_t total = 0;
+    if (start.scene.empty())
+        for (const std::string& problem : WinnableCheck::MissingLevelScenes(runtime)) {
+            std::printf("%s\n", Log::Printable(problem).c_str());
+            ++total;
+        }
     for (const std::string& scene : scenes) {
         std::vector<std::string> problems = CheckScene(runtime, scene);
-        for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+        for (const std::string& problem : problems) std::printf("%s\n", Log::Printable(problem).c_str());
         total += problems.size();
     }
     Log::SetConsoleEnabled(true);

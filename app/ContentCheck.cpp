@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include "app/PlayerReach.h"
+#include "app/WinnableCheck.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -22,10 +23,6 @@
 namespace hb {
 
 namespace {
-
-// How far a point may lie from the mesh and still count as on it: an object stands on the
-// floor, its pivot a little above or below the surface the mesh follows.
-constexpr float kOnMeshDistance = 0.75f;
 
 std::string Where(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
@@ -55,6 +52,7 @@ std::vector<std::string> ContentCheck::Run() {
     CheckQuests();
     CheckDoors();
     CheckTutorialOrder();
+    WinnableCheck(*this, runtime_.scene(), NavigationSystem::Get().mesh()).Run();
     return problems_;
 }
 
@@ -118,11 +116,8 @@ void ContentCheck::CheckReachable() {
 
 // Only scenes that play levels hold the quests of the level table.
 void ContentCheck::CheckQuests() {
+    if (!WinnableCheck::PlaysALevel(runtime_.scene())) return;
     GameData table;
-    bool playsALevel = false;
-    for (const std::shared_ptr<LevelData>& level : table.levels)
-        playsALevel = playsALevel || (level && level->levelName == runtime_.scene().name());
-    if (!playsALevel) return;
     for (const QuestManager* quests : runtime_.scene().FindObjectsOfType<QuestManager>(true))
         if (quests->quest.size() < table.levels.size())
             Report(quests->gameObject().PathInScene(),

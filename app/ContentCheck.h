@@ -16,9 +16,18 @@ class Scene;
 // wrong>", or "<file>: <JSON pointer>: <what is wrong>" where the file describes the component.
 class ContentCheck {
 public:
+    // How far a point may lie from the mesh and still count as on it: an object stands on the
+    // floor, its pivot a little above or below the surface the mesh follows.
+    static constexpr float kOnMeshDistance = 0.75f;
+
     ContentCheck(Runtime& runtime, std::string file);
 
     std::vector<std::string> Run();
+
+    // One problem at an object path, or at a component's field (its JSON pointer where the file
+    // describes it).
+    void Report(const std::string& path, const std::string& what);
+    void Report(const Component& component, const std::string& field, const std::string& what);
 
 private:
     struct Place {
@@ -32,8 +41,6 @@ private:
     void CheckQuests();
     void CheckDoors();
     void CheckTutorialOrder();
-    void Report(const std::string& path, const std::string& what);
-    void Report(const Component& component, const std::string& field, const std::string& what);
 
     Runtime& runtime_;
     std::string file_;

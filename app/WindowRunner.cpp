@@ -10,6 +10,7 @@
 #include "engine/core/RunSummary.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/input/Replay.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -92,10 +93,12 @@ void ApplyResolutionRequest(const Window& window, std::optional<ScreenResolution
 }  // namespace
 
 void WindowRunner::AddTo(CLI::App& app, CommandLine& options) {
-    app.add_option("--width", options.window.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
-    app.add_option("--height", options.window.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
+    app.add_option("--width", options.window.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, kMaxWindowSide));
+    app.add_option("--height", options.window.height, "Window height in pixels (default 720)")
+        ->check(CLI::Range(64, kMaxWindowSide));
     app.add_flag("--fullscreen", options.window.fullscreen, "Start in fullscreen");
-    app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit");
+    app.add_option("--screenshot", options.window.screenshot, "Render, save the picture as this PNG file and exit")
+        ->check(ArgumentChecks::WritableFile());
     app.add_flag("--overlay", options.window.developerOverlay, "Start with the developer overlay (F3) shown");
     app.add_option("--after", options.window.after, "Seconds of game before the screenshot (default 1)")
         ->check(ArgumentChecks::Number(0.0, true, kMaxScreenshotSeconds, "seconds"));
@@ -195,7 +198,7 @@ int WindowRunner::Run(const CommandLine& options) {
         Clock::time_point start = Clock::now();
         double previousFixedTime = runtime.clock().fixedTime;
         double step = screenshotMode ? 1.0 / (runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : 60)
-                                     : std::chrono::duration<double>(start - last).count();
+                                     : Replay::ClampedStep(std::chrono::duration<double>(start - last).count());
         if (recorder) recorder->Step(step);
         runtime.Frame(step);
         developer.Measure(runtime, std::chrono::duration<double>(start - last).count(), previousFixedTime);
