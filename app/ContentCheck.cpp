@@ -125,7 +125,7 @@ void ContentCheck::CheckEnclosure() {
     std::vector<LevelBounds*> bounds = runtime_.scene().FindObjectsOfType<LevelBounds>(true);
     if (bounds.empty()) {
         if (PlaysALevel())
-            Report(spawns_.front().path, "the level scene has no LevelBounds, so nothing shows that the player stays in");
+            Report("LevelBounds", "the level scene has none, so nothing shows that the player stays in");
         return;
     }
     for (size_t i = 1; i < bounds.size(); ++i)
