@@ -21,12 +21,11 @@ TEST_F(LevelStartAndEndTest, EveryLevelStartsWithTheCameraLookingTheWayItsSpawnP
         Start("SplashScene");
         ASSERT_TRUE(LevelStart::Load(runtime(), level));
         Run(0.5);
-        const Transform* spawn = scene().Find("Spawn/Level" + std::to_string(level)) ? &Object("Spawn/Level" + std::to_string(level)).transform() : nullptr;
-        ASSERT_NE(spawn, nullptr);
+        const Transform& spawn = Object("Spawn/Level" + std::to_string(level)).transform();
         const Transform& rig = CameraHandler::Instance()->transform();
-        EXPECT_GT(glm::dot(rig.forward(), spawn->forward()), 0.999f)
+        EXPECT_GT(glm::dot(rig.forward(), spawn.forward()), 0.999f)
             << "the rig looks along " << rig.forward().x << ", " << rig.forward().z << "; the spawn faces "
-            << spawn->forward().x << ", " << spawn->forward().z;
+            << spawn.forward().x << ", " << spawn.forward().z;
     }
 }
 
