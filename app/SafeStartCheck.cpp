@@ -78,12 +78,14 @@ std::vector<CheckFinding> SafeStartCheck::Run() const {
 }
 
 std::vector<std::string> SafeStartCheck::RunOnLevels(Runtime& runtime, const std::string& scene, const std::string& file) {
+    std::vector<std::string> lines;
+    // Only a level is played here: a frame of the menus would write the save.
+    if (!runtime.scene().FindObjectOfType<QuestManager>(true)) return lines;
     std::vector<int> levels;
     GameData table;
     for (size_t i = 0; i < table.levels.size(); ++i)
         if (table.levels[i] && table.levels[i]->levelName == runtime.scene().name()) levels.push_back(static_cast<int>(i));
     if (levels.empty()) levels.push_back(-1);  // as the save selects it
-    std::vector<std::string> lines;
     for (int level : levels) {
         if (level >= 0) {
             if (!DataHandler::Instance()) return lines;

@@ -134,7 +134,7 @@ def ending():
                children=[panel("Background", [], NIGHT),
                          text("Heading", "The last job is done", 72, rect(pos=(0, 220), size=(1100, 100)), bold=True,
                               color=GOLD),
-                         text("Body", "Six houses, and you walked out of every one.", 34,
+                         text("Body", "Six jobs in three houses, and the night is over.", 34,
                               rect(pos=(0, 140), size=(1100, 60))),
                          *lines,
                          button("Menu", "Menu", [call("Ending", "EndingScreen", "ExitToMenu")], (0, -200), (300, 90),
