@@ -111,9 +111,9 @@ void LevelManager::NextLevel() {
     int next = ((handler->selectedLevelIndex + 1) % count + count) % count;
     const LevelData* level = LevelChoice::Find(next, "LevelManager.NextLevel");
     if (!level) return;
-    bool lastLevel = next == 0;
+    bool gameFinished = next == 0;  // the last level was played
     handler->selectedLevelIndex = next;
-    StartSequence(StartScene(lastLevel ? std::string(kEndingScene) : level->levelName));
+    StartSequence(StartScene(gameFinished ? std::string(kEndingScene) : level->levelName));
 }
 
 Sequence LevelManager::StartScene(std::string scene) {

@@ -10,9 +10,9 @@ template <class T>
 class TypeBuilder;
 
 // The box a level is played in, in world space: its garden walls, hedges and the house inside
-// them, from below the lowest floor to above the roof. Nothing in play reads it; `housebreak
-// check` proves from it that the player cannot leave the level, and the headless summary says
-// whether the player is still inside.
+// them, from below the lowest floor to above the roof. Nothing in play reads it: `housebreak
+// check` proves from it that no way leads out of the level, and the careless-player bot holds
+// the places in a run's closing line to it.
 class LevelBounds : public Component {
     HB_TYPE(LevelBounds, Component)
 

@@ -3,7 +3,7 @@
 // must not complete the level (a level that random play finishes is trivial). A failing run
 // names its level and seed and keeps its script, so that it can be played again:
 //   scripts/bot LEVEL SEED...
-// HB_BOT_SEEDS ("1 2 3") chooses the seeds. tests/bot/open-levels names the levels whose worlds
+// HB_BOT_SEEDS ("1 2 3") chooses other seeds. tests/bot/open-levels names the levels whose worlds
 // are known to be open: a run there that leaves the world is reported, not failed.
 #include "tests/bot/CarelessPlayer.h"
 #include "tests/support/HousebreakProcess.h"
@@ -11,10 +11,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -23,12 +28,17 @@ namespace {
 
 constexpr double kPlaySeconds = 120.0;
 constexpr uint32_t kSeeds[] = {1, 2, 3, 4};
+#ifdef HB_BOT_SEEDS_PLAYED
+constexpr size_t kSeedsPlayed = HB_BOT_SEEDS_PLAYED;
+#else
+constexpr size_t kSeedsPlayed = std::size(kSeeds);
+#endif
 // As the content check's enclosure: a body this far out of the bounds has left the level.
 constexpr double kOutsideMargin = 2.0;
 
 std::vector<uint32_t> Seeds() {
     const char* chosen = std::getenv("HB_BOT_SEEDS");
-    if (!chosen) return {std::begin(kSeeds), std::end(kSeeds)};
+    if (!chosen) return {std::begin(kSeeds), std::begin(kSeeds) + kSeedsPlayed};
     std::vector<uint32_t> seeds;
     std::istringstream words(chosen);
     for (uint32_t seed = 0; words >> seed;) seeds.push_back(seed);
