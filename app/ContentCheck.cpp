@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/CheckFinding.h"
+#include "app/EnclosureCheck.h"
 #include "app/PlayerReach.h"
 #include "app/WinnableCheck.h"
 #include "ai/WaypointGroup.h"
@@ -13,6 +15,7 @@
 #include "quests/QuestManager.h"
 #include "tutorial/Tutorial.h"
 #include "world/Door.h"
+#include "world/LevelBounds.h"
 #include "world/PickUp.h"
 
 #include <fmt/format.h>
@@ -23,8 +26,6 @@
 namespace hb {
 
 namespace {
-
-std::string Where(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
 // Whether a path in the scene names a level's spawn point: "Spawn/Level<number>", at the top or
 // under any object.
@@ -43,7 +44,8 @@ void CollectSpawnPoints(const GameObject& object, std::vector<const GameObject*>
 
 }  // namespace
 
-ContentCheck::ContentCheck(Runtime& runtime, std::string file) : runtime_(runtime), file_(std::move(file)) {}
+ContentCheck::ContentCheck(Runtime& runtime, std::string file, bool enclosure)
+    : runtime_(runtime), file_(std::move(file)), enclosure_(enclosure) {}
 
 std::vector<std::string> ContentCheck::Run() {
     CheckSpawnPoints();
@@ -53,6 +55,7 @@ std::vector<std::string> ContentCheck::Run() {
     CheckDoors();
     CheckTutorialOrder();
     WinnableCheck(*this, runtime_.scene(), NavigationSystem::Get().mesh()).Run();
+    if (enclosure_) CheckEnclosure();
     return problems_;
 }
 
@@ -112,6 +115,24 @@ void ContentCheck::CheckReachable() {
                        fmt::format("the {} at {} cannot be reached on the nav mesh from {}", kind, Where(to), spawn.path));
         }
     }
+}
+
+// A level scene says where it is played, one box of bounds, and no way from a spawn leads out.
+void ContentCheck::CheckEnclosure() {
+    if (spawns_.empty()) return;
+    std::vector<LevelBounds*> bounds = runtime_.scene().FindObjectsOfType<LevelBounds>(true);
+    if (bounds.empty()) {
+        if (WinnableCheck::PlaysALevel(runtime_.scene()))
+            Report("LevelBounds", "the level scene has none, so nothing shows that the player stays in");
+        return;
+    }
+    for (size_t i = 1; i < bounds.size(); ++i)
+        Report(bounds[i]->gameObject().PathInScene(),
+               fmt::format("a second LevelBounds; the level's bounds are those of {}", bounds[0]->gameObject().PathInScene()));
+    std::vector<CheckPlace> places;
+    for (const Place& spawn : spawns_)
+        places.push_back({spawn.path, Vec3(spawn.position[0], spawn.position[1], spawn.position[2])});
+    for (const CheckFinding& finding : EnclosureCheck(*bounds[0]).Run(places)) Report(finding.path, finding.what);
 }
 
 // Only scenes that play levels hold the quests of the level table.
