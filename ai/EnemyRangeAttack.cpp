@@ -1,6 +1,7 @@
 #include "ai/EnemyRangeAttack.h"
 
 #include "ai/EnemyStatesManager.h"
+#include "combat/Gunshot.h"
 #include "combat/IDamageable.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
@@ -9,9 +10,6 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -66,16 +64,8 @@ void EnemyRangeAttack::Fire() {
     Vec3 aim = origin + transform().forward();
     if (states->target) aim = states->target->position() + kUp * kAimLift + InsideUnitSphere() * kSpread;
     PlayGunEffect();
-    RaycastHit hit;
-    if (Physics::Raycast(origin, aim - origin, hit, kRange, Statics::Instance().shootLayer)) {
-        IDamageable* victim = hit.collider->gameObject().GetComponentInParent<IDamageable>();
-        if (victim && !victim->IsDead() && victim != myDamage) {
-            victim->TakeDamage(kBodyDamage, hit.point, DeathBy::bodyShot);
-            if (hit.collider->name() == "Head") victim->TakeDamage(kHeadDamage, hit.point, DeathBy::headShot);
-            if (Rigidbody* body = hit.collider->attachedRigidbody())
-                body->AddForce(Vector::Normalized(origin - hit.point) * kPush, ForceMode::VelocityChange);
-        }
-    }
+    Gunshot::Resolve(origin, aim - origin, kRange, Statics::Instance().guardShootLayer,
+                     Gunshot::Damage{.body = kBodyDamage, .head = kHeadDamage}, myDamage);
     attackTimer = 0.0f;
 }
 

@@ -10,7 +10,8 @@ class IDamageable;
 class ParticleSystem;
 
 // A guard with a gun. Its attack step times nothing: the aiming animation calls Fire at its
-// trigger moment, and each shot casts a ray at the target with some spread.
+// trigger moment, and each shot is a Gunshot at the target with some spread, on a mask that
+// holds the player's layer: the player's own shots pass through his body, the guards' meet it.
 class EnemyRangeAttack : public EnemyAttack {
     HB_TYPE(EnemyRangeAttack, EnemyAttack)
 
@@ -23,7 +24,6 @@ public:
     static constexpr float kRange = 100.0f;
     static constexpr int kBodyDamage = 10;
     static constexpr int kHeadDamage = 5;
-    static constexpr float kPush = 30.0f;
 
     Ref<GameObject> gunModel;
     Ref<ParticleSystem> muzzleParticls;

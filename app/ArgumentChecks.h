@@ -16,6 +16,13 @@ public:
     static CLI::Validator Number(double low, bool lowIncluded, double high, const std::string& unit);
     // One of `names`, ignoring case; the value is rewritten in lower case.
     static CLI::Validator OneOf(std::vector<std::string> names);
+    // A whole number from 0 to 2^64 - 1, written in decimal digits only: CLI11 reads "-1" and
+    // numbers beyond 64 bits as the largest one.
+    static CLI::Validator Seed();
+    // A file the game may write: missing or a regular file (see Files::WriteTargetProblem).
+    static CLI::Validator WritableFile();
+    // Any text but the empty one.
+    static CLI::Validator NotEmpty(const std::string& what);
 };
 
 }  // namespace hb

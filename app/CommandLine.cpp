@@ -29,10 +29,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     AddLevelOption(app, options);
     app.add_option("--seconds", options.seconds, "Seconds of game to run headless (default 10)")
         ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
-    app.add_option("--seed", options.seed, "Seed of the game's random source");
-    app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings");
+    app.add_option("--seed", options.seed, "Seed of the game's random source")->check(ArgumentChecks::Seed());
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings")
+        ->check(ArgumentChecks::NotEmpty("a folder"));
     app.add_option("--input", options.inputFile, "Scripted input file for headless runs")->check(CLI::ExistingFile);
-    app.add_option("--record", options.recordFile, "Write a replay of the window session to this file");
+    app.add_option("--record", options.recordFile, "Write a replay of the window session to this file")
+        ->check(ArgumentChecks::WritableFile());
     app.add_option("--replay", options.replayFile, "Play a recorded replay headless (with --headless)")
         ->excludes("--record")
         ->excludes("--input")

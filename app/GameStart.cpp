@@ -49,8 +49,9 @@ int GameStart::CheckSceneName(const CommandLine& options) {
 
 int GameStart::LoadFirstScene(Runtime& runtime, const CommandLine& options) {
     if (options.level) {
-        if (LevelStart::Load(runtime, *options.level)) return 0;
-        Log::Error("--level {}: the game starts at its first scene instead", *options.level);
+        // A replay names its level in the file; the command line's own option otherwise.
+        std::string who = options.replayFile.empty() ? std::string("--level") : options.replayFile;
+        return LevelStart::Load(runtime, *options.level, who) ? 0 : 1;
     }
     std::string scene = options.scene;
     if (scene.empty()) {

@@ -19,8 +19,8 @@ public:
     // anything is loaded. 0 otherwise (scene files are checked when they load).
     static int CheckSceneName(const CommandLine& options);
     // Loads the level the command line names, else its scene (a build-list name or a scene file),
-    // else build index 0; a level that cannot be played falls back to the scene. 0, or exit
-    // code 1 after an error line when nothing loads.
+    // else build index 0. 0, or exit code 1 after an error line when it does not load (a level
+    // the save does not have, or whose scene does not load, included).
     static int LoadFirstScene(Runtime& runtime, const CommandLine& options);
 
 private:

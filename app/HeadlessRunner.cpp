@@ -23,11 +23,14 @@ int HeadlessRunner::Run(const CommandLine& options) {
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
 
     int frames = runtime.RunFor(options.seconds);
-    PrintClosingLine(runtime, frames);
-    return 0;
+    return SavesFailed(PrintClosingLine(runtime, frames)) ? 1 : 0;
 }
 
-std::string HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
+bool HeadlessRunner::SavesFailed(const nlohmann::json& summary) {
+    return summary.contains("save") && !summary["save"].value("ok", true);
+}
+
+nlohmann::json HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
     nlohmann::json summary;
     summary["scene"] = Utf8::Valid(runtime.scene().name());
     summary["frames"] = frames;
@@ -39,7 +42,7 @@ std::string HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
     // so that the closing line is written whatever a section holds.
     std::printf("%s\n", summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
-    return summary["hash"].get<std::string>();
+    return summary;
 }
 
 }  // namespace hb

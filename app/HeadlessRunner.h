@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace hb {
@@ -13,8 +15,10 @@ class Runtime;
 class HeadlessRunner {
 public:
     static int Run(const CommandLine& options);
-    // Prints the closing JSON line of a run of `frames` frames; returns the world hash in it.
-    static std::string PrintClosingLine(Runtime& runtime, int frames);
+    // Prints the closing JSON line of a run of `frames` frames and returns it.
+    static nlohmann::json PrintClosingLine(Runtime& runtime, int frames);
+    // Whether a closing line says that a save of the run was not written: the run then fails.
+    static bool SavesFailed(const nlohmann::json& summary);
 };
 
 }  // namespace hb

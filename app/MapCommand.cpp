@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/MapImage.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -251,9 +252,11 @@ void MapCommand::AddTo(CLI::App& app, CommandLine& options) {
     CLI::Option* level = map->add_option("--level", options.level, "Level to draw, started as the level selection would")
                              ->check(CLI::NonNegativeNumber);
     scene->excludes(level);
-    CLI::Option* output = map->add_option("-o,--output", options.map.output, "PNG file to write");
+    CLI::Option* output =
+        map->add_option("-o,--output", options.map.output, "PNG file to write")->check(ArgumentChecks::WritableFile());
     CLI::Option* heat = map->add_option("--heat", options.map.heat,
-                                        "PNG file to write with the floor coloured by how many guards see it");
+                                        "PNG file to write with the floor coloured by how many guards see it")
+                            ->check(ArgumentChecks::WritableFile());
     map->callback([&options, scene, level, output, heat] {
         if (scene->count() + level->count() == 0) throw CLI::ValidationError("map", "needs --scene or --level");
         if (output->count() + heat->count() == 0) throw CLI::ValidationError("map", "needs -o or --heat");
@@ -267,6 +270,7 @@ int MapCommand::Run(const CommandLine& options) {
     if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
+    Files::SetPersistentDataReadOnly(true);
     Runtime runtime(std::move(*runtimeOptions));
     if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
     // A level's quest puts its guards and the player in place as the level starts.

@@ -48,9 +48,8 @@ int ReplayPlayer::Run(const CommandLine& options) {
         Log::Error("{}: the replay no longer plays as recorded by version {}: after {} of {} frames the world hash is "
                    "{}, the recording ended at {}",
                    options.replayFile, replay->version, frames, replay->endFrames, hash, replay->endHash);
-    HeadlessRunner::PrintClosingLine(runtime, frames);
-    if (same) return 0;
-    return 1;
+    bool savesFailed = HeadlessRunner::SavesFailed(HeadlessRunner::PrintClosingLine(runtime, frames));
+    return same && !savesFailed ? 0 : 1;
 }
 
 }  // namespace hb

@@ -25,6 +25,9 @@ public:
     static constexpr int kNoDisplay = 3;
     // A screenshot is of the first hour of game at most.
     static constexpr double kMaxScreenshotSeconds = 3600.0;
+    // The widest and tallest window: what a GPU's texture limit commonly allows (a larger
+    // screenshot would not fit one framebuffer anyway).
+    static constexpr int kMaxWindowSide = 8192;
 
     static void AddTo(CLI::App& app, CommandLine& options);
     static int Run(const CommandLine& options);

@@ -7,6 +7,7 @@
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/input/Replay.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -128,7 +129,8 @@ bool WindowSession::Frame() {
     Clock::time_point start = Clock::now();
     double previousFixedTime = runtime_->clock().fixedTime;
     int rate = runtime_->clock().targetFrameRate;
-    double step = screenshotMode_ ? 1.0 / (rate > 0 ? rate : 60) : std::chrono::duration<double>(start - last_).count();
+    double step = screenshotMode_ ? 1.0 / (rate > 0 ? rate : 60)
+                                  : Replay::ClampedStep(std::chrono::duration<double>(start - last_).count());
     if (recorder_) recorder_->Step(step);
     runtime_->Frame(step);
     developer_.Measure(*runtime_, std::chrono::duration<double>(start - last_).count(), previousFixedTime);

@@ -1,5 +1,5 @@
 // Cost of one firearm shot on the test level with 50 bodies about: the ray through the screen
-// centre, body damage and the push on the body it meets, the muzzle flash, recoil, sound and
+// centre, body damage and the push on the body it meets, the muzzle flash, sound and
 // camera shake, the impact effect, and the two noise spheres that find the bodies near the weapon
 // and the impact.
 #include "combat/Health.h"
@@ -9,6 +9,7 @@
 #include "combat/WeaponHook.h"
 #include "combat/WeaponsManager.h"
 #include "controller/StatesMananger.h"
+#include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
@@ -91,8 +92,13 @@ struct ArmedLevel {
         }
         runtime.FixedRateFrame();
         Physics::SyncTransforms();
-        hook = scene.FindObjectOfType<StatesMananger>()->w_manager.curWeapon->weaponHook.get();
+        StatesMananger& player = *scene.FindObjectOfType<StatesMananger>();
+        weapon = player.w_manager.curWeapon.get();
+        hook = weapon->weaponHook.get();
+        input.shootLayer = Statics::Instance().shootLayer;
+        input.position = player.transform().position();
     }
+    void Shoot() { hook->Fire(input, *weapon); }
     static Runtime::Options Options() {
         Runtime::Options options;
         options.assetsRoot = HB_SOURCE_ASSETS_DIR;
@@ -101,12 +107,14 @@ struct ArmedLevel {
         return options;
     }
     Runtime runtime;
+    RuntimeWeapon* weapon = nullptr;
     WeaponHook* hook = nullptr;
+    WeaponInput input;
 };
 
 void BM_OneShot(benchmark::State& state) {
     ArmedLevel level;
-    for (auto _ : state) level.hook->Fire();
+    for (auto _ : state) level.Shoot();
 }
 BENCHMARK(BM_OneShot)->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +122,7 @@ BENCHMARK(BM_OneShot)->Unit(benchmark::kMicrosecond);
 // in the scene and finds nothing to keep.
 void BM_OneShotWithoutEffectServices(benchmark::State& state) {
     ArmedLevel level(false);
-    for (auto _ : state) level.hook->Fire();
+    for (auto _ : state) level.Shoot();
 }
 BENCHMARK(BM_OneShotWithoutEffectServices)->Unit(benchmark::kMicrosecond);
 

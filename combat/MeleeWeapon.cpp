@@ -26,25 +26,15 @@ void MeleeWeapon::Validate(WiringCheck& check) const {
 }
 
 void MeleeWeapon::OnEnable() {
-    FindHolder();
+    FindAudio();
     if (!meleeCollider) return;
     meleeCollider->isTrigger = true;
     meleeCollider->SetEnabled(false);
 }
 
-void MeleeWeapon::Attack() {
-    if (!states) return;
-    states->PlayStrikeAnimation();
-    states->SetHandsIKDisabled(true);
-    states->SetInteracting(true);
-    states->SequenceOwner().StartSequence(AttackRest());
-}
-
-Sequence MeleeWeapon::AttackRest() {
-    Ref<IWeaponHolder> holder = states;
-    co_await wait(kReloadLeadSeconds);
-    while (holder && ActionRunning(*holder)) co_await next_frame();
-    if (holder) holder->SetInteracting(false);
+AttackRequests MeleeWeapon::Attack(const WeaponInput&, RuntimeWeapon& weapon) {
+    swingDamage_ = weapon.weaponActual ? weapon.weaponActual->gunDamage : 0;
+    return {.strike = true};
 }
 
 void MeleeWeapon::EnableMeleeAttack() {
@@ -58,7 +48,7 @@ void MeleeWeapon::DisableMeleeAttack() {
 
 void MeleeWeapon::OnTriggerEnter(Collider& other) {
     // Trigger volumes (a guard's perception range, dormant ragdoll bones) are not bodies to strike.
-    if (!meleeCollider || !meleeCollider->enabled() || !states || other.isTrigger) return;
+    if (!meleeCollider || !meleeCollider->enabled() || other.isTrigger) return;
     IDamageable* target = other.gameObject().GetComponentInParent<IDamageable>();
     // The holder's own body is never struck.
     if (!target || target == gameObject().GetComponentInParent<IDamageable>(true)) return;
@@ -66,10 +56,8 @@ void MeleeWeapon::OnTriggerEnter(Collider& other) {
     if (std::any_of(struck_.begin(), struck_.end(), [target](const Ref<IDamageable>& hit) { return hit.get() == target; }))
         return;
     struck_.emplace_back(target);
-    const RuntimeWeapon* weapon = HeldWeapon();
-    int damage = weapon && weapon->weaponActual ? weapon->weaponActual->gunDamage : 0;
     Vec3 point = other.ClosestPoint(meleeCollider->transform().position());
-    target->TakeDamage(damage, point, Vector::Normalized(point - transform().position()));
+    target->TakeDamage(swingDamage_, point, Vector::Normalized(point - transform().position()));
 }
 
 }  // namespace hb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/IWeaponHolder.h"
+#include "combat/WeaponRequests.h"
 #include "engine/events/Event.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
@@ -15,62 +15,58 @@ class AudioSource;
 class ParticleSystem;
 class PhysicMaterial;
 struct RuntimeWeapon;
+struct WeaponInput;
 template <class T>
 class TypeBuilder;
 
-// The behaviour on a firearm's hand-held model. A shot is a ray from the main camera through the
-// centre of the screen: body damage to whatever can take it, 100 more on a collider named "Head",
-// a push on the hit body, muzzle flash, recoil, sound, camera shake and an impact effect, and
-// noise that sends guards near the weapon or the impact towards the holder.
+// The behaviour on a firearm's hand-held model. A shot is a Gunshot along the ray from the main
+// camera through the centre of the screen: the weapon's damage on a body, 100 more on a collider
+// named "Head", a push on the hit body; then muzzle flash, sound, camera shake and an impact
+// effect, and noise that sends guards near the weapon or the impact towards the holder.
 //
-// It also owns the reload, which runs on the holder's component (so it survives hiding the
-// model) until the holder's reload animation on layer 1 passes 90 percent.
+// It knows its holder only through what an attack is handed (the holder's WeaponInput and the
+// carried weapon) and asks for the rest in the AttackRequests it returns: the recoil, and a
+// reload when the magazine runs low. The holder runs the reload and calls DecreamentAmmo at its
+// end.
 class WeaponHook : public Component {
     HB_TYPE(WeaponHook, Component)
 
 public:
     static constexpr float kRayLength = 100.0f;
     static constexpr int kHeadDamage = 100;
-    static constexpr float kPushSpeed = 30.0f;
     static constexpr float kShotNoiseRadius = 15.0f;
     static constexpr float kImpactNoiseRadius = 4.0f;
     static constexpr float kShakeAmount = 0.5f;
     static constexpr float kShakeDuration = 0.001f;
-    static constexpr float kReloadLeadSeconds = 0.1f;
-    static constexpr float kActionDoneTime = 0.9f;
-    static constexpr int kActionLayer = 1;
 
     static void Describe(TypeBuilder<WeaponHook>& type);
 
     Ref<Transform> lefhandIK;
     std::vector<Ref<ParticleSystem>> muzzleFlash;
     Ref<AudioSource> gunAudio;
-    Ref<IWeaponHolder> states;
-    // Raised on every hit of a collider named "Head"; shared by all weapon hooks.
+    // Raised on every hit of a living target on a collider named "Head"; shared by all weapon hooks.
     static Event<>& OnHeadShot();
 
     void OnEnable() override;
 
-    virtual void Attack();
-    void Fire();
+    virtual AttackRequests Attack(const WeaponInput& input, RuntimeWeapon& weapon);
+    AttackRequests Fire(const WeaponInput& input, RuntimeWeapon& weapon);
     void PlayShootEffect();
     void PlayImpactEffect(const std::shared_ptr<PhysicMaterial>& material, const Vec3& hitPoint, const Vec3& normal);
-    void MakeNoise(float radius, const Vec3& hitPoint);
-    void CheckForReloadOnFire();
-    void CheckForReloadOnInput();
-    void DecreamentAmmo();
-    Sequence Reload();
+    // Every guard with a collider in the sphere is sent to look at the holder's position.
+    static void MakeNoise(float radius, const Vec3& hitPoint, const WeaponInput& input);
+    // True when the shot that uses the last round should start a reload ("out of ammo" when the
+    // reserve is empty).
+    static bool CheckForReloadOnFire(const RuntimeWeapon& weapon);
+    // True when the player's reload request should start a reload ("out of ammo" when there is
+    // nothing to load or no room for it).
+    static bool CheckForReloadOnInput(const RuntimeWeapon& weapon);
+    // Moves rounds from the reserve into the magazine at the end of a reload.
+    static void DecreamentAmmo(RuntimeWeapon& weapon);
 
 protected:
-    // Finds the holder and the sound source the first time the model is active under a holder.
-    void FindHolder();
-    RuntimeWeapon* HeldWeapon() const;
-    // True while the holder's action layer (reload, strike) has not passed 90 percent.
-    static bool ActionRunning(const IWeaponHolder& holder);
-
-private:
-    void StartReload();
-    void HitTarget(const struct RaycastHit& hit, const Vec3& rayOrigin, const RuntimeWeapon& weapon);
+    // The sound source is found the first time the model is active.
+    void FindAudio();
 };
 
 }  // namespace hb

@@ -18,57 +18,52 @@ void WeaponsManager::Describe(TypeBuilder<WeaponsManager>& type) {
 
 bool WeaponsManager::HasWeapon() const { return curWeapon && curWeapon->weaponActual; }
 
-void WeaponsManager::Init(IWeaponHolder& owner) { states = &owner; }
-
-void WeaponsManager::Tick() {
-    if (!states || !HasWeapon()) return;
-    HandleNextWeapon();
-    HandleAttack();
-    Ref<ITakeDownTarget> found;
-    states->SetCanTakeDown(HandleTakeDown(found));
-    takeDownEnemy = found;
+void WeaponsManager::Hold(const std::shared_ptr<RuntimeWeapon>& weapon) {
+    if (!weapon) return;
+    if (weapon->_instance) weapon->_instance->SetActive(true);
+    curWeapon = weapon;
 }
 
-void WeaponsManager::HandleNextWeapon() {
-    if (!states->NextWeaponInput() || m_weapons.empty()) return;
+WeaponRequests WeaponsManager::Tick(const WeaponInput& input) {
+    WeaponRequests requests;
+    if (!HasWeapon()) return requests;
+    requests.changedWeapon = HandleNextWeapon(input);
+    requests.attack = HandleAttack(input);
+    requests.canTakeDown = HandleTakeDown(input, takeDownEnemy);
+    return requests;
+}
+
+// The new weapon is held at once, so this tick's attack already uses it.
+bool WeaponsManager::HandleNextWeapon(const WeaponInput& input) {
+    if (!input.nextWeapon || m_weapons.empty()) return false;
     if (curWeapon->_instance) curWeapon->_instance->SetActive(false);
     int next = (curretWeaponIndex + 1) % static_cast<int>(m_weapons.size());
     const auto& candidate = m_weapons[static_cast<size_t>(next)];
     curretWeaponIndex = candidate && candidate->weaponActual && candidate->weaponActual->hasWeapon ? next : 0;
-    states->SequenceOwner().StartSequence(ChangeWeapon());
+    Hold(m_weapons[static_cast<size_t>(curretWeaponIndex)]);
+    return true;
 }
 
-void WeaponsManager::HandleAttack() {
-    timer += states->Delta();
-    if (timer < curWeapon->weaponActual->fireRate || !states->FireInput() || !states->IsAiming()) return;
-    if (curWeapon->weaponHook) curWeapon->weaponHook->Attack();
+AttackRequests WeaponsManager::HandleAttack(const WeaponInput& input) {
+    timer += input.delta;
+    if (timer < curWeapon->weaponActual->fireRate || !input.fire || !input.aiming) return {};
+    AttackRequests requests;
+    if (curWeapon->weaponHook) requests = curWeapon->weaponHook->Attack(input, *curWeapon);
     --curWeapon->curAmmo;
     timer = 0.0f;
+    return requests;
 }
 
-bool WeaponsManager::HandleTakeDown(Ref<ITakeDownTarget>& enemy) {
-    const Transform& owner = states->SequenceOwner().transform();
+bool WeaponsManager::HandleTakeDown(const WeaponInput& input, Ref<ITakeDownTarget>& enemy) {
     RaycastHit hit;
     enemy = nullptr;
-    if (Physics::Raycast(owner.position() + kUp * kProbeLift, owner.forward(), hit, kProbeLength, takeDownLayer))
+    if (Physics::Raycast(input.position + kUp * kProbeLift, input.forward, hit, kProbeLength, takeDownLayer))
         enemy = hit.collider->gameObject().GetComponentInParent<ITakeDownTarget>();
     if (!enemy || !HasWeapon() || curWeapon->weaponActual->weaponType != Weapon::kTakeDownType) return false;
     const auto* guard = dynamic_cast<const Component*>(enemy.get());
-    const Transform* body = states->BodyTransform();
-    if (!guard || !body) return false;
-    Vec3 toGuard = Vector::Normalized(guard->transform().position() - body->position());
+    if (!guard || !input.bodyPosition) return false;
+    Vec3 toGuard = Vector::Normalized(guard->transform().position() - *input.bodyPosition);
     return Vector::Angle(toGuard, guard->transform().forward()) < kTakeDownAngle;
-}
-
-Sequence WeaponsManager::ChangeWeapon() {
-    Ref<IWeaponHolder> owner = states;
-    owner->SetHandsIKDisabled(true);
-    owner->SetOnReload(true);
-    owner->EquipeRuntimeWeapon(m_weapons[static_cast<size_t>(curretWeaponIndex)]);
-    co_await wait(kChangeSeconds);
-    if (!owner) co_return;
-    owner->SetOnReload(false);
-    owner->SetHandsIKDisabled(false);
 }
 
 }  // namespace hb

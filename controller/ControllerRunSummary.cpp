@@ -1,5 +1,6 @@
 // The player's part of a headless run's closing line: where the player stands, how it moves,
-// its state flags, and where the camera rig looks.
+// its state flags, its health and whether it has died, and where the camera rig looks.
+#include "combat/IDamageable.h"
 #include "controller/CameraHandler.h"
 #include "controller/StatesMananger.h"
 #include "engine/core/RunSummary.h"
@@ -22,9 +23,14 @@ std::optional<nlohmann::json> PlayerSection(Scene& scene) {
     const StatesMananger* player = scene.FindObjectOfType<StatesMananger>();
     if (!player) return std::nullopt;
     const Rigidbody* body = player->rigid.get();
-    return nlohmann::json{{"position", Triple(player->transform().position())},
-                          {"velocity", Triple(body ? body->velocity() : Vec3(0.0f))},
-                          {"states", Flags(player->states)}};
+    nlohmann::json section{{"position", Triple(player->transform().position())},
+                           {"velocity", Triple(body ? body->velocity() : Vec3(0.0f))},
+                           {"states", Flags(player->states)}};
+    if (const IDamageable* health = player->gameObject().GetComponent<IDamageable>()) {
+        section["health"] = health->CurrentHealth();
+        section["dead"] = health->IsDead();
+    }
+    return section;
 }
 
 std::optional<nlohmann::json> CameraSection(Scene& scene) {

@@ -53,7 +53,7 @@ void InputHandler::Update() {
     camHolder->HandleRotation();
     camHolder->HandleMovement();
     if (states->animHook) states->animHook->RecoilActual();
-    states->w_manager.Tick();
+    states->TickWeapons();
 }
 
 void InputHandler::FixedUpdate() {

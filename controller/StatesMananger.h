@@ -1,6 +1,5 @@
 #pragma once
 
-#include "combat/IWeaponHolder.h"
 #include "combat/Ikillable.h"
 #include "combat/ResourecesManager.h"
 #include "combat/WeaponsManager.h"
@@ -44,9 +43,11 @@ class TypeBuilder;
 // motion after a head shot and the ragdoll on death.
 //
 // It also carries the weapons (StatesManangerWeapons.cpp): at set-up it arms the player with the
-// current level's mission weapons, one model each in the right hand, and it is the holder the
-// weapons ask for input, animation and hand placement.
-class StatesMananger : public Component, public IWeaponHolder, public Ikillable {
+// current level's mission weapons, one model each in the right hand. Each frame it hands the
+// weapons its input (TickWeapons) and applies what they ask in return: the weapon change, the
+// recoil, the reload and the melee strike, whose timed sequences run here so that they outlive
+// hiding a weapon's model.
+class StatesMananger : public Component, public Ikillable {
     HB_TYPE(StatesMananger, Component)
 
 public:
@@ -54,6 +55,12 @@ public:
     static constexpr float kGroundFollowRate = 5.0f;
     static constexpr float kStopDrag = 4.0f;
     static constexpr float kStopMoveAmount = 0.05f;
+    static constexpr float kChangeSeconds = 1.5f;
+    // A reload or a strike lasts at least this long, then until the action layer's state passes
+    // kActionDoneTime of its length.
+    static constexpr float kActionLeadSeconds = 0.1f;
+    static constexpr float kActionDoneTime = 0.9f;
+    static constexpr int kActionLayer = 1;
 
     static void Describe(TypeBuilder<StatesMananger>& type);
     void Validate(WiringCheck& check) const override;
@@ -107,30 +114,17 @@ public:
 
     void Init_WeaponManager();
     void CreateRuntimeWeapon(const std::string& id, std::shared_ptr<RuntimeWeapon>& r_w_m);
-    void EquipeRuntimeWeapon(const std::shared_ptr<RuntimeWeapon>& rw) override;
+    void EquipeRuntimeWeapon(const std::shared_ptr<RuntimeWeapon>& rw);
     void HandleReload();
     void AddNewWeapon() {}
     // Called by the strike animation's events; passed on to a held melee weapon.
     void EnableMeleeAttack();
     void DisableMeleeAttack();
-
-    // What the weapons ask of their holder.
-    WeaponsManager& Weapons() override { return w_manager; }
-    Component& SequenceOwner() override { return *this; }
-    Animator* HolderAnimator() const override;
-    const Transform* BodyTransform() const override { return mTransform.get(); }
-    float Delta() const override { return delta; }
-    bool NextWeaponInput() const override { return inp.nextweaponInput; }
-    bool FireInput() const override { return inp.fireInput; }
-    bool IsAiming() const override { return states.isAiming; }
-    LayerMask ShootLayer() const override;
-    void SetOnReload(bool onReload) override { states.onReload = onReload; }
-    void SetInteracting(bool interacting) override { states.isInteracting = interacting; }
-    void SetCanTakeDown(bool can) override { canTakeDown = can; }
-    void SetHandsIKDisabled(bool disabled) override;
-    void RecoilAnim() override;
-    void PlayReloadAnimation() override;
-    void PlayStrikeAnimation() override;
+    // The weapons' part of the frame, called last by the input handler.
+    void TickWeapons();
+    Sequence ChangeWeapon();
+    Sequence Reload();
+    Sequence AttackRest();
 
 private:
     // The player's model and weapons share its layer, which its own shots leave out.
@@ -142,6 +136,18 @@ private:
     void Move(float speed);
     // A slow motion cut short (the player switched off mid-way) must not leave the game slowed.
     void RestoreTimeScale();
+    WeaponInput WeaponsInput() const;
+    void ApplyWeaponRequests(const WeaponRequests& requests);
+    void StartReload();
+    void StartStrike();
+    // True while the action layer (reload, strike) has not passed kActionDoneTime.
+    bool ActionRunning() const;
+    // Both hand IK goals off (true) or back on (false).
+    void SetHandsIKDisabled(bool disabled);
+    void RecoilAnim();
+    void PlayReloadAnimation();
+    // Stops the movement floats at once and sets the animation trigger "attack".
+    void PlayStrikeAnimation();
     int runningTimeShifts_ = 0;
 };
 

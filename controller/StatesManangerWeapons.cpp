@@ -1,4 +1,5 @@
-// The player's weapons: arming for the level, equipping, and what the weapons ask of their holder.
+// The player's weapons: arming for the level, equipping, handing the weapons their input each
+// frame and carrying out what they ask in return.
 #include "combat/IMissionWeapons.h"
 #include "combat/MeleeWeapon.h"
 #include "combat/Weapon.h"
@@ -16,7 +17,6 @@
 namespace hb {
 
 namespace {
-constexpr int kActionLayer = 1;
 constexpr const char* kEquipState = "Equip";
 
 MeleeWeapon* HeldMeleeWeapon(const WeaponsManager& weapons) {
@@ -38,7 +38,6 @@ std::vector<std::string> StatesMananger::MissionWeaponIds(std::string& source) c
 }
 
 void StatesMananger::Init_WeaponManager() {
-    w_manager.Init(*this);
     std::string source;
     std::vector<std::string> ids = MissionWeaponIds(source);
     w_manager.m_weapons.clear();
@@ -80,18 +79,82 @@ void StatesMananger::CreateRuntimeWeapon(const std::string& id, std::shared_ptr<
 
 void StatesMananger::EquipeRuntimeWeapon(const std::shared_ptr<RuntimeWeapon>& rw) {
     if (!rw) return;
-    if (rw->_instance) rw->_instance->SetActive(true);
+    w_manager.Hold(rw);
     if (animHook) animHook->EquipWeapon(rw);
-    if (anim) {
-        anim->CrossFade(kEquipState, 0.0f, kActionLayer);
-        if (rw->weaponActual) anim->SetInteger(Statics::Instance().gunTypeHash, rw->weaponActual->weaponType);
-    }
-    w_manager.curWeapon = rw;
+    if (!anim) return;
+    anim->CrossFade(kEquipState, 0.0f, kActionLayer);
+    if (rw->weaponActual) anim->SetInteger(Statics::Instance().gunTypeHash, rw->weaponActual->weaponType);
 }
 
 void StatesMananger::HandleReload() {
-    if (!inp.reloadInput || !w_manager.HasWeapon()) return;
-    if (WeaponHook* hook = w_manager.curWeapon->weaponHook.get()) hook->CheckForReloadOnInput();
+    if (!inp.reloadInput || !w_manager.HasWeapon() || !w_manager.curWeapon->weaponHook) return;
+    if (WeaponHook::CheckForReloadOnInput(*w_manager.curWeapon)) StartReload();
+}
+
+WeaponInput StatesMananger::WeaponsInput() const {
+    WeaponInput input;
+    input.delta = delta;
+    input.nextWeapon = inp.nextweaponInput;
+    input.fire = inp.fireInput;
+    input.aiming = states.isAiming;
+    input.shootLayer = Statics::Instance().shootLayer;
+    input.position = transform().position();
+    input.forward = transform().forward();
+    if (mTransform) input.bodyPosition = mTransform->position();
+    return input;
+}
+
+void StatesMananger::TickWeapons() { ApplyWeaponRequests(w_manager.Tick(WeaponsInput())); }
+
+void StatesMananger::ApplyWeaponRequests(const WeaponRequests& requests) {
+    if (requests.changedWeapon) StartSequence(ChangeWeapon());
+    if (requests.attack.reload) StartReload();
+    if (requests.attack.recoil) RecoilAnim();
+    if (requests.attack.strike) StartStrike();
+    canTakeDown = requests.canTakeDown;
+}
+
+// Its first step runs at once, inside the tick that began the change.
+Sequence StatesMananger::ChangeWeapon() {
+    SetHandsIKDisabled(true);
+    states.onReload = true;
+    EquipeRuntimeWeapon(w_manager.curWeapon);
+    co_await wait(kChangeSeconds);
+    states.onReload = false;
+    SetHandsIKDisabled(false);
+}
+
+void StatesMananger::StartReload() {
+    PlayReloadAnimation();
+    states.onReload = true;
+    SetHandsIKDisabled(true);
+    StartSequence(Reload());
+}
+
+Sequence StatesMananger::Reload() {
+    co_await wait(kActionLeadSeconds);
+    while (ActionRunning()) co_await next_frame();
+    SetHandsIKDisabled(false);
+    states.onReload = false;
+    if (w_manager.HasWeapon()) WeaponHook::DecreamentAmmo(*w_manager.curWeapon);
+}
+
+void StatesMananger::StartStrike() {
+    PlayStrikeAnimation();
+    SetHandsIKDisabled(true);
+    states.isInteracting = true;
+    StartSequence(AttackRest());
+}
+
+// The hand IK stays off after the strike, until the next weapon change or reload.
+Sequence StatesMananger::AttackRest() {
+    co_await wait(kActionLeadSeconds);
+    while (ActionRunning()) co_await next_frame();
+    states.isInteracting = false;
+}
+
+bool StatesMananger::ActionRunning() const {
+    return anim && anim->GetCurrentAnimatorStateInfo(kActionLayer).normalizedTime <= kActionDoneTime;
 }
 
 void StatesMananger::EnableMeleeAttack() {
@@ -101,10 +164,6 @@ void StatesMananger::EnableMeleeAttack() {
 void StatesMananger::DisableMeleeAttack() {
     if (MeleeWeapon* melee = HeldMeleeWeapon(w_manager)) melee->DisableMeleeAttack();
 }
-
-Animator* StatesMananger::HolderAnimator() const { return anim.get(); }
-
-LayerMask StatesMananger::ShootLayer() const { return Statics::Instance().shootLayer; }
 
 void StatesMananger::SetHandsIKDisabled(bool disabled) {
     if (!animHook) return;

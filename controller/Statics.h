@@ -50,9 +50,11 @@ struct Statics {
     int attackHash;
     int groundedHash;
 
-    // Every layer but the player's, the guards' sight volumes and the use volumes: what a gunshot
-    // ray can hit.
+    // Every layer but the player's, the guards' sight volumes and the use volumes: what the
+    // player's gunshot ray and its noise can meet.
     LayerMask shootLayer = LayerMask::AllExcept({GameLayers::kIgnoreRaycast, GameLayers::kPlayer, GameLayers::kSight});
+    // What a guard's gunshot ray can hit: the player's body and head too.
+    LayerMask guardShootLayer = LayerMask::AllExcept({GameLayers::kIgnoreRaycast, GameLayers::kSight});
 
 private:
     Statics();

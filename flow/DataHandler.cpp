@@ -1,7 +1,9 @@
 #include "flow/DataHandler.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/log/Log.h"
 #include "flow/SaveLoadManager.h"
+#include "hud/NotificationManager.h"
 
 namespace hb {
 
@@ -14,7 +16,34 @@ void DataHandler::Describe(TypeBuilder<DataHandler>& type) {
         .Operation("Load", &DataHandler::Load);
 }
 
-bool DataHandler::Save() { return SaveLoadManager::SaveDate(*data); }
+bool DataHandler::Save() {
+    std::string error;
+    if (SaveLoadManager::SaveDate(*data, error)) return true;
+    Log::Error(error);
+    SaveFailed(error);
+    return false;
+}
+
+// Only the registered handler speaks for the run: a duplicate on its way out fails the same way.
+void DataHandler::SaveFailed(const std::string& error) {
+    if (!saveError_.empty() || Instance() != this) return;
+    saveError_ = error;
+    // The player is told the last part of the error, the reason ("No space left on device"); the
+    // paths are in the log line and the closing line.
+    size_t last = error.rfind(": ");
+    saveFailureText_ = "Progress could not be saved: " + (last == std::string::npos ? error : error.substr(last + 2));
+    TellPlayerOfSaveFailure();
+}
+
+void DataHandler::TellPlayerOfSaveFailure() {
+    if (saveError_.empty() || saveFailureTold_) return;
+    NotificationManager* hud = CachedInstance<NotificationManager>::Get();
+    if (!hud) return;
+    hud->ShowMainNotification(saveFailureText_);
+    saveFailureTold_ = true;
+}
+
+void DataHandler::Update() { TellPlayerOfSaveFailure(); }
 
 void DataHandler::Load() {
     if (std::shared_ptr<GameData> loaded = SaveLoadManager::LoadData()) data = std::move(loaded);
@@ -27,7 +56,10 @@ void DataHandler::Load() {
 // makes sure a file exists and reads it, which leaves nothing behind.
 void DataHandler::Awake() {
     PersistentInstance<DataHandler>::Register(*this);
-    SaveLoadManager::SaveDefualtData(*data);
+    if (std::string error; !SaveLoadManager::SaveDefualtData(*data, error)) {
+        Log::Error(error);
+        SaveFailed(error);
+    }
     Load();
 }
 

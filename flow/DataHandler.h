@@ -5,6 +5,7 @@
 #include "flow/GameData.h"
 
 #include <memory>
+#include <string>
 
 namespace hb {
 
@@ -38,11 +39,21 @@ public:
     // would bring back the file's older record).
     bool Save();
     void Load();
+    // Why the first save of this run that failed did not write, or empty when none failed. The
+    // player is told on the HUD once, as soon as a level's HUD is there to tell it.
+    const std::string& saveError() const { return saveError_; }
 
     void Awake() override;
+    void Update() override;
 
 private:
+    void SaveFailed(const std::string& error);
+    void TellPlayerOfSaveFailure();
+
     bool saveReadThisRun_ = false;
+    std::string saveError_;
+    std::string saveFailureText_;  // for the HUD: the reason without the file's path
+    bool saveFailureTold_ = false;
 };
 
 }  // namespace hb

@@ -14,8 +14,9 @@ const LevelData* LevelChoice::Find(int levelIndex, const std::string& who) {
     }
     const auto& levels = handler->data->levels;
     if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= levels.size()) {
-        Log::Error("{}: there is no level {} (the save has levels 0 to {})", who, levelIndex,
-                   static_cast<int>(levels.size()) - 1);
+        if (levels.empty()) Log::Error("{}: there is no level {} (the save has no levels)", who, levelIndex);
+        else Log::Error("{}: there is no level {} (the save has levels 0 to {})", who, levelIndex,
+                        static_cast<int>(levels.size()) - 1);
         return nullptr;
     }
     const LevelData* level = levels[static_cast<size_t>(levelIndex)].get();

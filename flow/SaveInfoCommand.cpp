@@ -1,14 +1,16 @@
 #include "flow/SaveInfoCommand.h"
 
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
 #include "flow/GameData.h"
 #include "flow/NrbfReader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -24,38 +26,24 @@ int SaveInfoCommand::Run(std::span<char* const> arguments, std::ostream& out, st
 
 std::optional<std::string> SaveInfoCommand::ReadBounded(const std::string& file, std::string& problem) {
     std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) {
+    if (!std::filesystem::exists(std::filesystem::status(file, error))) {
         problem = "cannot be read: there is no such file";
         return std::nullopt;
     }
-    if (std::filesystem::is_directory(status)) {
-        problem = "cannot be read: it is a folder";
+    // Only a regular file is read: a pipe would wait for a writer for ever, a device never ends.
+    if (std::string kind = Files::NotARegularFile(file); !kind.empty()) {
+        problem = fmt::format("cannot be read: it is {}{}", kind, kind == "a folder" ? "" : ", not a regular file");
         return std::nullopt;
     }
-    // A regular file's size is known before reading; a pipe or a device is read only up to the limit.
-    if (std::filesystem::is_regular_file(status)) {
-        uintmax_t size = std::filesystem::file_size(file, error);
-        if (!error && size > NrbfReader::kMaxFileBytes) return std::string(NrbfReader::kMaxFileBytes + 1, '\0');
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        problem = std::string("cannot be read: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes(NrbfReader::kMaxFileBytes + 1, '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (stream.bad()) {
-        problem = "cannot be read: the read failed";
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<size_t>(stream.gcount()));
+    std::optional<std::string> bytes = Files::ReadAtMost(file, NrbfReader::kMaxFileBytes);
+    if (!bytes) problem = std::string("cannot be read: ") + std::strerror(errno);
     return bytes;
 }
 
-int SaveInfoCommand::Show(const std::string& file, std::ostream& out, std::ostream& err) {
+int SaveInfoCommand::Show(const std::string& fileName, std::ostream& out, std::ostream& err) {
+    std::string file = Log::Printable(fileName);
     std::string problem;
-    std::optional<std::string> bytes = ReadBounded(file, problem);
+    std::optional<std::string> bytes = ReadBounded(fileName, problem);
     if (!bytes) {
         err << file << ": " << problem << "\n";
         return 1;

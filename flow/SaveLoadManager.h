@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace hb {
@@ -23,15 +24,20 @@ public:
     // The persistent data folder with "/StealthGameData.sav" appended.
     static std::filesystem::path FilePath();
 
-    // False, with an error line, when nothing was written.
+    // False, with an error line, when nothing was written. A run that only reads the data folder
+    // (Files::PersistentDataReadOnly) writes nothing and reads no file that is not there.
     static bool SaveDate(const GameData& data);
+    // The same without the line: on failure `error` names the file and says why.
+    static bool SaveDate(const GameData& data, std::string& error);
     // Writes a new default record when there is no file yet; `data` is not used.
     static void SaveDefualtData(const GameData& data);
+    // The same without the line: false, with `error`, when a default record was due and not written.
+    static bool SaveDefualtData(const GameData& data, std::string& error);
     // Null when there is no file ("No Data File Saved") or it cannot be read (an error line).
     static std::shared_ptr<GameData> LoadData();
 
 private:
-    static bool KeepDamagedFile(const std::filesystem::path& file);
+    static bool KeepDamagedFile(const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace hb

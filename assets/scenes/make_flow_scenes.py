@@ -122,6 +122,26 @@ def splash():
     ]}
 
 
+def ending():
+    """The screen after the last level: the player's totals, then back to the menu."""
+    lines = [text(name, "", 40, rect(pos=(0, y), size=(1000, 60))) for name, y in
+             (("Alarms", 60), ("Time", 0), ("Levels", -60))]
+    return {"objects": [
+        data_handler(),
+        {"name": "Events", "components": [{"type": "EventSystem"}]},
+        canvas("Ending", components=[{"type": "EndingScreen", "alarmsText": "Ending/Alarms", "timeText": "Ending/Time",
+                                      "levelsText": "Ending/Levels"}],
+               children=[panel("Background", [], NIGHT),
+                         text("Heading", "The last job is done", 72, rect(pos=(0, 220), size=(1100, 100)), bold=True,
+                              color=GOLD),
+                         text("Body", "Six jobs in three houses, and the night is over.", 34,
+                              rect(pos=(0, 140), size=(1100, 60))),
+                         *lines,
+                         button("Menu", "Menu", [call("Ending", "EndingScreen", "ExitToMenu")], (0, -200), (300, 90),
+                                GREEN, shortcut="Escape")]),
+    ]}
+
+
 def level_button(index):
     column, row = index % 3, index // 3
     pos = (-330 + 330 * column, 60 - 200 * row)
@@ -336,7 +356,8 @@ def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, le
                            "levelFailedReason": "LevelUI/FailedPanel/Reason"},
             "mainPlayer": "Player",
             "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
-            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
+            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]},
+            {"type": "FallCatcher", "OnFall": [call("Controls", "InputHandler", "DisablePlayerInput")]}]},
         quests(missions, levels),
     ]
     if dive:
@@ -386,6 +407,7 @@ def write(path, scene):
 if __name__ == "__main__":
     write(os.path.join(HERE, "SplashScene.json"), splash())
     write(os.path.join(HERE, "MainMenu.json"), main_menu())
+    write(os.path.join(HERE, "Ending.json"), ending())
     for name in HOUSES:
         write(os.path.join(HERE, name + ".json"), house_level(name))
     os.makedirs(os.path.join(FIXTURE, "scenes"), exist_ok=True)

@@ -350,6 +350,13 @@ def quest(level, title, summary, objectives, weapons, fog, caught=False, seen=Fa
     return {"name": f"Level{level}", "active": False, "components": [component], "children": children}
 
 
+def bounds(x0, x1, z0, z1, y0=-2.0, y1=12.0):
+    """The box the level is played in; `housebreak check` proves that no way leads out of it."""
+    return {"name": "LevelBounds", "components": [{
+        "type": "LevelBounds", "center": [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2],
+        "size": [x1 - x0, y1 - y0, z1 - z0]}]}
+
+
 def sun(rotation=(55, 35, 0), intensity=0.85):
     return {"name": "Sun", "rotation": list(rotation), "components": [{"type": "Light", "intensity": intensity}]}
 
@@ -527,7 +534,7 @@ def cottage():
                            walker("KitchenGuard", "armed", "Kitchen", paths)])
     quests = [level0, level1, level2]
     return {"spawn": (0, -16.5), "quests": quests, "fog": 0.018, "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
-            "objects": [sun((50, 30, 0)), *garden, group("Cottage", walls + rooms + ceilings + lamps),
+            "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *garden, group("Cottage", walls + rooms + ceilings + lamps),
                         group("Furniture", furniture), *content]}
 
 
@@ -691,7 +698,7 @@ def family_house():
                            walker("LivingGuard", "armed", "Living", paths),
                            walker("UpstairsGuard", "armed", "KidsRoom", paths)])
     return {"spawn": (3.5, -15), "quests": [level3, level4], "dive": (5.0, 15.5), "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
-            "objects": [sun((60, 40, 0)), *yard,
+            "objects": [sun((60, 40, 0)), bounds(-20, 20, -20, 18), *yard,
                         group("Ground", ground + ground_rooms),
                         group("Upper", upper_slab + upper + upper_rooms),
                         group("Ceilings", ceilings + lamps),
@@ -847,7 +854,7 @@ def villa():
                            walker("LoungeGuard", "melee", "Lounge", paths),
                            walker("LibraryGuard", "melee", "Library", paths)])
     return {"spawn": (-20, -16), "quests": [level5], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.3, 0.33, 0.42, 1],
-            "objects": [sun((45, 25, 0)), *grounds, group("Villa", walls + rooms + columns + ceilings + lamps + paintings),
+            "objects": [sun((45, 25, 0)), bounds(-26, 26, -20, 26), *grounds, group("Villa", walls + rooms + columns + ceilings + lamps + paintings),
                         group("Furniture", furniture), *content]}
 
 

@@ -41,7 +41,7 @@ int AdsSettings::GetInt(const std::string& key, int defaultValue) {
 void AdsSettings::SetInt(const std::string& key, int value) {
     EnsureLoaded();
     (*values_)[key] = value;
-    if (fileDamaged_) return;
+    if (fileDamaged_ || Files::PersistentDataReadOnly()) return;
     nlohmann::json document(*values_);
     Files::WriteAtomic(FilePath(), document.dump(2) + "\n");
 }

@@ -111,6 +111,10 @@ size_t OffsetOfTooDeep(const std::string& text) {
 
 std::optional<std::string> JsonFile::ReadText(const std::filesystem::path& file, const std::string& fileName,
                                               std::string& error) {
+    if (std::string kind = Files::NotARegularFile(file); !kind.empty()) {
+        error = fmt::format("{}: /: it is {}, not a file", fileName, kind);
+        return std::nullopt;
+    }
     if (!Files::Exists(file)) {
         error = fmt::format("{}: /: file not found", fileName);
         return std::nullopt;

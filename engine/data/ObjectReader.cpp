@@ -34,6 +34,12 @@ int Height(const Transform& root) {
     return tallest + 1;
 }
 
+size_t ObjectsIn(const Transform& root) {
+    size_t count = 1;
+    for (const Transform* child : root.children()) count += ObjectsIn(*child);
+    return count;
+}
+
 }  // namespace
 
 GameObject& ObjectReader::Read(const Json& description, Transform* parent) {
@@ -58,17 +64,27 @@ GameObject& ObjectReader::Create(const Json& description, Transform* parent) {
             ReadContext::Scope scope(context_, "overrides");
             context_.Fail("overrides need a template");
         }
+        CountObjects(1);
         return target_.CreateObject("GameObject", parent);
     }
     ReadContext::Scope scope(context_, "template");
     std::shared_ptr<Template> source;
     Codec<std::shared_ptr<Template>>::Read(description["template"], source, context_);
     if (!source) context_.Fail("expected a template file name");
+    CountObjects(ObjectsIn(source->root().transform()));
     GameObject& copy = target_.Instantiate(source->root(), parent);
     copy.name = source->root().name;
     if (depth_ + Height(copy.transform()) > kMaxDepth)
         context_.Fail(fmt::format("with the template's own objects, objects are nested deeper than {} levels", kMaxDepth));
     return copy;
+}
+
+void ObjectReader::CountObjects(size_t added) {
+    objects_ += added;
+    if (objects_ > kMaxObjects)
+        context_.Fail(fmt::format("with this object the file would hold {} objects, more than the {} a scene or template may "
+                                  "hold (its templates' copies counted)",
+                                  objects_, kMaxObjects));
 }
 
 void ObjectReader::ReadProperties(const Json& description, GameObject& object) {
@@ -78,7 +94,14 @@ void ObjectReader::ReadProperties(const Json& description, GameObject& object) {
         Codec<std::decay_t<decltype(value)>>::Read(description[key], value, context_);
         return true;
     };
-    if (std::string name; read("name", name)) object.name = name;
+    if (std::string name; read("name", name)) {
+        // "/" separates the names of an object path: such a name could never be found again.
+        if (name.find('/') != std::string::npos) {
+            ReadContext::Scope scope(context_, "name");
+            context_.Fail(fmt::format("an object name may not hold \"/\", got \"{}\"", name));
+        }
+        object.name = name;
+    }
     if (std::string tag; read("tag", tag)) object.SetTag(tag);
     if (description.contains("layer")) {
         ReadContext::Scope scope(context_, "layer");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+
 namespace hb {
 
 class GameObject;
@@ -26,6 +28,10 @@ public:
     // Children nested deeper than this are refused: walks over the hierarchy (world matrices,
     // writing the scene back) are recursive, and no level comes near it.
     static constexpr int kMaxDepth = 256;
+    // A scene or template holding more objects than this, its templates' copies counted, is
+    // refused where the limit is passed: templates that hold copies of each other multiply, and
+    // the largest level holds a few thousand.
+    static constexpr size_t kMaxObjects = 100000;
 
     ObjectReader(Scene& target, ReadContext& context) : target_(target), context_(context) {}
 
@@ -37,10 +43,12 @@ private:
     void ReadComponents(const nlohmann::json& list, GameObject& object);
     void ReadOverrides(const nlohmann::json& overrides, GameObject& object);
     void ReadChildren(const nlohmann::json& list, GameObject& object);
+    void CountObjects(size_t added);
 
     Scene& target_;
     ReadContext& context_;
     int depth_ = 0;
+    size_t objects_ = 0;
 };
 
 }  // namespace hb

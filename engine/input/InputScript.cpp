@@ -86,7 +86,7 @@ bool ParseKeyOrPointerLine(const std::string& kind, const std::vector<std::strin
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::optional<std::string> text = Files::ReadAll(file, error);
+    std::optional<std::string> text = Files::ReadAll(file, error, kMaxBytes);
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), error);
 }

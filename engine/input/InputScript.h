@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,12 +31,17 @@ namespace hb {
 //
 // Taps and clicks reach the user interface as a player's finger would: what lies on top at the
 // point gets it, a control that is not interactable ignores it, and a click on a path with no
-// active control there is reported as an error line naming the script line.
+// active control there is reported as an error line naming the script line. A file larger than
+// kMaxBytes (4 MiB) is refused with its size.
 //
 // A recorded session (Replay.h) is this format's bigger sibling: the same event lines, between
 // lines that give each frame's time step, under a header naming where the session started.
 struct InputScript {
     enum class Kind { Axis, Press, Release, Key, KeyHold, KeyRelease, Tap, Click };
+
+    // A script larger than this is refused before it is parsed: the longest hand-written one is a
+    // few kilobytes, and each line takes far more memory parsed than written.
+    static constexpr size_t kMaxBytes = 4u * 1024u * 1024u;
 
     struct Event {
         double time = 0.0;

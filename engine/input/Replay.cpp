@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -120,11 +121,17 @@ private:
         return {};
     }
 
-    std::string ReadFrame(const std::vector<std::string>& words) {
-        events_ += '\n';
+    // Checked at the first frame, or at the closing line of a replay that has none.
+    std::string HeaderProblem() const {
         if (replay_.version.empty()) return "the header has no \"version\" line";
         if (replay_.scene.empty() && !replay_.level) return "the header names no scene or level";
         if (replay_.scene.size() && replay_.level) return "the header names both a scene and a level";
+        return {};
+    }
+
+    std::string ReadFrame(const std::vector<std::string>& words) {
+        events_ += '\n';
+        if (std::string problem = HeaderProblem(); !problem.empty()) return problem;
         double step = 0.0;
         if (words.size() != 2 || !ParseNumber(words[1], step) || !(step > 0.0) || step > Replay::kMaxStep)
             return fmt::format("expected: frame <seconds above 0, at most {}>", Replay::kMaxStep);
@@ -136,6 +143,7 @@ private:
 
     std::string ReadEnd(const std::vector<std::string>& words) {
         events_ += '\n';
+        if (std::string problem = HeaderProblem(); !problem.empty()) return problem;
         if (words.size() != 3 || !ParseNumber(words[1], replay_.endFrames) || !IsHash(words[2]))
             return "expected: end <frames> <world hash, 16 hex digits>";
         if (replay_.endFrames != static_cast<int>(replay_.steps.size()))
@@ -171,12 +179,7 @@ private:
 }  // namespace
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
-    std::error_code code;
-    if (std::filesystem::is_regular_file(file, code) && std::filesystem::file_size(file, code) > kMaxBytes) {
-        error = fmt::format("{}:1: the file is larger than a replay may be ({} bytes)", file.string(), kMaxBytes);
-        return std::nullopt;
-    }
-    std::optional<std::string> text = Files::ReadAll(file, error);
+    std::optional<std::string> text = Files::ReadAll(file, error, kMaxBytes);
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), error);
 }
@@ -187,6 +190,11 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::string& 
         return std::nullopt;
     }
     return ReplayParser(fileName).Parse(text, error);
+}
+
+double Replay::ClampedStep(double seconds) {
+    if (!(seconds >= kMinStep)) return kMinStep;
+    return std::min(seconds, kMaxStep);
 }
 
 std::string Replay::Write() const {

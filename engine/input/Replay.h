@@ -32,10 +32,17 @@ namespace hb {
 struct Replay {
     static constexpr int kFormat = 1;
     static constexpr const char* kMagic = "housebreak-replay";
-    // A replay larger than this is not one this game wrote in any session a person would play.
+    // A replay larger than this (256 MiB, hours of play) is refused before it is parsed: it is not
+    // one this game wrote in any session a person would play.
     static constexpr size_t kMaxBytes = 256u * 1024u * 1024u;
     // Longest frame step a replay may hold: the game caps what it simulates anyway.
     static constexpr double kMaxStep = 10.0;
+    // Shortest one: a step must be above 0, and two frames may fall on one tick of the clock.
+    static constexpr double kMinStep = 1e-6;
+
+    // The step a window frame plays and records for `seconds` of real time, so that a replay
+    // holds only steps it can play back: a window that stalled longer plays kMaxStep.
+    static double ClampedStep(double seconds);
 
     std::string version;
     std::string scene;  // a build-list name or a scene file; empty when `level` is set

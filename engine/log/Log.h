@@ -38,6 +38,10 @@ public:
 
     // Console output is on by default; tests and quiet tools turn it off.
     static void SetConsoleEnabled(bool enabled);
+    // `text` with its control characters written as "\x1b" and the like: a file name or a value
+    // from outside the game must not move the terminal's cursor or change its colours. The
+    // console lines of the log are written this way.
+    static std::string Printable(std::string_view text);
 
 private:
     friend class LogSink;

@@ -84,6 +84,8 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroying_ = false;
+    bool released_ = false;     // destroyed; freed by the scene at the end of the batch...
+    size_t releaseOrder_ = 0;   // ...in this order
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

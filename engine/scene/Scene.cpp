@@ -267,7 +267,8 @@ void Scene::FlushDestroyed(double now) {
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (Ref<GameObject>& object : objects)
-            if (GameObject* target = object.get()) DestroyNow(*target);
+            if (GameObject* target = object.get(); target && !target->released_) Release(*target);
+        EraseReleased();
     }
     if (componentsHaveGaps_) CompactComponents();
 }
@@ -286,7 +287,10 @@ void Scene::DestroyNow(Component& component) {
     std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
-void Scene::DestroyNow(GameObject& object) {
+// Everything of destroying an object but freeing it: a whole batch is then freed in one pass over
+// the scene's lists (EraseReleased), where erasing each object on its own would make unloading a
+// scene quadratic in its objects.
+void Scene::Release(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
@@ -307,21 +311,34 @@ void Scene::DestroyNow(GameObject& object) {
                 components_[component->sceneIndex_] = nullptr;
                 componentsHaveGaps_ = true;
             }
-            if (component->startQueued_)
-                std::replace(pendingStarts_.begin(), pendingStarts_.end(), component.get(), (Component*)nullptr);
         }
     if (Transform* parent = object.transform_.parent()) {
         auto& siblings = parent->children_;
         std::erase(siblings, &object.transform_);
         object.transform_.parent_ = nullptr;
     }
-    // Children go before their parents so that no transform outlives the one it points to.
+    // Children are freed before their parents, so that no transform outlives the one it points to.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* member = *it;
-        auto found = std::find_if(objects_.begin(), objects_.end(),
-                                  [&](const std::unique_ptr<GameObject>& o) { return o.get() == member; });
-        if (found != objects_.end()) objects_.erase(found);
+        (*it)->released_ = true;
+        (*it)->releaseOrder_ = released_++;
     }
+}
+
+void Scene::EraseReleased() {
+    if (released_ == 0) return;
+    // Null rather than erased: a start running right now walks the list by index.
+    std::replace_if(
+        pendingStarts_.begin(), pendingStarts_.end(),
+        [](const Component* component) { return component && component->gameObject_->released_; }, nullptr);
+    std::vector<std::unique_ptr<GameObject>> freed(released_);
+    size_t kept = 0;
+    for (std::unique_ptr<GameObject>& object : objects_) {
+        if (object->released_) freed[object->releaseOrder_] = std::move(object);
+        else if (&objects_[kept++] != &object) objects_[kept - 1] = std::move(object);
+    }
+    objects_.resize(kept);
+    released_ = 0;
+    for (std::unique_ptr<GameObject>& object : freed) object.reset();
 }
 
 void Scene::CompactComponents() {

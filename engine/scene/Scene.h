@@ -103,7 +103,8 @@ private:
     void WakeComponent(Component& component);
     void Track(Component& component);
     void MarkForDestruction(GameObject& object);
-    void DestroyNow(GameObject& object);
+    void Release(GameObject& object);
+    void EraseReleased();
     void DestroyNow(Component& component);
     void DisableComponent(Component& component);
     void CompactComponents();
@@ -122,6 +123,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     bool componentsHaveGaps_ = false;
+    size_t released_ = 0;  // objects in objects_ that Release let go of and EraseReleased frees
     Scheduler scheduler_;
     std::string name_;
     int buildIndex_ = -1;

@@ -23,5 +23,19 @@ TEST(ShippedRangeRunTest, ThePlayerSwitchesToTheRifleFiresABurstAndReloads) {
     EXPECT_EQ(weapon["carryingAmmo"], 120 - 8);
 }
 
+// A careless player who walks up to the range's armed guard and stands there: the guard catches
+// him, shoots, and the closing line shows him losing his health and dying.
+TEST(ShippedRangeRunTest, APlayerStandingBeforeTheArmedGuardIsShotDead) {
+    std::string script = Fixture("combat/StandBeforeArmedGuard.txt").string();
+    nlohmann::json early = ClosingLine(RunHousebreak("--headless --scene TestRange --seconds 10 --input " + script).output);
+    EXPECT_LT(early["player"]["health"], 100) << early.dump();
+    EXPECT_EQ(early["player"]["dead"], false);
+    ProcessResult run = RunHousebreak("--headless --scene TestRange --seconds 22 --input " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    nlohmann::json summary = ClosingLine(run.output);
+    EXPECT_LE(summary["player"]["health"], 0) << summary.dump();
+    EXPECT_EQ(summary["player"]["dead"], true);
+}
+
 }  // namespace
 }  // namespace hb::test

@@ -100,6 +100,22 @@ TEST(WeaponChangeTest, OnlyTheSingleNextSlotIsTriedSoAnUnownedMiddleWeaponSendsT
     EXPECT_EQ(range.player().animHook->l_h_target.get(), weapons.m_weapons[1]->weaponHook->lefhandIK.get());
 }
 
+TEST(WeaponChangeTest, ANextSlotThatIsNotOwnedSendsTheChangeToSlotZeroFromAnySlot) {
+    // From the rifle (slot 1) the next slot, the baton, is not owned: the change goes to the
+    // pistol in slot 0, neither staying with the rifle nor skipping on to the take-down.
+    CombatScenario range("0.5 axis \"Mouse ScrollWheel\" 1\n0.55 axis \"Mouse ScrollWheel\" 0\n"
+                         "2.5 axis \"Mouse ScrollWheel\" 1\n2.55 axis \"Mouse ScrollWheel\" 0\n");
+    WeaponsManager& weapons = range.weapons();
+    weapons.m_weapons[2]->weaponActual->hasWeapon = false;
+    range.game().RunUntil(0.6);
+    ASSERT_EQ(weapons.curretWeaponIndex, 1);
+    range.game().RunUntil(2.6);
+    EXPECT_EQ(weapons.curretWeaponIndex, 0);
+    EXPECT_EQ(weapons.curWeapon, weapons.m_weapons[0]);
+    EXPECT_TRUE(weapons.m_weapons[0]->_instance->activeSelf());
+    EXPECT_FALSE(weapons.m_weapons[1]->_instance->activeSelf());
+}
+
 TEST(WeaponChangeTest, NoAttackDuringTheOneAndAHalfSecondsOfAChange) {
     CombatScenario range(std::string(kAim) + "1.0 axis \"Mouse ScrollWheel\" 1\n1.05 axis \"Mouse ScrollWheel\" 0\n"
                                              "1.1 press Fire1\n",
@@ -243,6 +259,17 @@ TEST_F(ShotTest, ABodyHitPushesTheBodyAwayFromTheShooterAndAShotAtTheDeadChanges
     headShots = 0;
     range->game().RunUntil(1.5);  // the pistol fires on the press only: release and press again
     EXPECT_EQ(range->dummyHealth().CurrentHealth(), health);
+}
+
+TEST_F(ShotTest, AShotThroughThePlayersOwnBodyGoesOnToWhatLiesBeyond) {
+    Aim(1000);
+    // The camera straight behind the player's back: the shot's ray crosses his own body.
+    range->game().rig().values->aimX = 0.0f;
+    range->game().Frames(1);
+    range->PutDummyInSights(Vec3(0.0f, 0.8f, 0.0f));
+    range->FramesUntilAmmoChanges(5);
+    EXPECT_EQ(range->dummyHealth().CurrentHealth(), 1000 - 25);
+    EXPECT_EQ(range->player().GetComponent<Health>()->CurrentHealth(), 100);
 }
 
 TEST_F(ShotTest, NoiseSendsGuardsNearTheWeaponOrTheImpactTowardsThePlayer) {

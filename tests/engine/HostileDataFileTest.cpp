@@ -151,5 +151,23 @@ TEST(HostileDataRunTest, ANumberTooLargeForADoubleIsAnErrorOfTheFile) {
     EXPECT_THAT(run.output, HasSubstr(scene.string() + ": /: not valid JSON: line 1, column 46: number overflow parsing '1e400'"));
 }
 
+// 25 templates, each holding two copies of the next, would build 2^25 objects.
+TEST_F(HostileDataFileTest, TemplatesThatMultiplyStopAtTheObjectLimitWithTheFileAndPlace) {
+    SceneLoader::Result result = LoadText(R"({"objects": [{"template": "templates/multiply/T00.json"}]})");
+    EXPECT_FALSE(result.scene);
+    EXPECT_THAT(result.error, HasSubstr("hostile.json: /objects/0/template: cannot load asset \"templates/multiply/T00.json\""));
+    EXPECT_THAT(result.error, HasSubstr("templates/multiply/T08.json: /object/children/1/template: with this object the file "
+                                        "would hold 131071 objects, more than the 100000 a scene or template may hold"));
+    // Below the limit the same templates load.
+    SceneLoader::Result small = LoadText(R"({"objects": [{"template": "templates/multiply/T10.json"}]})");
+    EXPECT_TRUE(small.scene) << small.error;
+}
+
+TEST_F(HostileDataFileTest, AnObjectNameWithASlashIsRefusedWhereItIsRead) {
+    SceneLoader::Result result = LoadText(R"({"objects": [{"name": "Hall"}, {"name": "Hall/Guard"}]})");
+    EXPECT_FALSE(result.scene);
+    EXPECT_EQ(result.error, "hostile.json: /objects/1/name: an object name may not hold \"/\", got \"Hall/Guard\"");
+}
+
 }  // namespace
 }  // namespace hb::test

@@ -157,14 +157,34 @@ TEST_F(DataHandlerTest, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 // Something in the way of the file: the game goes on with the default record.
-TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeld) {
+TEST_F(DataHandlerTest, WhenNoFileCanBeWrittenTheDefaultRecordIsHeldAndTheFailureKept) {
     fs::create_directories(SaveFile());
 
     DataHandler& handler = Start();
     EXPECT_FALSE(log_.ContainsInfo(folder_.string() + "File created"));
-    EXPECT_TRUE(log_.ContainsError("No Data File Saved"));
+    // A folder is not a missing file: the player is told what stands in the save's place.
+    EXPECT_FALSE(log_.ContainsError("No Data File Saved"));
+    EXPECT_TRUE(log_.ContainsError(SaveFile().string() + ": it is a folder, not a save file"));
+    EXPECT_EQ(handler.saveError(),
+              SaveFile().string() + ": not saved: the save file is a folder");
     ASSERT_NE(handler.data, nullptr);
     EXPECT_TRUE(handler.data->SameValues(GameData()));
+}
+
+// A file larger than any save is neither read whole nor copied: it is refused at its first byte
+// and, at the next save, moved aside as a damaged file.
+TEST_F(DataHandlerTest, ASaveLargerThanASaveMayBeIsNotReadWholeAndIsMovedAsideWhenSaving) {
+    std::string huge = Written(GameData()) + std::string(2 * 1024 * 1024, '\0');
+    WriteBytes(SaveFile(), huge);
+
+    DataHandler& handler = Start();
+    EXPECT_TRUE(log_.ContainsError(SaveFile().string() +
+                                   ": at byte 0: the file is larger than a save file may be (1048576 bytes)"));
+    EXPECT_TRUE(handler.data->SameValues(GameData()));
+    ASSERT_TRUE(handler.Save());
+    EXPECT_EQ(fs::file_size(folder_ / "StealthGameData.sav.damaged"), huge.size());
+    EXPECT_EQ(ReadBytes(SaveFile()), Written(*handler.data));
+    EXPECT_EQ(handler.saveError(), "");
 }
 
 }  // namespace

@@ -48,14 +48,16 @@ TEST_F(FlowCommandLineTest, LevelFourStartsTheSecondHouseAsTheLevelSelectionWoul
     EXPECT_TRUE(fs::exists(folder_ / "StealthGameData.sav"));
 }
 
-TEST_F(FlowCommandLineTest, ALevelOutsideTheSaveIsReportedAndTheGameStartsAtTheSplash) {
-    ProcessResult run = Run("--level 6 --seconds 1");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("--level: there is no level 6 (the save has levels 0 to 5)"), std::string::npos)
-        << run.output;
-    nlohmann::json summary = ClosingLine(run.output);
-    EXPECT_EQ(summary["scene"], "SplashScene");
-    EXPECT_FALSE(summary.contains("level"));
+// A level that cannot be played fails the run in every mode; nothing else is played instead.
+TEST_F(FlowCommandLineTest, ALevelOutsideTheSaveIsReportedAndTheRunFails) {
+    for (const std::string& arguments : {std::string("--level 6 --seconds 1"), "map --level 6 -o " + (folder_ / "six.png").string()}) {
+        ProcessResult run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("--level: there is no level 6 (the save has levels 0 to 5)"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("\"scene\""), std::string::npos) << "no closing line: " << run.output;
+        EXPECT_FALSE(fs::exists(folder_ / "six.png"));
+    }
 }
 
 TEST_F(FlowCommandLineTest, BadLevelArgumentsAreUsageErrors) {

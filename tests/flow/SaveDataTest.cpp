@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hb::test {
@@ -32,8 +33,14 @@ class SaveInfoTest : public testing::Test {
 protected:
     void SetUp() override {
         file_ = fs::temp_directory_path() / ("hb-save-info-" + std::to_string(::getpid()) + ".sav");
+        pipe_ = fs::temp_directory_path() / ("hb-save-info-" + std::to_string(::getpid()) + ".fifo");
+        fs::remove(pipe_);
+        ::mkfifo(pipe_.c_str(), 0600);
     }
-    void TearDown() override { fs::remove(file_); }
+    void TearDown() override {
+        fs::remove(file_);
+        fs::remove(pipe_);
+    }
 
     int Run(std::vector<std::string> arguments) {
         std::vector<char*> pointers;
@@ -44,6 +51,7 @@ protected:
     }
 
     fs::path file_;
+    fs::path pipe_;  // nobody ever writes to it
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -80,9 +88,9 @@ TEST_F(SaveInfoTest, SaysWhyAFileCannotBeReadBeforeReadingMoreThanASaveHolds) {
         {"empty", file_.string(), "", file_.string() + ": at byte 0: the file is empty\n"},
         {"too large", file_.string(), std::string(NrbfReader::kMaxFileBytes + 1, '\0'),
          file_.string() + ": at byte 0: the file is larger than a save file may be (1048576 bytes)\n"},
-        // A device never ends; only as much as a save may hold is read from it.
-        {"a device", "/dev/zero", "", "/dev/zero: at byte 0: the file is larger than a save file may be (1048576 bytes)\n"},
-        {"an empty device", "/dev/null", "", "/dev/null: at byte 0: the file is empty\n"},
+        // Only a regular file is read: a device may never end, a pipe waits for a writer for ever.
+        {"a device", "/dev/zero", "", "/dev/zero: cannot be read: it is a character device, not a regular file\n"},
+        {"a named pipe", pipe_.string(), "", pipe_.string() + ": cannot be read: it is a named pipe, not a regular file\n"},
     };
     for (const Case& c : cases) {
         fs::remove(file_);

@@ -64,8 +64,12 @@ TEST(MapCommandTest, BadArgumentsAreAUsageError) {
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
         EXPECT_FALSE(std::filesystem::exists(file)) << arguments;
     }
-    ProcessResult unwritable = RunHousebreak(MapOf("--scene Wall -o " + std::filesystem::temp_directory_path().string()));
-    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
+    // A folder at the target is a bad argument too, found before anything is drawn.
+    std::string folder = std::filesystem::temp_directory_path().string();
+    ProcessResult unwritable = RunHousebreak(MapOf("--scene Wall -o " + folder));
+    EXPECT_EQ(unwritable.exitCode, 2) << unwritable.output;
+    EXPECT_NE(unwritable.output.find(folder + ": it is a folder, not a regular file; nothing was written"), std::string::npos)
+        << unwritable.output;
 }
 
 }  // namespace

@@ -10,14 +10,20 @@
 
 namespace hb::test {
 
-// Makes an empty data folder named after the running test (and the process, since test programs
-// run in parallel) and sets it as the game's persistent data folder.
-inline std::filesystem::path UseFreshDataFolder(const std::string& prefix) {
+// Makes an empty temporary folder named after the running test (and the process, since test
+// programs run in parallel).
+inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    (prefix + "-" + std::to_string(::getpid()) + "-" +
                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The same, set as the game's persistent data folder.
+inline std::filesystem::path UseFreshDataFolder(const std::string& prefix) {
+    std::filesystem::path folder = FreshTestFolder(prefix);
     Files::SetPersistentDataPath(folder);
     return folder;
 }
