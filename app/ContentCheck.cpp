@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include "app/DiveCheck.h"
 #include "app/PlayerReach.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
@@ -55,6 +56,7 @@ std::vector<std::string> ContentCheck::Run() {
     CheckQuests();
     CheckDoors();
     CheckTutorialOrder();
+    for (const DiveCheck::Problem& dive : DiveCheck::Run(runtime_.scene())) Report(dive.path, dive.what);
     return problems_;
 }
 
