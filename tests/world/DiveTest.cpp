@@ -146,6 +146,8 @@ TEST(DiveTest, AFallGlidesAtTheParachuteDistanceAndHandsOverOnceAtTheLandingDist
     scene.game().Frames(40);
     EXPECT_EQ(scene.quests().starts, 1);
     EXPECT_EQ(scene.drops.size(), 1u);
+    EXPECT_FALSE(scene.log().ContainsError("Can not play a disabled audio source (\"Player\")"))
+        << "the stick held through the fall walks no one: the waiting player takes no steps";
 }
 
 TEST(DiveTest, WithTheGroundAlreadyNearTheGlideBeginsAtOnceAndTheLandingFollowsInTheNextFrame) {
