@@ -117,7 +117,7 @@ Sequence LevelManager::StartScene(std::string scene) {
     std::shared_ptr<AsyncOperation> loading = SceneManager::LoadSceneAsync(scene);
     while (!loading->isDone()) {
         co_await next_frame();
-        Log::Info("{}", loading->progress());
+        LevelChoice::LogLoadProgress(scene, *loading);
     }
 }
 

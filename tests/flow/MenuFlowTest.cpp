@@ -125,8 +125,8 @@ TEST_F(MenuFlowTest, ChoosingLevelFourLoadsTheSecondHouseBehindTheSafes) {
         EXPECT_TRUE(frames[i].closed && !frames[i].open) << "frame " << i;
     }
     EXPECT_TRUE(!frames.back().closed && frames.back().open);
-    EXPECT_TRUE(log_.ContainsInfo("0.6"));
-    EXPECT_TRUE(log_.ContainsInfo("0.95"));
+    EXPECT_TRUE(log_.ContainsInfo("Loading House02Scene: progress 0.60"));
+    EXPECT_TRUE(log_.ContainsInfo("Loading House02Scene: progress 0.95"));
 }
 
 TEST_F(MenuFlowTest, TheSoundSwitchFollowsTheSaveEachTimeTheMenuLoads) {
