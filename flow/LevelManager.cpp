@@ -14,6 +14,7 @@
 #include "flow/DataHandler.h"
 #include "flow/LevelChoice.h"
 #include "flow/SoundManager.h"
+#include "hud/SightReport.h"
 #include "world/EffectsManager.h"
 
 namespace hb {
@@ -69,6 +70,9 @@ void LevelManager::EndLevel(Outcome outcome, const EventList& raised) {
     gameover = true;
     outcome_ = outcome;
     endedAt_ = Time::unscaledTime();
+    // A won level has no "seen by" line under its panel: the player got away with it.
+    if (outcome == Outcome::Complete)
+        if (SightReport* sight = CachedInstance<SightReport>::Get()) sight->LevelCompleted();
     raised.Invoke();
     UpdateLevel();
     Ads::ShowInterstitial();

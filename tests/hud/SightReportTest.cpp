@@ -2,6 +2,7 @@
 // when the line goes again.
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
+#include "flow/LevelManager.h"
 #include "hud/SightReport.h"
 #include "tests/ai/GuardScenario.h"
 
@@ -37,6 +38,61 @@ TEST(SightReportTest, TheLineNamesTheGuardTheDistanceAndTheStanceAndIsLoggedOnce
         game.Seconds(report.holdTime + 0.1);
         EXPECT_EQ(report.seenTxt->text, "") << "the line goes once nobody has seen the player for a while";
     }
+}
+
+// The guard of Walls.json looks at a player it cannot walk to: its agent is off.
+class StillGuard {
+public:
+    StillGuard() {
+        GameObject& hud = game.runtime().scene().CreateObject("Hud");
+        report = hud.AddComponent<SightReport>();
+        report->seenTxt = hud.AddComponent<Text>();
+        EnemyStatesManager& guard = game.guard();
+        guard.hasSight = false;
+        game.Frames(2);
+        guard.nav->SetEnabled(false);
+        game.Frames(1);
+        guard.hasSight = true;
+    }
+    int SightLines() const {
+        int count = 0;
+        for (const CapturingLogSink::Line& line : game.log.lines)
+            count += line.text.starts_with("Seen by") || line.text.starts_with("Caught by") ? 1 : 0;
+        return count;
+    }
+
+    GuardScenario game{"Walls.json"};
+    SightReport* report = nullptr;
+};
+
+TEST(SightReportTest, ThePlayerWalkingAboutInSightIsLoggedOnceForEachKindOfSighting) {
+    StillGuard still;
+    for (int step = 0; step < 20; ++step) {
+        still.game.PlacePlayer(Vec3(0.0f, 0.0f, 12.0f + 0.1f * static_cast<float>(step)));
+        still.game.Frames(1);
+    }
+    EXPECT_EQ(still.report->seenTxt->text, "Seen by Guard from 13.9 m, standing") << "the HUD follows the distance";
+    EXPECT_EQ(still.SightLines(), 1) << "twenty distances, one sighting";
+    for (int step = 0; step < 10; ++step) {
+        still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f - 0.1f * static_cast<float>(step)));
+        still.game.Frames(1);
+    }
+    EXPECT_EQ(still.SightLines(), 2) << "caught is another kind of sighting";
+    EXPECT_EQ(still.game.log.Count("Caught by Guard from 8.0 m, standing"), 1);
+}
+
+TEST(SightReportTest, AWonLevelHasNoSeenByLineEvenWhileAGuardStillSeesThePlayer) {
+    StillGuard still;
+    GameObject& level = still.game.runtime().scene().CreateObject("Level");
+    LevelManager& manager = *level.AddComponent<LevelManager>();
+    still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
+    still.game.Frames(3);
+    ASSERT_EQ(still.report->seenTxt->text, "Caught by Guard from 8.0 m, standing");
+    manager.LevelComplete();
+    EXPECT_EQ(still.report->seenTxt->text, "") << "the complete panel says the player got away with it";
+    still.game.Frames(10);
+    EXPECT_EQ(still.report->seenTxt->text, "");
+    EXPECT_EQ(still.report->lastLine(), "");
 }
 
 TEST(SightReportTest, TheStanceSaysWhetherThePlayerWasCrouching) {
