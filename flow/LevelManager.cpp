@@ -67,15 +67,19 @@ void LevelManager::LevelFailed() { EndLevel(Outcome::Failed, OnLevelFailed); }
 // A failed level is recorded as a completed one: it counts as cleared and unlocks the next.
 void LevelManager::EndLevel(Outcome outcome, const EventList& raised) {
     if (gameover) return;
-    gameover = true;
-    outcome_ = outcome;
-    endedAt_ = Time::unscaledTime();
+    MarkOver(outcome);
     // A won level has no "seen by" line under its panel: the player got away with it.
     if (outcome == Outcome::Complete)
         if (SightReport* sight = CachedInstance<SightReport>::Get()) sight->LevelCompleted();
     raised.Invoke();
     UpdateLevel();
     Ads::ShowInterstitial();
+}
+
+void LevelManager::MarkOver(Outcome outcome) {
+    gameover = true;
+    outcome_ = outcome;
+    endedAt_ = Time::unscaledTime();
 }
 
 void LevelManager::UpdateLevel() {

@@ -1,5 +1,6 @@
 // The five kinds of objective: what counts, their progress texts and when they complete.
 #include "ai/EnemyStatesManager.h"
+#include "engine/core/RunSummary.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "quests/CollectionObjectives.h"
@@ -10,6 +11,8 @@
 #include "tests/quests/QuestScenario.h"
 #include "world/InteractObject.h"
 #include "world/PickUp.h"
+
+#include <nlohmann/json.hpp>
 
 namespace hb::test {
 namespace {
@@ -171,8 +174,14 @@ TEST_F(ObjectiveKindsTest, ATimedReachFailsTheLevelOnTimeWithoutFailingTheQuest)
     EXPECT_EQ(Get<Text>("UI/Failed").text, "Too late!");
     EXPECT_TRUE(Get<LocationObjectives>("Quests/Timed/Van").isFailed);
     EXPECT_FALSE(QuestOf("Timed").QuestInfo().QuestFailed());
+    // The closing line says what the panel says, and the clock stops with the level.
+    nlohmann::json summary;
+    RunSummary::WriteSections(runtime_->scene(), summary);
+    EXPECT_EQ(summary["level"]["outcome"], "failed");
+    const double played = level().timePlayed();
     Run(1.0);
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(level().timePlayed(), played);
 }
 
 TEST_F(ObjectiveKindsTest, APlaceReachedAsTimeRunsOutCompletesAndFailsInOneCheck) {
