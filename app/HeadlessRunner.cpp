@@ -19,15 +19,18 @@ int HeadlessRunner::Run(const CommandLine& options) {
     if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
-    Runtime runtime(std::move(*runtimeOptions));
-    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
-
-    int frames = runtime.RunFor(options.seconds);
-    PrintClosingLine(runtime, frames);
+    std::string closingLine;
+    {
+        Runtime runtime(std::move(*runtimeOptions));
+        if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
+        int frames = runtime.RunFor(options.seconds);
+        closingLine = ClosingLine(runtime, frames);
+    }
+    PrintClosingLine(closingLine);
     return 0;
 }
 
-std::string HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
+std::string HeadlessRunner::ClosingLine(Runtime& runtime, int frames) {
     nlohmann::json summary;
     summary["scene"] = Utf8::Valid(runtime.scene().name());
     summary["frames"] = frames;
@@ -37,9 +40,12 @@ std::string HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
     RunSummary::WriteSections(runtime.scene(), summary);
     // Sections name things of the game's own data, which is UTF-8 already; replacing is the backstop
     // so that the closing line is written whatever a section holds.
-    std::printf("%s\n", summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    return summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void HeadlessRunner::PrintClosingLine(const std::string& closingLine) {
+    std::printf("%s\n", closingLine.c_str());
     std::fflush(stdout);
-    return summary["hash"].get<std::string>();
 }
 
 }  // namespace hb

@@ -13,8 +13,11 @@ class Runtime;
 class HeadlessRunner {
 public:
     static int Run(const CommandLine& options);
-    // Prints the closing JSON line of a run of `frames` frames; returns the world hash in it.
-    static std::string PrintClosingLine(Runtime& runtime, int frames);
+    // The closing JSON line of a run of `frames` frames.
+    static std::string ClosingLine(Runtime& runtime, int frames);
+    // Prints it. The runtime is gone by then: objects that say something as their scene goes
+    // (a menu asking for its banner) say it before the closing line, which stays the last one.
+    static void PrintClosingLine(const std::string& closingLine);
 };
 
 }  // namespace hb
