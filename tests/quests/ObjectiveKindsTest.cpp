@@ -9,6 +9,8 @@
 #include "quests/SurviveObjective.h"
 #include "quests/TutorialObjective.h"
 #include "tests/quests/QuestScenario.h"
+#include "world/DialogueManager.h"
+#include "world/DialogueTrigger.h"
 #include "world/InteractObject.h"
 #include "world/PickUp.h"
 
@@ -50,6 +52,23 @@ protected:
         Frames(2);
     }
 };
+
+// Each objective opens the dialogue on its own object as it becomes the current one.
+TEST_F(ObjectiveKindsTest, EachObjectiveStartsItsDialogueWhenItsTurnComes) {
+    Load(Chain);
+    GameObject& panel = runtime_->scene().CreateObject("DialoguePanel");
+    DialogueManager& dialogues = *panel.AddComponent<DialogueManager>();
+    dialogues.nameText = panel.AddComponent<Text>();
+    std::vector<std::string> started;
+    dialogues.OnConversationStart.AddListener([&] { started.push_back(dialogues.nameText->text); });
+    Get<DialogueTrigger>("Quests/Chain/Apples").dialogue = {"Fence", {"Five apples from the orchard."}};
+    Get<DialogueTrigger>("Quests/Chain/Takedowns").dialogue = {"Handler", {"Now the two watchmen."}};
+    Frames(2);
+    EXPECT_EQ(started, std::vector<std::string>{"Fence"});
+    CollectApples();
+    Frames(1);
+    EXPECT_EQ(started, (std::vector<std::string>{"Fence", "Handler"}));
+}
 
 TEST_F(ObjectiveKindsTest, CollectCountsMatchingPickUpsAndInteractionsAndMayOvershoot) {
     Play(Chain);
