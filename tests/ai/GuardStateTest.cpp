@@ -38,16 +38,6 @@ constexpr float kDegree = 0.017453292f;
 const Vec3 kInView(0.0f, 0.0f, 8.0f);
 const Vec3 kBehind(0.0f, 0.0f, -5.0f);
 
-// Holds the guard where it stands, so that distances and angles stay what a case says.
-void HoldInPlace(GuardScenario& game) {
-    EnemyStatesManager& guard = game.guard();
-    guard.hasSight = false;
-    game.Frames(2);
-    guard.nav->SetEnabled(false);
-    game.Frames(1);
-    guard.hasSight = true;
-}
-
 bool Contains(const std::vector<std::string>& transitions, const std::string& part) {
     return std::any_of(transitions.begin(), transitions.end(),
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
@@ -86,7 +76,7 @@ TEST(GuardStateTest, AnAttackTurnsToAChaseWhenThePlayerLeavesTheAttackRangeOrThe
         SCOPED_TRACE(c.what);
         GuardScenario game("Open.json");
         game.PlacePlayer(Vec3(0.0f, 0.0f, 3.0f));
-        HoldInPlace(game);
+        game.HoldGuardInPlace();
         game.Frames(2);
         ASSERT_EQ(game.guard().curStates, CharStates::attack);
         game.PlacePlayer(c.to);
@@ -131,7 +121,7 @@ TEST(GuardStateTest, TheAttackTurnWritesHorizontalFromTheAngleToThePlayer) {
         GuardScenario game("Open.json");
         const float distance = 3.0f;
         game.PlacePlayer(Vec3(distance * std::sin(c.degrees * kDegree), 0.0f, distance * std::cos(c.degrees * kDegree)));
-        HoldInPlace(game);
+        game.HoldGuardInPlace();
         game.Frames(3);
         ASSERT_EQ(game.guard().curStates, CharStates::attack);
         EXPECT_NEAR(game.guard().anim->GetFloat("horizontal"), c.horizontal, 0.02f);
@@ -146,7 +136,7 @@ TEST(GuardStateTest, TheSightSoundRestartsOnEveryFrameOfAChaseSightingOnly) {
         GuardScenario game("Open.json");
         SightSoundCounter& sounds = *game.runtime().scene().CreateObject("Sounds").AddComponent<SightSoundCounter>();
         game.PlacePlayer(Vec3(0.0f, 0.0f, distance));
-        HoldInPlace(game);
+        game.HoldGuardInPlace();
         game.Frames(10);
         EXPECT_EQ(sounds.sightSounds, distance > 4.0f ? 10 : 0);
     }

@@ -24,17 +24,12 @@ TEST(SightReportTest, TheLineNamesTheGuardTheDistanceAndTheStanceAndIsLoggedOnce
         auto& report = *hud.AddComponent<SightReport>();
         report.seenTxt = hud.AddComponent<Text>();
         game.PlacePlayer(Vec3(0.0f, 0.0f, c.distance));
-        EnemyStatesManager& guard = game.guard();
-        guard.hasSight = false;
-        game.Frames(2);
-        guard.nav->SetEnabled(false);
-        game.Frames(1);
-        guard.hasSight = true;
+        game.HoldGuardInPlace();
         game.Frames(10);
         EXPECT_EQ(report.seenTxt->text, c.line);
         EXPECT_EQ(game.log.Count(c.line), 1) << "ten frames of sight, one line";
 
-        guard.hasSight = false;
+        game.guard().hasSight = false;
         game.Seconds(report.holdTime + 0.1);
         EXPECT_EQ(report.seenTxt->text, "") << "the line goes once nobody has seen the player for a while";
     }
@@ -47,12 +42,7 @@ public:
         GameObject& hud = game.runtime().scene().CreateObject("Hud");
         report = hud.AddComponent<SightReport>();
         report->seenTxt = hud.AddComponent<Text>();
-        EnemyStatesManager& guard = game.guard();
-        guard.hasSight = false;
-        game.Frames(2);
-        guard.nav->SetEnabled(false);
-        game.Frames(1);
-        guard.hasSight = true;
+        game.HoldGuardInPlace();
     }
     int SightLines() const {
         int count = 0;
