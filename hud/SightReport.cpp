@@ -63,6 +63,9 @@ const EnemyStatesManager* SightReport::SeeingGuard(bool caught, float& distance)
 void SightReport::Report(bool caught) {
     if (levelCompleted_) return;
     float distance = 0.0f;
+    // A catch is the graver news: while one guard has the player caught, another's sighting in
+    // the same frames would only make the line flicker between the two.
+    if (!caught && SeeingGuard(true, distance)) return;
     const EnemyStatesManager* guard = SeeingGuard(caught, distance);
     if (!guard) return;
     const StatesMananger* player = FindObjectOfType<StatesMananger>();

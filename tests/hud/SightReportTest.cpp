@@ -1,5 +1,6 @@
 // The HUD's "seen by" line: which guard noticed the player, from how far, in what stance, and
 // when the line goes again.
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
@@ -69,6 +70,22 @@ TEST(SightReportTest, ThePlayerWalkingAboutInSightIsLoggedOnceForEachKindOfSight
     }
     EXPECT_EQ(still.SightLines(), 2) << "caught is another kind of sighting";
     EXPECT_EQ(still.game.log.Count("Caught by Guard from 8.0 m, standing"), 1);
+}
+
+// Walls.json's second guard, turned to face the player, sees him beyond its attack range while
+// the first has him caught: the line and the log say the catch, once.
+TEST(SightReportTest, ACatchOutranksAnotherGuardsSightingInTheSameFrames) {
+    StillGuard still;
+    const Vec3 player(-1.5f, 0.0f, 4.0f);
+    still.game.PlacePlayer(player);
+    Transform& cover = still.game.guard("CoverGuard").transform();
+    cover.SetRotation(Rotation::LookRotation(player - cover.position()));
+    still.game.HoldGuardInPlace("CoverGuard");
+    still.game.Frames(10);
+    ASSERT_EQ(still.game.guard().curStates, guard::CharStates::attack);
+    ASSERT_EQ(still.game.guard("CoverGuard").curStates, guard::CharStates::chase);
+    EXPECT_EQ(still.report->seenTxt->text, "Caught by Guard from 4.3 m, standing");
+    EXPECT_EQ(still.SightLines(), 1);
 }
 
 TEST(SightReportTest, AWonLevelHasNoSeenByLineEvenWhileAGuardStillSeesThePlayer) {
