@@ -6,6 +6,7 @@
 #include "app/ReplayRecorder.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
+#include "engine/backend/window/Foreground.h"
 #include "engine/backend/window/Window.h"
 #include "engine/core/RunSummary.h"
 #include "engine/files/Files.h"
@@ -28,6 +29,9 @@
 namespace hb {
 
 namespace {
+
+// While the game is behind, the runner sleeps until an event comes, or this long.
+constexpr int kBehindWaitMs = 100;
 
 // Frame time, physics steps and the game's sections, drawn over the game while F3 is on.
 class DeveloperOverlay {
@@ -168,6 +172,9 @@ int WindowRunner::Run(const CommandLine& options) {
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    auto seconds = [](Clock::time_point at) { return std::chrono::duration<double>(at.time_since_epoch()).count(); };
+    // A screenshot's run plays its frames whatever the window's focus.
+    Foreground foreground(seconds(last));
     std::optional<ScreenResolutionRequest> appliedResolution;
     int screenshots = 0;
     for (;;) {
@@ -180,6 +187,8 @@ int WindowRunner::Run(const CommandLine& options) {
         bool quit = false;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) quit = true;
+            if (!screenshotMode && foreground.Handle(event, seconds(Clock::now())))
+                Log::Info(foreground.inFront() ? "Back in front: the game goes on" : "Not in front: the game waits");
             if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                 SDL_Scancode key = event.key.keysym.scancode;
                 if (key == SDL_SCANCODE_F11) window->ToggleFullscreen();
@@ -192,13 +201,17 @@ int WindowRunner::Run(const CommandLine& options) {
             if (devices) devices->HandleEvent(event, screen, &ui);
         }
         if (quit) break;
+        if (!foreground.inFront()) {
+            SDL_WaitEventTimeout(nullptr, kBehindWaitMs);
+            continue;
+        }
         Screen::SetSize(width, height);
         renderer->SetViewport(width, height);
 
         Clock::time_point start = Clock::now();
         double previousFixedTime = runtime.clock().fixedTime;
         double step = screenshotMode ? 1.0 / (runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : 60)
-                                     : Replay::ClampedStep(std::chrono::duration<double>(start - last).count());
+                                     : Replay::ClampedStep(foreground.StepTo(seconds(start)));
         if (recorder) recorder->Step(step);
         runtime.Frame(step);
         developer.Measure(runtime, std::chrono::duration<double>(start - last).count(), previousFixedTime);
