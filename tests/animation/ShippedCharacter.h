@@ -41,7 +41,9 @@ struct ShippedCharacter {
     }
 
     // Where a transform or bone is in the character's own frame: +z ahead, +y up, +x on the right hand's side.
-    Vec3 Local(const Transform& transform) const { return root->transform().InverseTransformPoint(transform.position()); }
+    Vec3 Local(const Transform& transform) const {
+        return root->transform().InverseTransformPoint(transform.position());
+    }
     Vec3 Bone(HumanBodyBones bone) { return Local(*animator->GetBoneTransform(bone)); }
 };
 
