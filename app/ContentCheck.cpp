@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include "app/CheckFinding.h"
+#include "app/DiveCheck.h"
 #include "app/EnclosureCheck.h"
 #include "app/PlayerReach.h"
 #include "app/WinnableCheck.h"
@@ -56,6 +57,7 @@ std::vector<std::string> ContentCheck::Run() {
     CheckTutorialOrder();
     WinnableCheck(*this, runtime_.scene(), NavigationSystem::Get().mesh()).Run();
     if (enclosure_) CheckEnclosure();
+    for (const CheckFinding& dive : DiveCheck::Run(runtime_.scene())) Report(dive.path, dive.what);
     return problems_;
 }
 

@@ -12,9 +12,9 @@ class Scene;
 // What `housebreak check` looks for in a scene once it is loaded, beyond what loading and the
 // wiring check report: places the nav mesh does not cover or cannot reach, a quest registry
 // shorter than the level table, a locked door whose key is nowhere to be picked up, tutorial step
-// orders that do not run 0, 1, 2..., a way out of the level's bounds from a spawn point. Each
-// problem is one line, "<file>: <object path>: <what is wrong>", or "<file>: <JSON pointer>:
-// <what is wrong>" where the file describes the component.
+// orders that do not run 0, 1, 2..., a way out of the level's bounds from a spawn point, a
+// skydive that would miss the level. Each problem is one line, "<file>: <object path>: <what is
+// wrong>", or "<file>: <JSON pointer>: <what is wrong>" where the file describes the component.
 class ContentCheck {
 public:
     // How far a point may lie from the mesh and still count as on it: an object stands on the

@@ -19,18 +19,22 @@ int HeadlessRunner::Run(const CommandLine& options) {
     if (int badScene = GameStart::CheckSceneName(options)) return badScene;
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(options, true);
     if (!runtimeOptions) return 2;
-    Runtime runtime(std::move(*runtimeOptions));
-    if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
-
-    int frames = runtime.RunFor(options.seconds);
-    return SavesFailed(PrintClosingLine(runtime, frames)) ? 1 : 0;
+    nlohmann::json closingLine;
+    {
+        Runtime runtime(std::move(*runtimeOptions));
+        if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
+        int frames = runtime.RunFor(options.seconds);
+        closingLine = ClosingLine(runtime, frames);
+    }
+    PrintClosingLine(closingLine);
+    return SavesFailed(closingLine) ? 1 : 0;
 }
 
 bool HeadlessRunner::SavesFailed(const nlohmann::json& summary) {
     return summary.contains("save") && !summary["save"].value("ok", true);
 }
 
-nlohmann::json HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
+nlohmann::json HeadlessRunner::ClosingLine(Runtime& runtime, int frames) {
     nlohmann::json summary;
     summary["scene"] = Utf8::Valid(runtime.scene().name());
     summary["frames"] = frames;
@@ -38,11 +42,14 @@ nlohmann::json HeadlessRunner::PrintClosingLine(Runtime& runtime, int frames) {
     summary["gameTime"] = runtime.clock().time;
     summary["hash"] = WorldHash::Hex(WorldHash::Of(runtime.scene()));
     RunSummary::WriteSections(runtime.scene(), summary);
+    return summary;
+}
+
+void HeadlessRunner::PrintClosingLine(const nlohmann::json& closingLine) {
     // Sections name things of the game's own data, which is UTF-8 already; replacing is the backstop
     // so that the closing line is written whatever a section holds.
-    std::printf("%s\n", summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    std::printf("%s\n", closingLine.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
-    return summary;
 }
 
 }  // namespace hb

@@ -15,8 +15,11 @@ class Runtime;
 class HeadlessRunner {
 public:
     static int Run(const CommandLine& options);
-    // Prints the closing JSON line of a run of `frames` frames and returns it.
-    static nlohmann::json PrintClosingLine(Runtime& runtime, int frames);
+    // The closing JSON line of a run of `frames` frames.
+    static nlohmann::json ClosingLine(Runtime& runtime, int frames);
+    // Prints it. The runtime is gone by then: objects that say something as their scene goes
+    // (a menu asking for its banner) say it before the closing line, which stays the last one.
+    static void PrintClosingLine(const nlohmann::json& closingLine);
     // Whether a closing line says that a save of the run was not written: the run then fails.
     static bool SavesFailed(const nlohmann::json& summary);
 };

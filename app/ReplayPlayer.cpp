@@ -32,24 +32,28 @@ int ReplayPlayer::Run(const CommandLine& options) {
     std::optional<Runtime::Options> runtimeOptions = GameStart::RuntimeOptions(start, true);
     if (!runtimeOptions) return 2;
     runtimeOptions->inputScript = replay->script;
-    Runtime runtime(std::move(*runtimeOptions));
-    if (int failed = GameStart::LoadFirstScene(runtime, start)) return failed;
-
-    int frames = 0;
-    for (double step : replay->steps) {
-        if (runtime.quitRequested()) break;
-        runtime.Frame(step);
-        ++frames;
+    nlohmann::json closingLine;
+    bool same = false;
+    {
+        Runtime runtime(std::move(*runtimeOptions));
+        if (int failed = GameStart::LoadFirstScene(runtime, start)) return failed;
+        int frames = 0;
+        for (double step : replay->steps) {
+            if (runtime.quitRequested()) break;
+            runtime.Frame(step);
+            ++frames;
+        }
+        // The verdict comes before the closing line, so that the closing line stays the last one.
+        std::string hash = WorldHash::Hex(WorldHash::Of(runtime.scene()));
+        same = frames == replay->endFrames && hash == replay->endHash;
+        if (!same)
+            Log::Error("{}: the replay no longer plays as recorded by version {}: after {} of {} frames the world hash "
+                       "is {}, the recording ended at {}",
+                       options.replayFile, replay->version, frames, replay->endFrames, hash, replay->endHash);
+        closingLine = HeadlessRunner::ClosingLine(runtime, frames);
     }
-    // The verdict comes before the closing line, so that the closing line stays the last one.
-    std::string hash = WorldHash::Hex(WorldHash::Of(runtime.scene()));
-    bool same = frames == replay->endFrames && hash == replay->endHash;
-    if (!same)
-        Log::Error("{}: the replay no longer plays as recorded by version {}: after {} of {} frames the world hash is "
-                   "{}, the recording ended at {}",
-                   options.replayFile, replay->version, frames, replay->endFrames, hash, replay->endHash);
-    bool savesFailed = HeadlessRunner::SavesFailed(HeadlessRunner::PrintClosingLine(runtime, frames));
-    return same && !savesFailed ? 0 : 1;
+    HeadlessRunner::PrintClosingLine(closingLine);
+    return same && !HeadlessRunner::SavesFailed(closingLine) ? 0 : 1;
 }
 
 }  // namespace hb

@@ -19,6 +19,12 @@
 
 namespace hb {
 
+namespace {
+// While the game is behind, a desktop window sleeps until an event comes, or this long; a
+// browser shows no frames of a page that is behind in the first place.
+constexpr int kBehindWaitMs = 100;
+}  // namespace
+
 std::unique_ptr<WindowSession> WindowSession::Open(const CommandLine& options, int& exitCode) {
     WindowOptions windowOptions;
     windowOptions.width = options.window.width;
@@ -60,6 +66,7 @@ WindowSession::WindowSession(const CommandLine& options, std::unique_ptr<Window>
       runtime_(std::move(runtime)),
       input_(runtime_->GetSystem<InputSystem>()),
       ui_(runtime_->GetSystem<UISystem>()),
+      foreground_(Seconds(last_)),
       screenshotMode_(!options.window.screenshot.empty()) {
     runtime_->GetSystem<RenderSystem>().backend = renderer_.get();
     Application::SetUrlOpener([](const std::string& url) {
@@ -104,6 +111,8 @@ bool WindowSession::HandleEvents(int width, int height) {
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
+        if (!screenshotMode_ && foreground_.Handle(event, Seconds(Clock::now())))
+            Log::Info(foreground_.inFront() ? "Back in front: the game goes on" : "Not in front: the game waits");
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             SDL_Scancode key = event.key.keysym.scancode;
             if (key == SDL_SCANCODE_F11) window_->ToggleFullscreen();
@@ -123,6 +132,12 @@ bool WindowSession::Frame() {
     int height = 0;
     window_->DrawableSize(width, height);
     if (!HandleEvents(width, height)) return false;
+    if (!foreground_.inFront()) {
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, kBehindWaitMs);
+#endif
+        return true;
+    }
     Screen::SetSize(width, height);
     renderer_->SetViewport(width, height);
 
@@ -130,7 +145,7 @@ bool WindowSession::Frame() {
     double previousFixedTime = runtime_->clock().fixedTime;
     int rate = runtime_->clock().targetFrameRate;
     double step = screenshotMode_ ? 1.0 / (rate > 0 ? rate : 60)
-                                  : Replay::ClampedStep(std::chrono::duration<double>(start - last_).count());
+                                  : Replay::ClampedStep(foreground_.StepTo(Seconds(start)));
     if (recorder_) recorder_->Step(step);
     runtime_->Frame(step);
     developer_.Measure(*runtime_, std::chrono::duration<double>(start - last_).count(), previousFixedTime);

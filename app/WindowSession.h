@@ -5,6 +5,7 @@
 #include "app/FrameLoop.h"
 #include "app/ReplayRecorder.h"
 #include "engine/backend/sdl/TouchControls.h"
+#include "engine/backend/window/Foreground.h"
 #include "engine/input/InputSystem.h"
 
 #include <chrono>
@@ -43,6 +44,7 @@ private:
     bool HandleEvents(int width, int height);
     void AfterFrame();
     bool SaveScreenshot(const std::filesystem::path& file) const;
+    static double Seconds(Clock::time_point at) { return std::chrono::duration<double>(at.time_since_epoch()).count(); }
 
     // A copy: in a browser the frames outlive the caller that holds the command line.
     const CommandLine options_;
@@ -59,6 +61,8 @@ private:
     TouchControls scriptedTouchControls_;
     std::optional<ScreenResolutionRequest> appliedResolution_;
     Clock::time_point last_ = Clock::now();
+    // A screenshot's run plays its frames whatever the window's focus.
+    Foreground foreground_;
     bool screenshotMode_ = false;
     int screenshots_ = 0;
     int exitCode_ = 0;

@@ -93,6 +93,9 @@ void FootstepHandler::PlayRandomClip(const std::vector<std::shared_ptr<AudioClip
 }
 
 void FootstepHandler::PlayFootSound() {
+    // The step timer starts with the player's set-up, which a level with a skydive runs while the
+    // player still waits inactive for the landing; the stick held through the fall walks no one.
+    if (!isActiveAndEnabled()) return;
     if (!states || !audioS || states->inp.moveAmount == 0.0f) return;
     RaycastHit hit;
     int surfaceKind = kWood;

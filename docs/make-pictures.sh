@@ -7,6 +7,9 @@ scripts=$(mktemp -d)
 trap 'rm -rf "$scripts"' EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 
+# Big screens make big pictures: a palette of 256 colours keeps each to a few hundred KB.
+shrink() { convert "$1" -dither None -colors 256 "PNG8:$1"; }
+
 shoot() { # picture, seconds, scene, script text, extra options
     printf '%b' "$4" > "$scripts/$1.txt"
     "$game" --scene "$3" --width 1280 --height 720 --screenshot "docs/$1.png" --after "$2" \
@@ -21,13 +24,17 @@ shoot testrange-running-towards-camera 1.2 TestRange '0.0 axis Vertical -1\n0.0 
 # A guard's model (the guard template's look, no guard behaviour) beside the player.
 shoot testrange-guard-beside-player 1.5 tests/fixtures/render/TestRangeWithGuard.json '0.0 axis Vertical 0\n'
 shoot testrange-phone 0.8 TestRange '0.0 axis Vertical 0\n' '--platform phone'
-# A take-down from behind, seen from the side: the player held one unit behind the guard.
+# A take-down from behind, seen from the side: the player held one unit behind the guard, his
+# arms round the guard's neck.
 shoot actions-takedown 1.5 tests/fixtures/actions/TakeDownPicture.json '0.3 key E\n0.3 axis "Mouse X" 5\n0.6 axis "Mouse X" 0\n'
 # Running: each step's noise shows as a ring as wide as the guards hear it.
 shoot actions-footstep-rings 1.7 TestRange '0.2 axis Vertical 1\n0.2 press Fire3\n' '--overlay'
 # The skydive: the free fall over the yard, then the open parachute a second into the glide.
 shoot effects-dive 1.0 tests/fixtures/effects/Dive.json '0.0 axis Vertical 1\n0.1 axis "Mouse Y" -3\n0.6 axis "Mouse Y" 0\n'
 shoot effects-parachute 3.2 tests/fixtures/effects/Dive.json '0.0 axis Vertical 0\n'
+# An armed guard who has seen the player holds his gun out in both hands and turns it after him
+# as he steps aside.
+shoot guards-armed-aiming 2.4 tests/fixtures/render/ArmedGuardAiming.json '1.0 axis Horizontal -1\n1.7 axis Horizontal 0\n'
 # A rifle shot at the plaster wall; the alarm's lamp and sparks; the thief vision showing the
 # guard who stands behind that wall.
 shoot effects-impact 1.1 tests/fixtures/effects/Effects.json '0.1 press Fire2\n1.0 press Fire1\n1.05 release Fire1\n'
@@ -54,3 +61,15 @@ printf '%b' '0.0 axis Vertical 0\n' > "$scripts/dialogue.txt"
     --screenshot docs/hud-desktop-dialogue.png --after 1.0 --input "$scripts/dialogue.txt" > /dev/null
 "$game" --scene tests/fixtures/hud/DialoguePicture.json --width 2400 --height 1080 --platform phone \
     --screenshot docs/hud-phone-dialogue.png --after 1.0 --input "$scripts/dialogue.txt" > /dev/null
+# The phone's screen at the sizes phones come in (wide ones in landscape, a tall one upright), in
+# the first house's hall behind the guard: the briefing's dialogue, the instruction panel and the
+# interaction button open beside the touch controls.
+for size in 1280x720 1600x720 2400x1080 390x844; do
+    "$game" --level 0 --data-dir "$scripts/save" --platform phone --width "${size%x*}" --height "${size#*x}" \
+        --screenshot "docs/phone-hud-$size.png" --after 14.3 --input tests/levels/level0-complete.input > /dev/null
+    shrink "docs/phone-hud-$size.png"
+done
+for picture in docs/actions-takedown.png docs/effects-dive.png docs/effects-parachute.png \
+    docs/guards-armed-aiming.png docs/testrange-phone.png docs/hud-phone-*.png; do
+    shrink "$picture"
+done

@@ -1,6 +1,7 @@
 #include "flow/LevelChoice.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/AsyncOperation.h"
 #include "engine/time/Runtime.h"
 #include "flow/DataHandler.h"
 
@@ -30,6 +31,10 @@ const LevelData* LevelChoice::Find(int levelIndex, const std::string& who) {
         return nullptr;
     }
     return level;
+}
+
+void LevelChoice::LogLoadProgress(const std::string& scene, const AsyncOperation& loading) {
+    Log::Info("Loading {}: progress {:.2f}", scene, loading.progress());
 }
 
 }  // namespace hb

@@ -4,6 +4,7 @@
 
 namespace hb {
 
+class AsyncOperation;
 class DataHandler;
 struct LevelData;
 
@@ -14,6 +15,9 @@ class LevelChoice {
 public:
     // The level, or null after an error line that starts with `who`.
     static const LevelData* Find(int levelIndex, const std::string& who);
+
+    // The log line of a level's load, once a frame while it runs: the scene and how far it got.
+    static void LogLoadProgress(const std::string& scene, const AsyncOperation& loading);
 };
 
 }  // namespace hb

@@ -15,6 +15,7 @@
 #include "flow/LevelChoice.h"
 #include "flow/PlayTotals.h"
 #include "flow/SoundManager.h"
+#include "hud/SightReport.h"
 #include "world/EffectsManager.h"
 
 namespace hb {
@@ -67,13 +68,20 @@ void LevelManager::LevelFailed() { EndLevel(Outcome::Failed, OnLevelFailed); }
 // A failed level is recorded as a completed one: it counts as cleared and unlocks the next.
 void LevelManager::EndLevel(Outcome outcome, const EventList& raised) {
     if (gameover) return;
+    MarkOver(outcome);
+    // A won level has no "seen by" line under its panel: the player got away with it.
+    if (outcome == Outcome::Complete)
+        if (SightReport* sight = CachedInstance<SightReport>::Get()) sight->LevelCompleted();
+    raised.Invoke();
+    UpdateLevel();
+    Ads::ShowInterstitial();
+}
+
+void LevelManager::MarkOver(Outcome outcome) {
     gameover = true;
     outcome_ = outcome;
     endedAt_ = Time::unscaledTime();
     PlayTotals::In(scene()).AddLevel(alaramCount, timePlayed());
-    raised.Invoke();
-    UpdateLevel();
-    Ads::ShowInterstitial();
 }
 
 void LevelManager::UpdateLevel() {
@@ -120,7 +128,7 @@ Sequence LevelManager::StartScene(std::string scene) {
     std::shared_ptr<AsyncOperation> loading = SceneManager::LoadSceneAsync(scene);
     while (!loading->isDone()) {
         co_await next_frame();
-        Log::Info("{}", loading->progress());
+        LevelChoice::LogLoadProgress(scene, *loading);
     }
 }
 

@@ -47,6 +47,9 @@ public:
 
     void LevelComplete();
     void LevelFailed();
+    // The level is over with `outcome`, and nothing else happens: no event list, save or advert.
+    // A timed objective that runs out ends the level this way, by its own steps.
+    void MarkOver(Outcome outcome);
     void UpdateLevel();
     void NextLevel();
     Sequence StartScene(std::string scene);

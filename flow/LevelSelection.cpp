@@ -87,7 +87,7 @@ Sequence LevelSelection::StartScene(std::string scene) {
             if (GameObject* closed = closedSafe.get()) closed->SetActive(false);
             if (GameObject* open = openSafe.get()) open->SetActive(true);
         }
-        Log::Info("{}", loading->progress());
+        LevelChoice::LogLoadProgress(scene, *loading);
     }
 }
 

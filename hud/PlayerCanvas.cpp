@@ -77,8 +77,8 @@ void PlayerCanvas::Init() {
         states = player->GetComponent<StatesMananger>();
         playerHealth = player->GetComponent<Health>();
     }
-    // Each Init adds one more repetition, as both the player and the quests call it; the extra
-    // writes are the same text and change nothing a player sees.
+    // Both the player and the quests call Init; one repetition serves them all.
+    CancelInvoke(kUpdateHudKey);
     InvokeRepeating(kUpdateHudKey, kHudUpdatePeriod, kHudUpdatePeriod, [this] { UpdatePlayerHud(); });
     isInit = true;
 }

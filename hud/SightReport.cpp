@@ -61,12 +61,18 @@ const EnemyStatesManager* SightReport::SeeingGuard(bool caught, float& distance)
 }
 
 void SightReport::Report(bool caught) {
+    if (levelCompleted_) return;
     float distance = 0.0f;
+    // A catch is the graver news: while one guard has the player caught, another's sighting in
+    // the same frames would only make the line flicker between the two.
+    if (!caught && SeeingGuard(true, distance)) return;
     const EnemyStatesManager* guard = SeeingGuard(caught, distance);
     if (!guard) return;
     const StatesMananger* player = FindObjectOfType<StatesMananger>();
-    std::string line = Line(guard->gameObject().name, caught, distance, player && player->states.isCrouching);
-    if (line != lastLine_) Log::Info(line);
+    Sighting sighting{guard, caught, player && player->states.isCrouching};
+    std::string line = Line(guard->gameObject().name, caught, distance, sighting.crouching);
+    if (lastLine_.empty() || sighting != logged_) Log::Info(line);
+    logged_ = sighting;
     lastLine_ = line;
     if (seenTxt) seenTxt->text = line;
     CancelInvoke(kClearKey);
@@ -77,9 +83,18 @@ void SightReport::Clear() {
     IPlayerHud* hud = CachedInstance<IPlayerHud>::Get();
     Text* failedLine = hud ? hud->LvlFailedTxt() : nullptr;
     bool failed = failedLine && !failedLine->text.empty();
-    if (failed) return;
+    if (!failed) Erase();
+}
+
+void SightReport::Erase() {
     lastLine_.clear();
     if (seenTxt) seenTxt->text.clear();
+}
+
+void SightReport::LevelCompleted() {
+    levelCompleted_ = true;
+    CancelInvoke(kClearKey);
+    Erase();
 }
 
 void SightReport::Validate(WiringCheck& check) const {

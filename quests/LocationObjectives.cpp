@@ -53,12 +53,13 @@ void LocationObjectives::CheckProgress() {
 }
 
 // Fails the level directly, not through the level manager's failure: the outcome event list
-// runs and the game is over, but the quest itself is not marked failed.
+// runs and the level is over (failed, as its panel says), but nothing is saved and the quest
+// itself is not marked failed.
 void LocationObjectives::RunOutOfTime() {
     LevelManager& level = *LevelManager::Instance();
     level.OnLevelFailed.Invoke();
     if (level.uiElements.levelFailedText) level.uiElements.levelFailedText->text = descriptionEnd;
-    level.gameover = true;
+    level.MarkOver(LevelManager::Outcome::Failed);
     isFailed = true;
 }
 

@@ -23,6 +23,10 @@ namespace hb {
 
 HB_REGISTER(Quest);
 
+namespace {
+constexpr const char* kFailMissionKey = "FailMission";
+}  // namespace
+
 void Quest::Describe(TypeBuilder<Quest>& type) {
     type.Field("OnQuestStart", &Quest::OnQuestStart)
         .Field("OnQuestComplete", &Quest::OnQuestComplete)
@@ -151,7 +155,9 @@ void Quest::FailFor(const char* message) {
     else Log::Error("{}: the quest \"{}\" failed (\"{}\"), but the HUD has no lvlFailedTxt", scene().name(),
                     gameObject().PathInScene(), message);
     Enter(Phase::failed, message);
-    Invoke("FailMission", kOutcomeDelay, [this] { FailMission(); });
+    // A catch is reported on every frame it lasts; the first failure scheduled is the one that
+    // ends the level, so one pending call is enough.
+    if (!IsInvoking(kFailMissionKey)) Invoke(kFailMissionKey, kOutcomeDelay, [this] { FailMission(); });
 }
 
 Quest::Phase Quest::phase() const {

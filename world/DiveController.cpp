@@ -37,8 +37,11 @@ constexpr float kNavMeshReach = 2.0f;
 constexpr float kSpawnClearance = 1.0f;
 
 // The skydive's ground ray sees everything but the "Ignore Raycast" layer, which the dive itself
-// lies on.
-LayerMask GroundLayers() { return LayerMask::DefaultRaycastLayers(); }
+// lies on, and passes through trigger volumes: a guard's sight sphere high over the yard is no
+// floor to land on.
+bool GroundBelow(const Vec3& from, const Vec3& down, float distance, RaycastHit& hit) {
+    return Physics::Raycast(from, down, hit, distance, LayerMask::DefaultRaycastLayers(), QueryTriggerInteraction::Ignore);
+}
 
 void SetLayerBelow(GameObject& object, int layer) {
     object.SetLayer(layer);
@@ -94,7 +97,7 @@ void DiveController::SetupCharacterAndAnimator() {
 
 bool DiveController::LookForGround(float distance) {
     RaycastHit hit;
-    if (!Physics::Raycast(transform().position(), -transform().up(), hit, distance, GroundLayers())) return false;
+    if (!GroundBelow(transform().position(), -transform().up(), distance, hit)) return false;
     lastGround_ = hit.point;
     return true;
 }
@@ -165,9 +168,9 @@ void DiveController::Land() {
     scene().Destroy(gameObject());
 }
 
-bool DiveController::LandsOnTheLevel(const Vec3& from) const {
+bool DiveController::LandsOnTheLevel(const Vec3& from) {
     RaycastHit hit;
-    if (!Physics::Raycast(from, Vec3(0.0f, -1.0f, 0.0f), hit, Physics::kInfinity, GroundLayers())) return false;
+    if (!GroundBelow(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, hit)) return false;
     NavigationSystem* navigation = NavigationSystem::Find();
     if (!navigation || navigation->mesh().empty()) return true;
     return navigation->NearestPoint(hit.point, kNavMeshReach).has_value();

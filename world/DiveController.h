@@ -58,6 +58,10 @@ public:
     void LateUpdate() override;
     void Validate(WiringCheck& check) const override;
 
+    // Whether a dive from `from` comes down on the level: straight below lies a floor that the
+    // nav mesh covers (any floor when the scene has no nav mesh).
+    static bool LandsOnTheLevel(const Vec3& from);
+
     // The character copy made at start; none before.
     GameObject* character() const { return character_.get(); }
 
@@ -67,7 +71,6 @@ private:
     void Land();
     void KeepOverTheLevel();
     void KeepTheCameraUp();
-    bool LandsOnTheLevel(const Vec3& from) const;
 
     Ref<GameObject> character_;
     Vec3 lastGround_{0.0f};

@@ -72,7 +72,7 @@ def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 
 def canvas(name, components=(), children=(), order=0, active=True):
     return {"name": name, "active": active,
             "components": [{"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
-                            "matchWidthOrHeight": 0.5}] + list(components),
+                            "matchWidthOrHeight": 0.5, "screenMatchMode": "Expand"}] + list(components),
             "children": list(children)}
 
 
@@ -217,8 +217,11 @@ def main_menu():
         text("Heading", "Welcome, burglar!", 60, rect(pos=(0, 60), size=(1100, 90)), bold=True, color=GOLD),
         text("Body", "Slip past the guards, keep out of sight\nand never let the alarm ring three times.", 34,
              rect(pos=(0, -50), size=(1100, 120))),
-        text("Hint", "Press Escape to close", 24, rect(pos=(0, -160), size=(800, 40)), color=[0.7, 0.74, 0.8, 1]),
-    ], PANEL, active=False, components=[{"type": "GoAwayAtEscapeKey"}, {"type": "load"}])
+        text("Hint", "Press Escape or click to close", 24, rect(pos=(0, -160), size=(800, 40)),
+             color=[0.7, 0.74, 0.8, 1]),
+    ], PANEL, active=False, components=[{"type": "GoAwayAtEscapeKey"}, {"type": "load"},
+                                        {"type": "Button", "onClick": [show("MainMenu/Welcome", False)]}])
+    welcome["children"][-1]["components"].append({"type": "PhoneText", "text": "Tap to close"})
     return {"objects": [
         data_handler(),
         audio(),

@@ -4,6 +4,7 @@
 #include "engine/time/Runtime.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hb {
@@ -13,7 +14,8 @@ HB_REGISTER(Canvas);
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode);
 }
 
 // Headless runs have no window to create the user-interface system, so the first canvas does:
@@ -26,6 +28,7 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     float byWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     float byHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 

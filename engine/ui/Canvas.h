@@ -1,7 +1,16 @@
 #pragma once
 
+#include "engine/data/Codec.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
+
+namespace hb {
+
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
+}  // namespace hb
+
+HB_ENUM_NAMES(hb::ScreenMatchMode, "MatchWidthOrHeight", "Expand");
 
 namespace hb {
 
@@ -14,8 +23,10 @@ class TypeBuilder;
 //
 // With a `referenceResolution` the canvas scales with the screen, as a canvas scaler would:
 // one canvas unit is screen / reference pixels, taken from the width, the height or between them
-// by `matchWidthOrHeight` (0 width, 1 height, geometric blend between). Without one, a unit is
-// a pixel.
+// by `matchWidthOrHeight` (0 width, 1 height, geometric blend between), or with `screenMatchMode`
+// "Expand" from whichever of the two leaves the canvas at least as wide and as high as the
+// reference, so that a layout made for the reference fits on any screen, a wide phone's or a
+// tall one's. Without a reference, a unit is a pixel.
 class Canvas : public Component {
     HB_TYPE(Canvas, Component)
 
@@ -25,6 +36,7 @@ public:
     int sortingOrder = 0;
     Vec2 referenceResolution{0.0f};
     float matchWidthOrHeight = 0.5f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     float ScaleFactor(int screenWidth, int screenHeight) const;
 

@@ -97,7 +97,7 @@ TEST(GuardPatrolTest, ASearchTimesOutBackToPatrolTowardsTheSameWaypoint) {
         if (searchStart < 0.0 && game.guard().curStates == CharStates::search) searchStart = game.time();
     }
     ASSERT_GT(searchStart, 0.0);
-    EXPECT_NEAR(game.time() - searchStart, EnemyStatesManager::kSearchTime, 0.1);
+    EXPECT_NEAR(game.time() - searchStart, 5.0, 0.1) << "a search lasts 5 s";
     EXPECT_EQ(game.Transitions(), (std::vector<std::string>{"patrol → patrol (start)", "patrol → alert (noise)",
                                                             "alert → search (reached)", "search → patrol (timeout)"}));
     EXPECT_EQ(game.guard().currentWaypoint, 1);

@@ -5,6 +5,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/log/CapturingLogSink.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +73,16 @@ public:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime_.FixedRateFrame();
+    }
+    // Holds the guard where it stands, blind until then, so that the distance and angle to the
+    // player stay what a test set; it looks again from the next frame.
+    void HoldGuardInPlace(const std::string& name = "Guard") {
+        EnemyStatesManager& held = guard(name);
+        held.hasSight = false;
+        Frames(2);
+        held.nav->SetEnabled(false);
+        Frames(1);
+        held.hasSight = true;
     }
     void Seconds(double seconds) { runtime_.RunFor(seconds); }
     double time() { return runtime_.clock().time; }

@@ -58,14 +58,9 @@ TEST(GuardSightTest, RangeDecidesBetweenSightedAndCaughtOnEveryFrameOfSight) {
         GuardScenario game("Walls.json");
         game.PlacePlayer(Vec3(0.0f, 0.0f, c.distance > 0.0f ? c.distance : 10.0f));
         EnemyStatesManager& guard = game.guard();
-        guard.hasSight = false;
-        game.Frames(2);
-        // Held in place, so that the distance stays what the case says.
-        guard.nav->SetEnabled(false);
-        game.Frames(1);
+        game.HoldGuardInPlace();
         if (c.distance == 0.0f)
             guard.attackRange = glm::length(game.player().transform().position() - guard.transform().position());
-        guard.hasSight = true;
         game.Frames(10);
         EXPECT_EQ(guard.curStates, c.state) << c.distance;
         EXPECT_EQ(game.sighted, c.sighted ? 10 : 0) << c.distance;

@@ -1,7 +1,7 @@
 #include "tests/animation/AnimationProbes.h"
 #include "tests/animation/AnimatorScene.h"
+#include "tests/animation/ShippedCharacter.h"
 
-#include "engine/data/Template.h"
 #include "engine/log/CapturingLogSink.h"
 
 #include <gtest/gtest.h>
@@ -76,40 +76,9 @@ TEST(AnimationAssets, PlayerControllerHasTheParametersTheControllerDrives) {
     EXPECT_GE(player->layers[1].FindState(Animator::StringToHash("Equip")), 0);
 }
 
-// The shipped player on the shipped rig, driven the way the player controller drives it.
-struct PlayerScene {
-    AnimatorScene world;
-    AssetDatabase shipped{AssetDatabase::DefaultRoot()};
-    Animator* animator = nullptr;
-
-    PlayerScene() {
-        auto rig = AnimatorScene::Load<Template>(shipped, "animation/HumanoidRig.json");
-        GameObject& player = world.scene().CreateObject("Player");
-        world.scene().Instantiate(rig->root(), &player.transform());
-        animator = player.AddComponent<Animator>();
-        animator->runtimeAnimatorController =
-            AnimatorScene::Load<AnimatorController>(shipped, "animation/controllers/Player.json");
-        Animator* model = player.GetComponentInChildren<Animator>();
-        for (Animator* candidate : player.GetComponentsInChildren<Animator>())
-            if (candidate != animator) model = candidate;
-        animator->avatar = model->avatar;
-        world.scene().Destroy(*model);
-    }
-
-    // Frames until `layer`'s current state passes `normalized`; the seconds that took.
-    double SecondsUntil(int layer, float normalized) {
-        double seconds = 0.0;
-        while (animator->GetCurrentAnimatorStateInfo(layer).normalizedTime <= normalized && seconds < 10.0) {
-            world.Frames(1);
-            seconds += AnimatorScene::kFrame;
-        }
-        return seconds;
-    }
-};
-
 TEST(AnimationAssets, PlayerReloadAndTakeDownRunOnTheirLayers) {
     CapturingLogSink log;
-    PlayerScene scene;
+    ShippedCharacter scene("animation/controllers/Player.json");
     scene.world.Frames(1);
     scene.animator->SetTrigger("reload");
     scene.world.Frames(1);

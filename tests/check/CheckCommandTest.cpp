@@ -126,6 +126,22 @@ TEST(CheckCommandTest, AWholeTutorialSeriesInAnyFileOrderPasses) {
     EXPECT_EQ(run.output.find("order"), std::string::npos) << run.output;
 }
 
+// A dive falls through trigger volumes (a guard's sight sphere is no floor); one with no floor of
+// the level below it is named. The level's own dive is looked at in the world of its quest.
+TEST(CheckCommandTest, ADiveThatWouldMissTheLevelIsNamedAndTriggerVolumesAreNoFloor) {
+    ProcessResult run = CheckFixture("Dives.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(Fixture("check/Dives.json").string() +
+                              ": OffTheLevel: the dive from (100.00, 70.00, 0.00) would miss the level"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("OverTheSphere"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 1 problems"), std::string::npos) << run.output;
+
+    ProcessResult house = RunHousebreak("check --scene House02Scene");
+    EXPECT_EQ(house.output.find("would miss the level"), std::string::npos) << house.output;
+}
+
 TEST(CheckCommandTest, ASceneThatIsNotInTheBuildListIsABadArgument) {
     ProcessResult run = RunHousebreak("check --scene Nowhere");
     EXPECT_EQ(run.exitCode, 2) << run.output;

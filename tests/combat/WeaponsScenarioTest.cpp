@@ -296,10 +296,10 @@ TEST_F(ShotTest, NoiseSendsGuardsNearTheWeaponOrTheImpactTowardsThePlayer) {
 TEST(MeleeTest, AStrikeHoldsThePlayerAndDamagesOncePerSwing) {
     CombatScenario range(std::string(kAim) + "1.0 press Fire1\n1.1 release Fire1\n", {"baton"});
     range.game().RunUntil(0.95);
-    // The strike swings out to the right: the dummy stands there, the blow meets its body and its
+    // The strike comes down in front: the dummy stands there, the blow meets its body and its
     // head, two colliders of one Health.
     Transform& body = range.player().transform();
-    range.dummy().transform().SetPosition(body.position() + body.right() * 1.2f + body.forward() * 0.15f);
+    range.dummy().transform().SetPosition(body.position() + body.forward() * 0.9f);
     // A guard further off whose perception volume the swing passes through is not struck.
     GameObject& watcher = range.game().runtime().scene().CreateObject("Watcher");
     watcher.transform().SetPosition(body.position() + body.right() * 4.0f);
@@ -308,7 +308,7 @@ TEST(MeleeTest, AStrikeHoldsThePlayerAndDamagesOncePerSwing) {
     watcher.AddComponent<Rigidbody>()->SetKinematic(true);
     auto& perception = *watcher.AddComponent<SphereCollider>();
     perception.isTrigger = true;
-    perception.radius = 3.5f;
+    perception.radius = 4.5f;
     Physics::SyncTransforms();
     range.game().RunUntil(1.05);
     EXPECT_TRUE(range.game().flags().isInteracting);

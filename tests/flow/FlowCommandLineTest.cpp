@@ -48,6 +48,22 @@ TEST_F(FlowCommandLineTest, LevelFourStartsTheSecondHouseAsTheLevelSelectionWoul
     EXPECT_TRUE(fs::exists(folder_ / "StealthGameData.sav"));
 }
 
+// The main menu asks for its top banner as its scene goes, when the run ends; that comes before
+// the closing line, in a scripted run and in a replay alike.
+TEST_F(FlowCommandLineTest, TheClosingLineIsTheLastLineAlsoWhenTheMenuGoesAtTheEnd) {
+    fs::path replay = folder_ / "menu.replay";
+    std::ofstream(replay) << "housebreak-replay 1\nversion \"0.2\"\nscene MainMenu\nseed 0\n"
+                             "frame 0.032258064516129031\nend 1 0000000000000000\n";
+    for (const std::string& arguments : {std::string("--scene MainMenu --seconds 1"), "--replay " + replay.string()}) {
+        SCOPED_TRACE(arguments);
+        ProcessResult run = Run(arguments);
+        nlohmann::json summary = ClosingLine(run.output);
+        ASSERT_TRUE(summary.is_object()) << run.output;
+        EXPECT_EQ(summary["scene"], "MainMenu");
+        EXPECT_NE(run.output.find("Ads: show top banner\n{"), std::string::npos) << run.output;
+    }
+}
+
 // A level that cannot be played fails the run in every mode; nothing else is played instead.
 TEST_F(FlowCommandLineTest, ALevelOutsideTheSaveIsReportedAndTheRunFails) {
     for (const std::string& arguments : {std::string("--level 6 --seconds 1"), "map --level 6 -o " + (folder_ / "six.png").string()}) {

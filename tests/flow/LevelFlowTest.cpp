@@ -3,7 +3,11 @@
 #include "engine/ads/Ads.h"
 #include "engine/input/Cursor.h"
 #include "engine/time/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "flow/LevelManager.h"
+#include "flow/SoundManager.h"
 #include "tests/flow/FlowScenario.h"
 
 #include <filesystem>
@@ -60,6 +64,33 @@ TEST_F(LevelFlowTest, PauseSlowsTimeToATenthAndResumeBringsItBack) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Shown("LevelUI/PausePanel"));
     EXPECT_EQ(AdRequests("interstitial"), 1) << "only pausing asks for an interstitial";
+}
+
+// The menu left from the pause panel plays at full speed, before any of its screens sets the time.
+TEST_F(LevelFlowTest, ThePausePanelsMenuButtonLeavesTheSlowMotionBehind) {
+    Start(LevelFixture(), "0.2 click \"LevelUI/PauseButton\"\n"
+                          "0.4 click \"LevelUI/PausePanel/Menu\"\n");
+    RunUntil(0.3);
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    RunUntil(0.6);
+    ASSERT_EQ(sceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The level's quest moves the mixer to the gameplay mix over half a second as it starts.
+TEST_F(LevelFlowTest, AQuestsStartFadesTheMixerToTheGameplaySnapshot) {
+    Start(LevelFixture());
+    SoundManager& sounds = *SoundManager::Instance();
+    ASSERT_TRUE(sounds.mixer && sounds.gameplaySnapShot && sounds.menuPanelSnapshot);
+    sounds.SnapshotTransition(*sounds.menuPanelSnapshot, 0.0f);
+    std::shared_ptr<AudioMixerGroup> music = sounds.mixer->FindGroup("Music");
+    ASSERT_TRUE(music);
+    ASSERT_FLOAT_EQ(music->volume(), 0.0f) << "the menu panel's mix";
+    Run(0.27);
+    EXPECT_LT(music->volume(), -2.0f) << "on the way";
+    EXPECT_GT(music->volume(), -6.0f);
+    Run(0.4);
+    EXPECT_FLOAT_EQ(music->volume(), -8.0f) << "the gameplay mix";
 }
 
 TEST_F(LevelFlowTest, EscapeOpensThePausePanelAndEscapeAgainResumes) {

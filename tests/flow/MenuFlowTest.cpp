@@ -3,6 +3,7 @@
 // safes, the sound switch and the panel that Escape closes.
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelSelection.h"
@@ -60,6 +61,16 @@ TEST_F(MenuFlowTest, TheLevelTableLocksWhatTheSaveHasNotUnlocked) {
     }
     EXPECT_EQ(sceneName(), "MainMenu") << "a locked level's button does nothing";
     EXPECT_FALSE(Shown("MainMenu/LevelSelection/ClosedSafe"));
+}
+
+// However the menu was reached, choosing a level happens at full speed.
+TEST_F(MenuFlowTest, TheLevelSelectionPlaysAtFullSpeed) {
+    WriteSave(Unlocked({0}));
+    Start("MainMenu", "0.1 click \"MainMenu/Home/Play\"\n");
+    Time::SetTimeScale(0.1f);
+    RunUntil(0.15);
+    ASSERT_TRUE(Shown("MainMenu/LevelSelection"));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(MenuFlowTest, ASaveWithFewerLevelsThanButtonsKeepsTheRestLocked) {
@@ -125,8 +136,8 @@ TEST_F(MenuFlowTest, ChoosingLevelFourLoadsTheSecondHouseBehindTheSafes) {
         EXPECT_TRUE(frames[i].closed && !frames[i].open) << "frame " << i;
     }
     EXPECT_TRUE(!frames.back().closed && frames.back().open);
-    EXPECT_TRUE(log_.ContainsInfo("0.6"));
-    EXPECT_TRUE(log_.ContainsInfo("0.95"));
+    EXPECT_TRUE(log_.ContainsInfo("Loading House02Scene: progress 0.60"));
+    EXPECT_TRUE(log_.ContainsInfo("Loading House02Scene: progress 0.95"));
 }
 
 TEST_F(MenuFlowTest, TheSoundSwitchFollowsTheSaveEachTimeTheMenuLoads) {

@@ -62,6 +62,16 @@ TEST_F(PlayerHudTest, TheAlarmLineShowsTheLevelsCountOverThreeOnlyOnceInitHasRun
     EXPECT_EQ(line.text, "3/3");
 }
 
+TEST_F(PlayerHudTest, InitAgainKeepsOneRepeatingUpdate) {
+    StartLevel();
+    const size_t scheduled = scene().scheduler().LiveCount();
+    for (int i = 0; i < 5; ++i) hud().Init();
+    EXPECT_EQ(scene().scheduler().LiveCount(), scheduled);
+    LevelManager::Instance()->SoundTheAlarm();
+    Run(0.21);
+    EXPECT_EQ(hud().alaramTxt->text, "1/3") << "the one update still runs";
+}
+
 TEST_F(PlayerHudTest, AHitFlashesTheEdgesOpaqueAndFadesThemInHalfASecondWhileTheHudShakes) {
     StartLevel();
     playerHealth().TakeDamage(10);

@@ -1,7 +1,9 @@
 // The HUD's "seen by" line: which guard noticed the player, from how far, in what stance, and
 // when the line goes again.
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
+#include "flow/LevelManager.h"
 #include "hud/SightReport.h"
 #include "tests/ai/GuardScenario.h"
 
@@ -23,20 +25,81 @@ TEST(SightReportTest, TheLineNamesTheGuardTheDistanceAndTheStanceAndIsLoggedOnce
         auto& report = *hud.AddComponent<SightReport>();
         report.seenTxt = hud.AddComponent<Text>();
         game.PlacePlayer(Vec3(0.0f, 0.0f, c.distance));
-        EnemyStatesManager& guard = game.guard();
-        guard.hasSight = false;
-        game.Frames(2);
-        guard.nav->SetEnabled(false);
-        game.Frames(1);
-        guard.hasSight = true;
+        game.HoldGuardInPlace();
         game.Frames(10);
         EXPECT_EQ(report.seenTxt->text, c.line);
         EXPECT_EQ(game.log.Count(c.line), 1) << "ten frames of sight, one line";
 
-        guard.hasSight = false;
+        game.guard().hasSight = false;
         game.Seconds(report.holdTime + 0.1);
         EXPECT_EQ(report.seenTxt->text, "") << "the line goes once nobody has seen the player for a while";
     }
+}
+
+// The guard of Walls.json looks at a player it cannot walk to: its agent is off.
+class StillGuard {
+public:
+    StillGuard() {
+        GameObject& hud = game.runtime().scene().CreateObject("Hud");
+        report = hud.AddComponent<SightReport>();
+        report->seenTxt = hud.AddComponent<Text>();
+        game.HoldGuardInPlace();
+    }
+    int SightLines() const {
+        int count = 0;
+        for (const CapturingLogSink::Line& line : game.log.lines)
+            count += line.text.starts_with("Seen by") || line.text.starts_with("Caught by") ? 1 : 0;
+        return count;
+    }
+
+    GuardScenario game{"Walls.json"};
+    SightReport* report = nullptr;
+};
+
+TEST(SightReportTest, ThePlayerWalkingAboutInSightIsLoggedOnceForEachKindOfSighting) {
+    StillGuard still;
+    for (int step = 0; step < 20; ++step) {
+        still.game.PlacePlayer(Vec3(0.0f, 0.0f, 12.0f + 0.1f * static_cast<float>(step)));
+        still.game.Frames(1);
+    }
+    EXPECT_EQ(still.report->seenTxt->text, "Seen by Guard from 13.9 m, standing") << "the HUD follows the distance";
+    EXPECT_EQ(still.SightLines(), 1) << "twenty distances, one sighting";
+    for (int step = 0; step < 10; ++step) {
+        still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f - 0.1f * static_cast<float>(step)));
+        still.game.Frames(1);
+    }
+    EXPECT_EQ(still.SightLines(), 2) << "caught is another kind of sighting";
+    EXPECT_EQ(still.game.log.Count("Caught by Guard from 8.0 m, standing"), 1);
+}
+
+// Walls.json's second guard, turned to face the player, sees him beyond its attack range while
+// the first has him caught: the line and the log say the catch, once.
+TEST(SightReportTest, ACatchOutranksAnotherGuardsSightingInTheSameFrames) {
+    StillGuard still;
+    const Vec3 player(-1.5f, 0.0f, 4.0f);
+    still.game.PlacePlayer(player);
+    Transform& cover = still.game.guard("CoverGuard").transform();
+    cover.SetRotation(Rotation::LookRotation(player - cover.position()));
+    still.game.HoldGuardInPlace("CoverGuard");
+    still.game.Frames(10);
+    ASSERT_EQ(still.game.guard().curStates, guard::CharStates::attack);
+    ASSERT_EQ(still.game.guard("CoverGuard").curStates, guard::CharStates::chase);
+    EXPECT_EQ(still.report->seenTxt->text, "Caught by Guard from 4.3 m, standing");
+    EXPECT_EQ(still.SightLines(), 1);
+}
+
+TEST(SightReportTest, AWonLevelHasNoSeenByLineEvenWhileAGuardStillSeesThePlayer) {
+    StillGuard still;
+    GameObject& level = still.game.runtime().scene().CreateObject("Level");
+    LevelManager& manager = *level.AddComponent<LevelManager>();
+    still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
+    still.game.Frames(3);
+    ASSERT_EQ(still.report->seenTxt->text, "Caught by Guard from 8.0 m, standing");
+    manager.LevelComplete();
+    EXPECT_EQ(still.report->seenTxt->text, "") << "the complete panel says the player got away with it";
+    still.game.Frames(10);
+    EXPECT_EQ(still.report->seenTxt->text, "");
+    EXPECT_EQ(still.report->lastLine(), "");
 }
 
 TEST(SightReportTest, TheStanceSaysWhetherThePlayerWasCrouching) {

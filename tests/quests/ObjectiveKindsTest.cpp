@@ -1,5 +1,6 @@
 // The five kinds of objective: what counts, their progress texts and when they complete.
 #include "ai/EnemyStatesManager.h"
+#include "engine/core/RunSummary.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "quests/CollectionObjectives.h"
@@ -8,8 +9,12 @@
 #include "quests/SurviveObjective.h"
 #include "quests/TutorialObjective.h"
 #include "tests/quests/QuestScenario.h"
+#include "world/DialogueManager.h"
+#include "world/DialogueTrigger.h"
 #include "world/InteractObject.h"
 #include "world/PickUp.h"
+
+#include <nlohmann/json.hpp>
 
 namespace hb::test {
 namespace {
@@ -47,6 +52,23 @@ protected:
         Frames(2);
     }
 };
+
+// Each objective opens the dialogue on its own object as it becomes the current one.
+TEST_F(ObjectiveKindsTest, EachObjectiveStartsItsDialogueWhenItsTurnComes) {
+    Load(Chain);
+    GameObject& panel = runtime_->scene().CreateObject("DialoguePanel");
+    DialogueManager& dialogues = *panel.AddComponent<DialogueManager>();
+    dialogues.nameText = panel.AddComponent<Text>();
+    std::vector<std::string> started;
+    dialogues.OnConversationStart.AddListener([&] { started.push_back(dialogues.nameText->text); });
+    Get<DialogueTrigger>("Quests/Chain/Apples").dialogue = {"Fence", {"Five apples from the orchard."}};
+    Get<DialogueTrigger>("Quests/Chain/Takedowns").dialogue = {"Handler", {"Now the two watchmen."}};
+    Frames(2);
+    EXPECT_EQ(started, std::vector<std::string>{"Fence"});
+    CollectApples();
+    Frames(1);
+    EXPECT_EQ(started, (std::vector<std::string>{"Fence", "Handler"}));
+}
 
 TEST_F(ObjectiveKindsTest, CollectCountsMatchingPickUpsAndInteractionsAndMayOvershoot) {
     Play(Chain);
@@ -171,8 +193,14 @@ TEST_F(ObjectiveKindsTest, ATimedReachFailsTheLevelOnTimeWithoutFailingTheQuest)
     EXPECT_EQ(Get<Text>("UI/Failed").text, "Too late!");
     EXPECT_TRUE(Get<LocationObjectives>("Quests/Timed/Van").isFailed);
     EXPECT_FALSE(QuestOf("Timed").QuestInfo().QuestFailed());
+    // The closing line says what the panel says, and the clock stops with the level.
+    nlohmann::json summary;
+    RunSummary::WriteSections(runtime_->scene(), summary);
+    EXPECT_EQ(summary["level"]["outcome"], "failed");
+    const double played = level().timePlayed();
     Run(1.0);
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(level().timePlayed(), played);
 }
 
 TEST_F(ObjectiveKindsTest, APlaceReachedAsTimeRunsOutCompletesAndFailsInOneCheck) {

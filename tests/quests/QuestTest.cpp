@@ -102,6 +102,30 @@ TEST_F(QuestTest, BeingSeenTwiceFailsTheLevelOnceAndStopsTheChecks) {
     EXPECT_EQ(failures, 1);
 }
 
+// Once the quest has failed, being seen neither rewrites the failure nor schedules another.
+TEST_F(QuestTest, ASightingAfterTheQuestFailedChangesNothing) {
+    Play(Chain);
+    EnemyStatesManager::OnPlayerCaught.Invoke();
+    ASSERT_EQ(FailedText(), "Don't let anyone caught you!");
+    const auto transitions = QuestOf("Chain").recentTransitions().size();
+    const size_t pending = runtime_->scene().scheduler().LiveCount();
+    EnemyStatesManager::OnPlayerSighted.Invoke();
+    EXPECT_EQ(FailedText(), "Don't let anyone caught you!");
+    EXPECT_EQ(QuestOf("Chain").recentTransitions().size(), transitions);
+    EXPECT_EQ(runtime_->scene().scheduler().LiveCount(), pending);
+}
+
+// A catch is raised on every frame it lasts: one failure stays pending, not one per frame.
+TEST_F(QuestTest, ALongCatchKeepsOneFailurePending) {
+    Play(Chain);
+    EnemyStatesManager::OnPlayerCaught.Invoke();
+    const size_t pending = runtime_->scene().scheduler().LiveCount();
+    for (int i = 0; i < 30; ++i) EnemyStatesManager::OnPlayerCaught.Invoke();  // a second of catch
+    EXPECT_EQ(runtime_->scene().scheduler().LiveCount(), pending);
+    Run(2.1);
+    EXPECT_EQ(outcome(), LevelManager::Outcome::Failed);
+}
+
 TEST_F(QuestTest, TheLastObjectiveDoneAfterTheLevelEndedDoesNotCompleteTheQuest) {
     Play(Dive);
     level().LevelFailed();

@@ -1,6 +1,6 @@
-#include "engine/backend/sdl/TouchControls.h"
 #include "engine/ui/UiTree.h"
 #include "tests/controller/PlayerScenario.h"
+#include "tests/support/TouchLayout.h"
 #include "world/DialogueManager.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,6 @@
 
 namespace hb::test {
 namespace {
-
-// How far a circle's edge stays outside a rectangle (negative where they overlap), in pixels.
-float Clearance(const ScreenRect& rect, Vec2 center, float radius) {
-    Vec2 nearest = glm::clamp(center, rect.min, rect.max());
-    return glm::length(center - nearest) - radius;
-}
 
 // The house's briefing panel, open, laid out on a screen of `width` x `height`.
 ScreenRect DialoguePanel(Platform platform, int width, int height) {
@@ -37,13 +31,8 @@ TEST(DialoguePanelLayoutTest, OnAPhoneTheDialogueKeepsClearOfTheTouchControls) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         ScreenRect panel = DialoguePanel(Platform::Phone, width, height);
         ASSERT_GT(panel.size.x, 0.4f * static_cast<float>(width)) << "still wide enough to read";
-        TouchControls touch;
-        touch.EnsureLayout(width, height);
-        // The controls are laid out from the top-left corner; the UI counts from the bottom-left.
-        auto up = [height](Vec2 point) { return Vec2(point.x, static_cast<float>(height) - point.y); };
-        for (const TouchControls::Control& control : touch.controls())
-            EXPECT_GT(Clearance(panel, up(control.center), control.radius * 1.15f), 0.0f) << control.label;
-        EXPECT_GT(Clearance(panel, up(touch.stickHome()), touch.stickRadius()), 0.0f) << "stick";
+        for (const TouchCircle& control : TouchCircles(width, height))
+            EXPECT_GT(Clearance(panel, control.center, control.radius), 0.0f) << control.label;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/log/CapturingLogSink.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,8 @@ TEST(DiveTest, AFallGlidesAtTheParachuteDistanceAndHandsOverOnceAtTheLandingDist
     scene.game().Frames(40);
     EXPECT_EQ(scene.quests().starts, 1);
     EXPECT_EQ(scene.drops.size(), 1u);
+    EXPECT_FALSE(scene.log().ContainsError("Can not play a disabled audio source (\"Player\")"))
+        << "the stick held through the fall walks no one: the waiting player takes no steps";
 }
 
 TEST(DiveTest, WithTheGroundAlreadyNearTheGlideBeginsAtOnceAndTheLandingFollowsInTheNextFrame) {
@@ -171,6 +174,30 @@ TEST(DiveTest, WithTheGroundAlreadyNearTheGlideBeginsAtOnceAndTheLandingFollowsI
         EXPECT_EQ(scene.drops[0].frame, scene.glides[0].frame + 1);
         EXPECT_EQ(scene.quests().starts, 1);
     }
+}
+
+// A guard's sight sphere hangs over the yard of a level; the dive falls through it to the ground.
+TEST(DiveTest, TriggerVolumesUnderTheFallAreNoGround) {
+    DiveScenario scene;
+    Vec3 start = scene.dive().transform().position();
+    const float parachute = scene.dive().parachuteDistance;
+    GameObject& sphere = scene.game().runtime().scene().CreateObject("SightSphere");
+    sphere.SetActive(false);
+    sphere.transform().SetPosition(Vec3(start.x, 9.0f, start.z));
+    SphereCollider* volume = sphere.AddComponent<SphereCollider>();
+    volume->radius = 4.0f;
+    volume->isTrigger = true;
+    sphere.SetActive(true);
+
+    scene.RunUntilLanded();
+    ASSERT_FALSE(scene.diving());
+    ASSERT_EQ(scene.glides.size(), 1u);
+    EXPECT_LE(scene.glides[0].height, parachute) << "the glide begins over the ground, not over the sphere";
+    EXPECT_EQ(scene.log().Count(kDiveMissesLine), 0);
+    Vec3 landed = scene.player().transform().position();
+    EXPECT_NEAR(landed.x, start.x, 1e-3f);
+    EXPECT_NEAR(landed.z, start.z, 1e-3f);
+    EXPECT_NEAR(landed.y, 0.0f, 0.05f);
 }
 
 TEST(DiveTest, ADiveOffTheLevelComesDownAtTheSpawnPoint) {

@@ -56,6 +56,25 @@ TEST(DoorTest, ADoorSwingsAwayFromThePlayerOnEitherSideAndClosesTheWayItOpened) 
     }
 }
 
+// Asked again with the player standing exactly in its plane (neither in front nor behind), the
+// door opens to the left.
+TEST(DoorTest, SomeoneExactlyInTheDoorsPlaneOpensItToTheLeft) {
+    HouseScenario house("0.2 axis Vertical 1\n1.0 axis Vertical 0\n");
+    ASSERT_TRUE(house.loaded());
+    house.Teleport(Vec3(0.0f, 0.0f, 0.5f));
+    Door& door = house.Get<Door>("FrontDoor");
+    house.RunUntil(1.3);
+    ASSERT_TRUE(door.IsOpen());
+    ASSERT_FALSE(door.OpenedLeft()) << "walked up from behind, it opened to the right";
+    GameObject* opener = door.TriggerObject();
+    ASSERT_NE(opener, nullptr);
+    opener->transform().SetPosition(door.transform().position());
+    door.OpenTheDoor();
+    EXPECT_TRUE(door.OpenedLeft());
+    house.Frames(5);
+    EXPECT_EQ(door.animator->GetCurrentAnimatorStateInfo(0).name, "OpenLeft");
+}
+
 // The newest live main notification's line, or "" with none showing.
 std::string NewestNotification(HouseScenario& house) {
     const auto& stack = house.Get<NotificationManager>("Player/Hud").mainNotiffs;

@@ -21,14 +21,19 @@ void TouchControls::EnsureLayout(int width, int height) {
     stickHome_ = Vec2(2.4f * u, h - 2.4f * u);
     stickRadius_ = 1.4f * u;
     stickAreaRight_ = w * 0.4f;
+    // Offsets from the bottom-right corner in units of u. The top-right corner is the pause
+    // button's, and a control under a button of the interface never gets the finger. A tall
+    // screen is only ten units wide: there Use and Next stand above the others, clear of the stick.
+    bool tall = h > w;
+    auto at = [&](float left, float up) { return Vec2(w - left * u, h - up * u); };
     controls_ = {
-        {"Fire", "Fire1", Vec2(w - 2.3f * u, h - 2.3f * u), 1.2f * u},
-        {"Aim", "Fire2", Vec2(w - 4.9f * u, h - 1.4f * u), 0.8f * u},
-        {"Crouch", "Jump", Vec2(w - 4.7f * u, h - 3.7f * u), 0.7f * u},
-        {"Sprint", "Fire3", Vec2(w - 2.9f * u, h - 5.1f * u), 0.7f * u},
-        {"Reload", "R", Vec2(w - 1.0f * u, h - 4.9f * u), 0.6f * u},
-        {"Use", "E", Vec2(w - 7.1f * u, h - 1.4f * u), 0.7f * u},
-        {"Next", "Mouse ScrollWheel", Vec2(w - 1.2f * u, 1.2f * u), 0.6f * u},
+        {"Fire", "Fire1", at(2.3f, 2.3f), 1.2f * u},
+        {"Aim", "Fire2", at(4.9f, 1.4f), 0.8f * u},
+        {"Crouch", "Jump", at(4.7f, 3.7f), 0.7f * u},
+        {"Sprint", "Fire3", at(2.9f, 5.1f), 0.7f * u},
+        {"Reload", "R", at(1.0f, 4.9f), 0.6f * u},
+        {"Use", "E", tall ? at(4.7f, 5.6f) : at(7.1f, 1.4f), 0.7f * u},
+        {"Next", "Mouse ScrollWheel", tall ? at(1.0f, 6.5f) : at(6.7f, 3.4f), 0.6f * u},
     };
 }
 
@@ -36,7 +41,7 @@ bool TouchControls::FingerDown(int64_t finger, const Vec2& pixel, ButtonTable& b
     if (controls_.empty()) return false;
     for (size_t i = 0; i < controls_.size(); ++i) {
         const Control& control = controls_[i];
-        if (glm::length(pixel - control.center) <= control.radius * 1.15f) {
+        if (glm::length(pixel - control.center) <= control.reach()) {
             fingers_[finger] = Finger{Role::Button, pixel, pixel, i};
             buttons.SetSource(control.button, kSourceBase + static_cast<int>(i), true);
             return true;

@@ -27,7 +27,9 @@ public:
         std::string label;
         std::string button;  // the button name it holds in the ButtonTable
         Vec2 center{0.0f};
-        float radius = 0.0f;
+        float radius = 0.0f;  // of the ring drawn
+        // A finger a little outside the ring still counts.
+        float reach() const { return radius * 1.15f; }
     };
 
     static constexpr int kSourceBase = 4000;
