@@ -1,5 +1,6 @@
 #include "app/ArgumentChecks.h"
 
+#include "engine/data/NumberText.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -25,10 +25,7 @@ CLI::Validator ArgumentChecks::Number(double low, bool lowIncluded, double high,
     return CLI::Validator(
         [=](std::string& text) -> std::string {
             double value = 0.0;
-            const char* end = text.data() + text.size();
-            auto parsed = std::from_chars(text.data(), end, value);
-            bool fits = parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(value) &&
-                        (lowIncluded ? value >= low : value > low) && value <= high;
+            bool fits = ParseNumber(text, value) && (lowIncluded ? value >= low : value > low) && value <= high;
             return fits ? std::string() : fmt::format("{}, got \"{}\"", expected, Log::Printable(text));
         },
         "NUMBER");

@@ -1,4 +1,8 @@
 # Every dependency comes from Debian's packages (scripts/setup installs them).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 
 # Bullet's own CMake config is broken on Debian; the float build through pkg-config is the one to use.

@@ -1,10 +1,11 @@
 #include "flow/GameData.h"
 
+#include "engine/core/BitCast.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,7 +23,7 @@ nlohmann::json VectorJson(const SerializableVector3& vector) {
 }
 
 bool SameBits(const SerializableVector3& a, const SerializableVector3& b) {
-    auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    auto bits = [](float value) { return BitCast<uint32_t>(value); };
     return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
 }
 

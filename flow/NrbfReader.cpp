@@ -1,11 +1,11 @@
 #include "flow/NrbfReader.h"
 
+#include "engine/core/BitCast.h"
 #include "flow/GameData.h"
 #include "flow/NrbfRecords.h"
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -105,7 +105,7 @@ private:
     bool ReadSingle(float& value, std::string_view what) {
         int32_t bits;
         if (!ReadInt32(bits, what)) return false;
-        value = std::bit_cast<float>(bits);
+        value = BitCast<float>(bits);
         return true;
     }
 

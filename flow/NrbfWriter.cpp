@@ -1,10 +1,10 @@
 #include "flow/NrbfWriter.h"
 
+#include "engine/core/BitCast.h"
 #include "flow/GameData.h"
 
 #include <fmt/format.h>
 
-#include <bit>
 
 namespace hb {
 
@@ -148,7 +148,7 @@ void NrbfWriter::Int32(int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<uint8_t>(bits >> shift));
 }
 
-void NrbfWriter::Single(float value) { Int32(std::bit_cast<int32_t>(value)); }
+void NrbfWriter::Single(float value) { Int32(BitCast<int32_t>(value)); }
 
 void NrbfWriter::String(std::string_view text) {
     std::string repaired;

@@ -57,7 +57,7 @@ void KillObjective::OnEnemyKilled(DeathBy deathType, guard::CharStates st, Enemy
         Forget(enemyState);
         return;
     }
-    bool alreadyCounted = std::ranges::any_of(counted_, [&](const Ref<EnemyStatesManager>& kill) { return kill == &enemyState; });
+    bool alreadyCounted = std::any_of(counted_.begin(), counted_.end(), [&](const Ref<EnemyStatesManager>& kill) { return kill == &enemyState; });
     bool wayCounts = killType == DeathBy::any || killType == deathType;
     bool stateCounts = stateAny || st == state;
     if (!alreadyCounted && wayCounts && stateCounts) {

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,17 +44,27 @@ bool WriteAllTo(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable, so that a power cut cannot bring the old file back.
+// Makes the rename itself durable, so that a power cut cannot bring the old file back. In a
+// browser the files live in memory until the page hands them to its persistent storage.
 void SyncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    EM_ASM({ if (Module.persistData) Module.persistData(); });
+#else
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#endif
 }
 
 // The mode a file made with open(2) would get: 0666 less the umask. The kernel reports the umask
 // without changing it; setting it to read it would touch files other threads create meanwhile.
 mode_t SharedMode() {
+#ifdef __EMSCRIPTEN__
+    // A browser's files have no other users, and its umask denies everything.
+    return 0644;
+#else
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -59,6 +72,7 @@ mode_t SharedMode() {
     mode_t mask = ::umask(022);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
+#endif
 }
 
 bool IsTemporaryName(const std::string& name) {

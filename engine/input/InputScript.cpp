@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/data/NumberText.h"
 #include "engine/files/Files.h"
 #include "engine/input/InputBackend.h"
 #include "engine/input/InputNames.h"
@@ -7,20 +8,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace hb {
 
 namespace {
-
-template <class Number>
-bool ToNumber(const std::string& word, Number& out) {
-    const char* end = word.data() + word.size();
-    auto result = std::from_chars(word.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(out));
-}
 
 std::string ButtonNames() {
     std::vector<std::string> names;
@@ -50,7 +43,7 @@ bool ParseKeyHoldLine(const std::vector<std::string>& words, InputScript::Event&
 }
 
 bool ParseTapLine(const std::vector<std::string>& words, InputScript::Event& event, std::string& problem) {
-    if (words.size() != 4 || !ToNumber(words[2], event.x) || !ToNumber(words[3], event.y)) {
+    if (words.size() != 4 || !ParseNumber(words[2], event.x) || !ParseNumber(words[3], event.y)) {
         problem = "expected: <time> tap <x> <y> (screen pixels from the bottom-left corner)";
         return true;
     }
@@ -116,7 +109,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         if (words->empty()) continue;
         Event event;
         event.line = number;
-        if (!ToNumber((*words)[0], event.time) || event.time < 0.0)
+        if (!ParseNumber((*words)[0], event.time) || event.time < 0.0)
             return fail(fmt::format("expected a time in seconds, got \"{}\"", (*words)[0]));
         if (!script.events.empty() && event.time < script.events.back().time)
             return fail("events must be in time order");
@@ -137,7 +130,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             expectedWords = 4;
             std::optional<InputNames::Axis> axis = InputNames::FindAxis(event.name);
             if (!axis) return fail(fmt::format("unknown axis \"{}\" (expected {})", event.name, AxisNames()));
-            if (words->size() < 4 || !ToNumber((*words)[3], event.value))
+            if (words->size() < 4 || !ParseNumber((*words)[3], event.value))
                 return fail(fmt::format("axis \"{}\" needs a numeric value", event.name));
             if (std::fabs(event.value) > axis->limit)
                 return fail(fmt::format("axis \"{}\" value {} is outside -{} to {}", event.name, (*words)[3],

@@ -1,12 +1,12 @@
 #include "engine/input/Replay.h"
 
+#include "engine/data/NumberText.h"
 #include "engine/files/Files.h"
 #include "engine/input/ScriptWords.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -16,13 +16,6 @@ namespace {
 
 // Same as the scripted back end's: an event belongs to the frame whose start it is.
 constexpr double kFrameStartTolerance = 1e-6;
-
-template <class Number>
-bool ReadNumber(const std::string& word, Number& out) {
-    const char* end = word.data() + word.size();
-    auto result = std::from_chars(word.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(out));
-}
 
 bool IsHash(const std::string& word) {
     return word.size() == 16 && word.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -102,7 +95,7 @@ private:
     std::string ReadMagic(const std::optional<std::vector<std::string>>& words) {
         events_ += '\n';
         int format = 0;
-        if (!words || words->size() != 2 || (*words)[0] != Replay::kMagic || !ReadNumber((*words)[1], format))
+        if (!words || words->size() != 2 || (*words)[0] != Replay::kMagic || !ParseNumber((*words)[1], format))
             return fmt::format("not a replay: the first line must be \"{} {}\"", Replay::kMagic, Replay::kFormat);
         if (format != Replay::kFormat)
             return fmt::format("replay format {} is not one this game reads (it reads {})", format, Replay::kFormat);
@@ -121,10 +114,10 @@ private:
         }
         if (key == "level") {
             int level = -1;
-            if (!ReadNumber(value, level) || level < 0) return fmt::format("expected a level number, got \"{}\"", value);
+            if (!ParseNumber(value, level) || level < 0) return fmt::format("expected a level number, got \"{}\"", value);
             replay_.level = level;
         }
-        if (key == "seed" && !ReadNumber(value, replay_.seed)) return fmt::format("expected a seed, got \"{}\"", value);
+        if (key == "seed" && !ParseNumber(value, replay_.seed)) return fmt::format("expected a seed, got \"{}\"", value);
         return {};
     }
 
@@ -140,7 +133,7 @@ private:
         events_ += '\n';
         if (std::string problem = HeaderProblem(); !problem.empty()) return problem;
         double step = 0.0;
-        if (words.size() != 2 || !ReadNumber(words[1], step) || !(step > 0.0) || step > Replay::kMaxStep)
+        if (words.size() != 2 || !ParseNumber(words[1], step) || !(step > 0.0) || step > Replay::kMaxStep)
             return fmt::format("expected: frame <seconds above 0, at most {}>", Replay::kMaxStep);
         frameStarts_.push_back(elapsed_);
         elapsed_ += step;
@@ -151,7 +144,7 @@ private:
     std::string ReadEnd(const std::vector<std::string>& words) {
         events_ += '\n';
         if (std::string problem = HeaderProblem(); !problem.empty()) return problem;
-        if (words.size() != 3 || !ReadNumber(words[1], replay_.endFrames) || !IsHash(words[2]))
+        if (words.size() != 3 || !ParseNumber(words[1], replay_.endFrames) || !IsHash(words[2]))
             return "expected: end <frames> <world hash, 16 hex digits>";
         if (replay_.endFrames != static_cast<int>(replay_.steps.size()))
             return fmt::format("the closing line counts {} frames, the replay holds {}", replay_.endFrames,

@@ -1,11 +1,22 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The C++ library of the web build's toolchain still keeps coroutines under their old name.
+#include <experimental/coroutine>
+#endif
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 namespace hb {
+
+#if __has_include(<coroutine>)
+namespace coroutines = std;
+#else
+namespace coroutines = std::experimental;
+#endif
 
 class Scheduler;
 
@@ -24,13 +35,13 @@ public:
         Scheduler* scheduler = nullptr;
         uint32_t slot = 0;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coroutines::coroutine_handle<promise_type>::from_promise(*this)); }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Sequence& operator=(Sequence&& other) noexcept {

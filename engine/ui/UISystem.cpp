@@ -34,14 +34,13 @@ void UISystem::HandleScripted(const ScriptedPointerAction& action) {
     Refresh();
     Vec2 point = action.position;
     if (action.kind == ScriptedPointerAction::Kind::Click) {
-        GameObject* target = Runtime::Current().scene().Find(action.control);
-        const UiNode* node = target ? NodeOf(*target) : nullptr;
-        if (!node) {
+        std::optional<Vec2> center = CenterOf(action.control);
+        if (!center) {
             Log::Error("Input script line {}: click \"{}\": no active control at that path", action.line,
                        action.control);
             return;
         }
-        point = node->ScreenCenter();
+        point = *center;
     }
     Handle({PointerEvent::Kind::Down, kScriptedPointer, point});
     Refresh();
@@ -61,6 +60,14 @@ const UiNode* UISystem::NodeOf(const GameObject& object) const {
     for (const UiNode& node : nodes_)
         if (node.object == &object) return &node;
     return nullptr;
+}
+
+std::optional<Vec2> UISystem::CenterOf(const std::string& path) const {
+    Refresh();
+    GameObject* target = Runtime::Current().scene().Find(path);
+    const UiNode* node = target ? NodeOf(*target) : nullptr;
+    if (!node) return std::nullopt;
+    return node->ScreenCenter();
 }
 
 GameObject* UISystem::RaycastAt(const Vec2& point) const {

@@ -7,6 +7,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace hb {
@@ -45,6 +47,10 @@ public:
     // What a press at `point` would reach now: the topmost raycast target, and its control.
     GameObject* RaycastAt(const Vec2& point) const;
     Selectable* ControlAt(const Vec2& point) const;
+    // Where the active object at `path` (a scene path, "MainMenu/Home/Play") stands on the screen
+    // now: the centre of its rectangle, in screen pixels from the bottom left; none when it is not
+    // shown.
+    std::optional<Vec2> CenterOf(const std::string& path) const;
 
 private:
     void Handle(const PointerEvent& event);

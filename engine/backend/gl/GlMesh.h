@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/backend/gl/GlApi.h"
 #include "engine/backend/gl/PrimitiveGeometry.h"
-
-#include <epoxy/gl.h>
 
 namespace hb {
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/backend/gl/GlApi.h"
 #include "engine/math/MathTypes.h"
-
-#include <epoxy/gl.h>
 
 #include <map>
 #include <memory>

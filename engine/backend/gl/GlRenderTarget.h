@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/backend/gl/GlApi.h"
 
 namespace hb {
 

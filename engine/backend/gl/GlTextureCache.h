@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/backend/gl/GlApi.h"
 #include "engine/render/Texture2D.h"
-
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <map>

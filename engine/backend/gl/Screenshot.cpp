@@ -1,8 +1,8 @@
 #include "engine/backend/gl/Screenshot.h"
 
+#include "engine/backend/gl/GlApi.h"
 #include "engine/files/Files.h"
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #define STB_IMAGE_WRITE_STATIC

@@ -1,8 +1,8 @@
 #include "engine/backend/window/Window.h"
 
+#include "engine/backend/gl/GlApi.h"
 #include "engine/log/Log.h"
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -71,7 +71,7 @@ bool Window::CreateWithContext(const WindowOptions& options, bool es, std::strin
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
-    int version = context_ ? epoxy_gl_version() : 0;
+    int version = context_ ? GlContextVersion() : 0;
     if (!context_ || version < (es ? 30 : 33)) {
         error = context_ ? fmt::format("version {}.{} only", version / 10, version % 10) : SDL_GetError();
         if (context_) SDL_GL_DeleteContext(context_);

@@ -1,0 +1,155 @@
+// Plays the web build in the system's Chromium as a phone would: a 390×844 touch screen, taps
+// through the splash, the main menu and the level selection into level 0, walks with the
+// on-screen stick, and checks that a completed level 0 survives a reload of the page. Fails on
+// any error in the browser's console (the game's own "error:" lines included) or an uncaught
+// exception. Screenshots of each screen go to the pictures folder.
+//
+//   node tests/web/browser.mjs BUILD_FOLDER PICTURES_FOLDER LEVEL0_COMPLETE_INPUT
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { controlPosition, launchChromium, runSections as sections, serveBuild } from './page.mjs';
+
+const [buildFolder, pictures, level0Run] = process.argv.slice(2);
+if (!buildFolder || !pictures || !level0Run) {
+  console.error('usage: node tests/web/browser.mjs BUILD_FOLDER PICTURES_FOLDER LEVEL0_COMPLETE_INPUT');
+  process.exit(2);
+}
+const phone = { width: 390, height: 844 };
+const problems = [];
+const figures = {};
+
+// Chromium's own note that a touch came while the page was busy (loading a level) and so could
+// not be cancelled: the touch still reaches the game, and nothing is wrong with the page.
+const busyPageTouch = /^Ignored attempt to cancel a touch\w* event with cancelable=false/;
+
+function watch(page, label) {
+  page.on('console', (message) => {
+    const text = message.text();
+    if (busyPageTouch.test(text)) return;
+    if (message.type() === 'error' || text.startsWith('error:')) problems.push(`${label}: console: ${text}`);
+  });
+  page.on('pageerror', (error) => problems.push(`${label}: uncaught: ${error.message}`));
+}
+
+async function waitFor(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const answer = await test();
+    if (answer) return answer;
+    if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+async function tapControl(page, control) {
+  const position = await waitFor(`"${control}" on the screen`, () => controlPosition(page, control), 30);
+  const [x, y] = position.split(' ').map(Number);
+  await page.touchscreen.tap(x, y);
+}
+
+async function shot(page, name) {
+  await page.screenshot({ path: path.join(pictures, `${name}.png`) });
+}
+
+// One finger on the left half of the screen holds the floating stick up for `seconds`.
+async function walk(page, seconds) {
+  const touch = await page.context().newCDPSession(page);
+  const start = { x: phone.width * 0.25, y: phone.height * 0.72 };
+  const point = (dy) => [{ x: start.x, y: start.y + dy, id: 1 }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(-70) });
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function openMenu(page, url, label) {
+  const started = Date.now();
+  await page.goto(url);
+  await waitFor('the game to start', () => page.evaluate(() => !!(window.Module && Module.calledRun)), 30);
+  figures[`${label}: first frame`] = Date.now() - started;
+  await shot(page, `${label}-splash`);
+  await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+  await waitFor('the main menu', () => controlPosition(page, 'MainMenu/Home/Play'), 30);
+  figures[`${label}: main menu`] = Date.now() - started;
+}
+
+async function playFirstVisit(context, base) {
+  const page = await context.newPage();
+  watch(page, 'first visit');
+  await openMenu(page, `${base}/housebreak.html`, 'first-visit');
+  if (await controlPosition(page, 'MainMenu/Welcome')) {
+    await shot(page, 'welcome');
+    await tapControl(page, 'MainMenu/Welcome');
+    await waitFor('the welcome panel to close on a tap', async () => !(await controlPosition(page, 'MainMenu/Welcome')), 5);
+  }
+  await shot(page, 'main-menu');
+  await tapControl(page, 'MainMenu/Home/Play');
+  await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
+  await shot(page, 'level-selection');
+  if (!(await controlPosition(page, 'MainMenu/LevelSelection/Level1/Lock'))) problems.push('a new game shows level 1 unlocked');
+  await tapControl(page, 'MainMenu/LevelSelection/Level0');
+  await waitFor('level 0 to start', async () => (await sections(page)).level?.outcome === 'playing', 60);
+  await page.waitForTimeout(1500);
+  await shot(page, 'level0-start');
+  const before = (await sections(page)).player.position;
+  await walk(page, 3);
+  const after = (await sections(page)).player.position;
+  const moved = Math.hypot(after[0] - before[0], after[2] - before[2]);
+  figures['walked with the stick (m)'] = Number(moved.toFixed(2));
+  if (!(moved > 0.5)) problems.push(`the stick did not walk the player (${moved.toFixed(2)} m)`);
+  await shot(page, 'level0-walk');
+  await page.close();
+}
+
+// A completed level 0, played headless inside the page, must leave level 1 unlocked for the next
+// visit: the save goes through the browser's persistent storage.
+async function checkSaveSurvivesReload(context, base) {
+  const page = await context.newPage();
+  watch(page, 'save');
+  const closing = new Promise((resolve) => page.on('console', (message) => {
+    if (message.text().startsWith('{')) resolve(JSON.parse(message.text()));
+  }));
+  const args = encodeURIComponent('--headless --level 0 --seconds 60');
+  await page.goto(`${base}/housebreak.html?args=${args}&input=/test/level0.input`);
+  const summary = await Promise.race([closing, new Promise((_, reject) => setTimeout(() => reject(new Error('no closing line in 120 s')), 120000))]);
+  if (summary.level?.outcome !== 'complete') problems.push(`level 0 played in the page ended "${summary.level?.outcome}"`);
+  await page.waitForTimeout(1000);
+  await openMenu(page, `${base}/housebreak.html`, 'return-visit');
+  await tapControl(page, 'MainMenu/Home/Play');
+  await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
+  await shot(page, 'level-selection-after-level0');
+  if (await controlPosition(page, 'MainMenu/LevelSelection/Level1/Lock')) problems.push('after a reload, level 1 is still locked');
+  await page.close();
+}
+
+const server = await serveBuild(buildFolder, { '/test/level0.input': level0Run });
+const base = `http://127.0.0.1:${server.address().port}`;
+fs.mkdirSync(pictures, { recursive: true });
+const browser = await launchChromium();
+let passed = 0;
+let failed = 0;
+try {
+  const context = await browser.newContext({ viewport: phone, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  for (const [name, step] of [['first visit', playFirstVisit], ['save survives a reload', checkSaveSurvivesReload]]) {
+    const before = problems.length;
+    try {
+      await step(context, base);
+    } catch (error) {
+      problems.push(`${name}: ${error.message}`);
+    }
+    if (problems.length === before) passed++;
+    else failed++;
+    console.log(`${problems.length === before ? 'ok' : 'FAIL'} ${name}`);
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${value}${name.endsWith('(m)') ? '' : ' ms'}`);
+for (const problem of problems) console.log(`problem: ${problem}`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
