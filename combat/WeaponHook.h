@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/IWeaponHolder.h"
-#include "engine/events/Event.h"
+#include "engine/events/ClassEvent.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -47,7 +47,7 @@ public:
     Ref<AudioSource> gunAudio;
     Ref<IWeaponHolder> states;
     // Raised on every hit of a collider named "Head"; shared by all weapon hooks.
-    static Event<>& OnHeadShot();
+    static const ClassEvent<>& OnHeadShot();
 
     void OnEnable() override;
 
