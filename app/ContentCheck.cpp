@@ -3,6 +3,7 @@
 #include "app/PlayerReach.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
