@@ -28,8 +28,8 @@ void DetectMeter::Start() {
 void DetectMeter::CheckDetection() {
     bool detected = false;
     for (const EnemyStatesManager* guard : FindObjectsOfType<EnemyStatesManager>())
-        if (guard->curStates != guard::CharStates::patrol) detected = true;
-    if (states) states->states.isRunning = detected;
+        if (guard->state() != guard::CharStates::patrol) detected = true;
+    if (states) states->SetRunning(detected);
     if (detectCol) detectCol->color = detected ? kDetected : kUnseen;
 }
 

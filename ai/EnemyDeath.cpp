@@ -2,6 +2,7 @@
 // (triggers, kinematic bodies); a take-down plays the victim's animation and then kills; a death
 // lets the bones fall as a ragdoll, tells whoever counts kills, and removes the guard later.
 #include "ai/EnemyStatesManager.h"
+#include "controller/CharacterModel.h"
 #include "controller/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -20,14 +21,7 @@ constexpr float kTakeDownDone = 0.9f;
 }  // namespace
 
 void EnemyStatesManager::CreateModel() {
-    if (modelPrefab) {
-        GameObject& model = Instantiate(modelPrefab->root(), Vec3(0.0f), kIdentity);
-        model.transform().SetParent(&transform());
-        model.transform().SetLocalPosition(Vec3(0.0f));
-        model.transform().SetLocalRotation(kIdentity);
-        activeModel = &model;
-        if (Animator* own = model.GetComponent<Animator>(); own && anim) anim->TakeOverModel(*own);
-    }
+    if (modelPrefab) activeModel = &CharacterModel::Create(*modelPrefab, transform(), anim.get());
     bodyCollider = gameObject().GetComponentInChildren<CapsuleCollider>(true);
 }
 
@@ -35,15 +29,12 @@ void EnemyStatesManager::SetupRagdoll() {
     ragdollColliders.clear();
     ragdollRigids.clear();
     if (!activeModel) return;
-    for (Rigidbody* body : activeModel->GetComponentsInChildren<Rigidbody>(true)) {
-        if (body == rigid.get()) continue;
-        Collider* collider = body->GetComponent<Collider>();
+    CharacterModel::Ragdoll ragdoll = CharacterModel::CollectRagdoll(*activeModel, rigid.get());
+    ragdollColliders = std::move(ragdoll.colliders);
+    ragdollRigids = std::move(ragdoll.rigids);
+    for (const Ref<Rigidbody>& body : ragdollRigids) body->gameObject().SetLayer(GameLayers::kDormantRagdoll);
+    for (const Ref<Collider>& collider : ragdollColliders)
         if (collider) collider->isTrigger = true;
-        body->gameObject().SetLayer(GameLayers::kDormantRagdoll);
-        body->SetKinematic(true);
-        ragdollColliders.emplace_back(collider);
-        ragdollRigids.emplace_back(body);
-    }
 }
 
 void EnemyStatesManager::EnableRagdoll() {

@@ -50,7 +50,7 @@ float EnemyStatesManager::FindAngle(const Vec3& fromVector, const Vec3& toVector
     if (IsZero(toVector)) return 0.0f;
     float degrees = Vector::Angle(fromVector, toVector);
     if (glm::dot(glm::cross(fromVector, toVector), upVector) < 0.0f) degrees = -degrees;
-    return degrees * 0.017453292f;
+    return degrees * Mathf::kDeg2Rad;
 }
 
 // Turns towards `direction` on the ground plane; a direction with no heading (standing still)

@@ -15,16 +15,37 @@ namespace hb {
 
 using guard::CharStates;
 
+namespace {
+// The lower sight ray aims this much below the upper one.
+constexpr float kLowerAimDrop = 1.0f;
+
+bool MetPlayer(const RaycastHit& hit) { return hit.collider->CompareTag(Statics::Instance().playerTag); }
+}  // namespace
+
+// The sight rule that Look and CouldSee share: the eyes stand kEyeLift above the guard, the
+// target must lie within fieldOfViewSight of its facing, and two rays go to two heights on it.
+Vec3 EnemyStatesManager::EyeAt(const Vec3& position) { return position + kUp * kEyeLift; }
+
+bool EnemyStatesManager::InViewAngle(float degrees) const { return degrees < fieldOfViewSight; }
+
+std::array<Vec3, 2> EnemyStatesManager::SightAims(const Vec3& target) const {
+    return {target + kUp * eyeHeight, target + kUp * (eyeHeight - kLowerAimDrop)};
+}
+
+bool EnemyStatesManager::CastSight(const Vec3& eye, const Vec3& aim, float distance, RaycastHit& hit) const {
+    return Physics::Raycast(eye, Vector::Normalized(aim - eye), hit, distance, layerSight, QueryTriggerInteraction::Ignore);
+}
+
 void EnemyStatesManager::Look() {
     if (!hasSight || !lookTarget) return;
-    Vec3 eye = transform().position() + kUp * kEyeLift;
+    Vec3 eye = EyeAt(transform().position());
     Vec3 toPlayer = lookTarget->position() - transform().position();
     angle = Vector::Angle(toPlayer, transform().forward());
     playerInsight = false;
     sightRays_ = {};
-    if (angle < fieldOfViewSight) {
-        CastSightRay(0, eye, eyeHeight);
-        CastSightRay(1, eye, eyeHeight - 1.0f);
+    if (InViewAngle(angle)) {
+        std::array<Vec3, 2> aims = SightAims(lookTarget->position());
+        for (int i = 0; i < 2; ++i) CastSightRay(i, eye, aims[static_cast<size_t>(i)]);
     }
     if (!playerInsight) return;
     float distance = glm::length(toPlayer);
@@ -40,34 +61,28 @@ void EnemyStatesManager::Look() {
     }
 }
 
-void EnemyStatesManager::CastSightRay(int index, const Vec3& eye, float height) {
-    Vec3 aim = lookTarget->position() + kUp * height;
-    Vec3 direction = Vector::Normalized(aim - eye);
+void EnemyStatesManager::CastSightRay(int index, const Vec3& eye, const Vec3& aim) {
     SightRay& ray = sightRays_[index];
     ray.from = eye;
-    ray.to = eye + direction * kSightDistance;
+    ray.to = eye + Vector::Normalized(aim - eye) * kSightDistance;
     RaycastHit hit;
-    if (!Physics::Raycast(eye, direction, hit, kSightDistance, layerSight, QueryTriggerInteraction::Ignore)) return;
+    if (!CastSight(eye, aim, kSightDistance, hit)) return;
     ray.to = hit.point;
     ray.result = SightRay::Result::blocked;
-    if (!hit.collider->CompareTag(Statics::Instance().playerTag)) return;
+    if (!MetPlayer(hit)) return;
     ray.result = SightRay::Result::player;
     playerInsight = true;
     searchTimer = 0.0f;
 }
 
 bool EnemyStatesManager::CouldSee(const Vec3& position, const Vec3& forward, const Vec3& target) const {
-    if (!hasSight || Vector::Angle(target - position, forward) >= fieldOfViewSight) return false;
-    Vec3 eye = position + kUp * kEyeLift;
-    for (float height : {eyeHeight, eyeHeight - 1.0f}) {
-        Vec3 aim = target + kUp * height;
+    if (!hasSight || !InViewAngle(Vector::Angle(target - position, forward))) return false;
+    Vec3 eye = EyeAt(position);
+    for (const Vec3& aim : SightAims(target)) {
         float distance = glm::length(aim - eye);
         if (distance > kSightDistance) continue;
         RaycastHit hit;
-        if (!Physics::Raycast(eye, Vector::Normalized(aim - eye), hit, distance, layerSight,
-                              QueryTriggerInteraction::Ignore) ||
-            hit.collider->CompareTag(Statics::Instance().playerTag))
-            return true;
+        if (!CastSight(eye, aim, distance, hit) || MetPlayer(hit)) return true;
     }
     return false;
 }

@@ -41,8 +41,6 @@ void EnemyStatesManager::Describe(TypeBuilder<EnemyStatesManager>& type) {
         .Operation("TakeDown", &EnemyStatesManager::TakeDown);
 }
 
-std::string EnemyStatesManager::Transition::Describe() const { return fmt::format("{} → {} ({})", from, to, reason); }
-
 void EnemyStatesManager::Start() { Init(); }
 
 void EnemyStatesManager::Init() {
@@ -52,15 +50,14 @@ void EnemyStatesManager::Init() {
     attacker = GetComponent<EnemyAttack>();
     CreateModel();
     SetupRagdoll();
-    Record(StateName(curStates), StateName(CharStates::patrol), "start");
-    curStates = CharStates::patrol;
+    ChangeState(CharStates::patrol, "start", true);
     if (nav) nav->updateRotation = false;
     currentWaypoint = 0;
     CheckRouteOnNavMesh();
     if (RoutePointUsable(0)) target = wayPointGroup->wayPoints[0];
     else if (!usablePoints_.empty()) AssignWayPoint();
-    ignoreLayers = LayerMask::AllExcept({9});
-    ignoreForGroundLayers = LayerMask::AllExcept({9, 10});
+    ignoreLayers = LayerMask::AllExcept({GameLayers::kNoGround});
+    ignoreForGroundLayers = LayerMask::AllExcept({GameLayers::kNoGround, GameLayers::kNoGuardGround});
     activeAI = true;
 }
 
@@ -189,20 +186,15 @@ void EnemyStatesManager::ToPatrol() { ChangeState(CharStates::patrol, "ordered")
 
 void EnemyStatesManager::ToSearch() { ChangeState(CharStates::search, "ordered"); }
 
-void EnemyStatesManager::ChangeState(CharStates to, const char* reason) {
+void EnemyStatesManager::ChangeState(CharStates to, const char* reason, bool always) {
     CharStates from = curStates;
     curStates = to;
-    if (from != to) Record(StateName(from), StateName(to), reason);
+    if (from != to || always) transitions_.Record(StateName(from), StateName(to), reason);
 }
 
 void EnemyStatesManager::StopAI(const char* reason) {
-    if (activeAI) Record(StateName(curStates), "stopped", reason);
+    if (activeAI) transitions_.Record(StateName(curStates), "stopped", reason);
     activeAI = false;
-}
-
-void EnemyStatesManager::Record(std::string from, std::string to, const char* reason) {
-    transitions_.push_back({std::move(from), std::move(to), reason, Time::time()});
-    if (transitions_.size() > kKeptTransitions) transitions_.pop_front();
 }
 
 Vec3 EnemyStatesManager::WaypointPosition(int index) const {

@@ -5,8 +5,9 @@
 #include "combat/IAlertable.h"
 #include "combat/ITakeDownTarget.h"
 #include "combat/Ikillable.h"
+#include "engine/core/TransitionLog.h"
 #include "engine/data/Template.h"
-#include "engine/events/Event.h"
+#include "engine/events/ClassEvent.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
@@ -26,6 +27,7 @@ class Collider;
 class EnemyAttack;
 class GameObject;
 class NavMeshAgent;
+struct RaycastHit;
 class Rigidbody;
 class Transform;
 class WaypointGroup;
@@ -57,16 +59,9 @@ public:
     static constexpr float kEyeLift = 2.4f;
     static constexpr float kSightDistance = 30.0f;
     static constexpr float kRemoveAfterDeath = 20.0f;
-    static constexpr size_t kKeptTransitions = 12;
 
     // One state change, as the summary and the overlay show it.
-    struct Transition {
-        std::string from;
-        std::string to;
-        std::string reason;
-        double time = 0.0;
-        std::string Describe() const;
-    };
+    using Transition = TransitionLog::Entry;
 
     // What one sight ray of the last look met.
     struct SightRay {
@@ -77,12 +72,11 @@ public:
     };
 
     std::shared_ptr<Template> modelPrefab;
-    guard::CharStates curStates = guard::CharStates::patrol;
     EnemyStates states;
     // deathType, the guard's state when it died, the guard.
-    static inline Event<DeathBy, guard::CharStates, EnemyStatesManager&> OnEnemyKilled;
-    static inline Event<> OnPlayerSighted;
-    static inline Event<> OnPlayerCaught;
+    static inline const ClassEvent<DeathBy, guard::CharStates, EnemyStatesManager&> OnEnemyKilled;
+    static inline const ClassEvent<> OnPlayerSighted;
+    static inline const ClassEvent<> OnPlayerCaught;
     Ref<WaypointGroup> wayPointGroup;
     LayerMask layerSight = LayerMask::DefaultRaycastLayers();
     float fieldOfViewSight = 60.0f;
@@ -116,6 +110,9 @@ public:
     LayerMask ignoreForGroundLayers;
 
     void Init();
+
+    // The current state; only ChangeState changes it.
+    guard::CharStates state() const { return curStates; }
 
     // State changes that other code may ask for.
     void ToAlert(const Vec3& position) override;
@@ -152,7 +149,7 @@ public:
     void Die(DeathBy deathBy) override;
 
     // Debug views.
-    const std::deque<Transition>& recentTransitions() const { return transitions_; }
+    const std::deque<Transition>& recentTransitions() const { return transitions_.entries(); }
     const std::array<SightRay, 2>& lastSightRays() const { return sightRays_; }
     bool hasDied() const { return died_; }
     // The guard's trigger volume, if it has one: what the overlay and the map draw.
@@ -166,11 +163,11 @@ public:
     void Validate(WiringCheck& check) const override;
 
 private:
-    // The one place where curStates changes; `reason` says why, for the summary.
-    void ChangeState(guard::CharStates to, const char* reason);
+    // The one place where curStates changes; `reason` says why, for the summary. A change to
+    // the state the guard is in is recorded only when `always` asks for it (the start).
+    void ChangeState(guard::CharStates to, const char* reason, bool always = false);
     // Stops the state machine for good (take-down, death).
     void StopAI(const char* reason);
-    void Record(std::string from, std::string to, const char* reason);
 
     void UpdatePatrol();
     void UpdateAlert();
@@ -185,9 +182,14 @@ private:
     bool RoutePointUsable(int index) const;
     void CheckRouteOnNavMesh();
     void FaceAlong(const Vec3& direction, float rate);
-    void CastSightRay(int index, const Vec3& eye, float height);
+    static Vec3 EyeAt(const Vec3& position);
+    bool InViewAngle(float degrees) const;
+    std::array<Vec3, 2> SightAims(const Vec3& target) const;
+    bool CastSight(const Vec3& eye, const Vec3& aim, float distance, RaycastHit& hit) const;
+    void CastSightRay(int index, const Vec3& eye, const Vec3& aim);
 
-    std::deque<Transition> transitions_;
+    guard::CharStates curStates = guard::CharStates::patrol;
+    TransitionLog transitions_;
     std::array<SightRay, 2> sightRays_{};
     std::vector<bool> usablePoints_;
     bool died_ = false;

@@ -16,7 +16,7 @@ nlohmann::json Guard(const EnemyStatesManager& guard) {
     for (const EnemyStatesManager::Transition& transition : guard.recentTransitions())
         transitions.push_back(transition.Describe());
     return {{"name", guard.gameObject().PathInScene()},
-            {"state", std::string(EnumNames<guard::CharStates>::names[static_cast<int>(guard.curStates)])},
+            {"state", std::string(EnumNames<guard::CharStates>::names[static_cast<int>(guard.state())])},
             {"active", guard.activeAI},
             {"position", Triple(guard.transform().position())},
             {"waypoint", guard.currentWaypoint},

@@ -7,6 +7,7 @@
 #include "app/WinnableCheck.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

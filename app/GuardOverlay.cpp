@@ -117,12 +117,12 @@ void DrawGuard(ImDrawList& list, const Projector& project, const EnemyStatesMana
     if (guard.playerInRange)
         for (const auto& ray : guard.lastSightRays())
             if (ray.from != ray.to) Line(list, project, ray.from, ray.to, RayColour(ray.result), 2.0f);
-    if (guard.curStates != guard::CharStates::patrol && guard.previousSighting != Vec3(0.0f)) {
+    if (guard.state() != guard::CharStates::patrol && guard.previousSighting != Vec3(0.0f)) {
         Line(list, project, guard.transform().position() + kUp * 0.1f, guard.previousSighting + kUp * 0.1f, kSighting, 1.0f);
         Ring(list, project, guard.previousSighting + kUp * 0.05f, 0.3f, kSighting);
     }
     if (auto head = project(guard.transform().position() + kUp * 2.3f)) {
-        std::string name(EnumNames<guard::CharStates>::names[static_cast<int>(guard.curStates)]);
+        std::string name(EnumNames<guard::CharStates>::names[static_cast<int>(guard.state())]);
         if (!guard.activeAI) name += guard.hasDied() ? " (dead)" : " (stopped)";
         ImVec2 size = ImGui::CalcTextSize(name.c_str());
         list.AddText(ImVec2(head->x - size.x * 0.5f, head->y - size.y), kLabel, name.c_str());

@@ -11,7 +11,9 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/MapImage.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Runtime.h"
@@ -111,7 +113,7 @@ GuardMarks Guards(const Scene& scene) {
         Vec3 forward = t.forward();
         marks.guards.push_back({position, Vec3(forward.x, 0.0f, forward.z)});
         float yaw = std::atan2(forward.x, forward.z);
-        float half = guard->fieldOfViewSight * 0.017453292f;
+        float half = guard->fieldOfViewSight * Mathf::kDeg2Rad;
         float reach = SightReach(*guard);
         std::vector<Vec3> cone{position};
         for (int i = 0; i <= kConeSegments; ++i) {

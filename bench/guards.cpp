@@ -142,7 +142,7 @@ void BM_GuardField(benchmark::State& state) {
     for (auto _ : state) runtime.FixedRateFrame();
     int patrolling = 0;
     for (const EnemyStatesManager* guard : runtime.scene().FindObjectsOfType<EnemyStatesManager>())
-        patrolling += guard->curStates == guard::CharStates::patrol ? 1 : 0;
+        patrolling += guard->state() == guard::CharStates::patrol ? 1 : 0;
     state.counters["guards"] = guards;
     state.counters["patrolling"] = patrolling;
     state.counters["per_guard"] = benchmark::Counter(static_cast<double>(state.iterations()) * guards,

@@ -42,7 +42,7 @@ void BM_Level(benchmark::State& state) {
     int patrolling = 0;
     for (const EnemyStatesManager* guard : runtime->scene().FindObjectsOfType<EnemyStatesManager>()) {
         ++guards;
-        patrolling += guard->curStates == guard::CharStates::patrol ? 1 : 0;
+        patrolling += guard->state() == guard::CharStates::patrol ? 1 : 0;
     }
     state.counters["guards"] = guards;
     state.counters["patrolling"] = patrolling;

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 #include "engine/navigation.h"
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/StaticColliderGeometry.h"

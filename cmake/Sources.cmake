@@ -10,7 +10,7 @@ function(hb_collect_sources out)
 endfunction()
 
 # hb_layer(<target> FOLDERS <folder>... [FILES <file>...] [DEPENDS <layer>...] [LIBRARIES <lib>...]
-#          [EXCLUDE <regex>])
+#          [PRIVATE_LIBRARIES <lib>...] [EXCLUDE <regex>])
 #
 # One layer of the code: the sources of its folders in one library. Its include root is made for
 # it under the build folder and holds links to its own folders (and FILES) only, so a file of
@@ -18,6 +18,10 @@ endfunction()
 # any other include does not build. A folder may be empty or missing; its files are picked up
 # on the next build once they appear. A test (layer_includes_<target>) checks the same for the
 # layer's headers, which the compiler only sees through the files that include them.
+#
+# LIBRARIES are seen by the layer and every layer above it; PRIVATE_LIBRARIES by the layer's own
+# files only (their headers must not show them), though programs still link them. A link left
+# in the include root by an earlier configure (a folder since dropped) is removed.
 #
 # Components and assets register themselves from static initialisers, so a layer with sources is
 # an object library: every program that links it gets all of its object files.
@@ -27,12 +31,13 @@ endfunction()
 # more, more files gain nothing). Names local to a file (an anonymous namespace, `static`) must
 # then be unique within their layer.
 function(hb_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;FILES;DEPENDS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;FILES;DEPENDS;LIBRARIES;PRIVATE_LIBRARIES")
   hb_collect_sources(sources ${arg_FOLDERS})
   if(arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
   endif()
   set(root "${PROJECT_BINARY_DIR}/layers/${target}")
+  hb_remove_stale_links("${root}" ${arg_FOLDERS} ${arg_FILES})
   foreach(path IN LISTS arg_FOLDERS arg_FILES)
     set(link "${root}/${path}")
     if(NOT IS_SYMLINK "${link}")
@@ -57,7 +62,7 @@ function(hb_layer target)
   if(sources)
     add_library(${target} OBJECT ${sources})
     target_include_directories(${target} PUBLIC "${root}")
-    target_link_libraries(${target} PUBLIC ${arg_DEPENDS} ${arg_LIBRARIES} PRIVATE hb_warnings)
+    target_link_libraries(${target} PUBLIC ${arg_DEPENDS} ${arg_LIBRARIES} PRIVATE ${arg_PRIVATE_LIBRARIES} hb_warnings)
     if(TARGET hb_pch_host)
       target_precompile_headers(${target} REUSE_FROM hb_pch_host)
     endif()
@@ -70,6 +75,49 @@ function(hb_layer target)
     target_link_libraries(${target} INTERFACE ${arg_DEPENDS} ${arg_LIBRARIES})
   endif()
   set_property(TARGET ${target} PROPERTY HB_VISIBLE_ROOTS ${visible})
+endfunction()
+
+# Removes every link under `root` that is not one of `paths` (relative to root), and the folders
+# that leaves empty.
+function(hb_remove_stale_links root)
+  if(NOT IS_DIRECTORY "${root}")
+    return()
+  endif()
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+  foreach(entry IN LISTS entries)
+    if(NOT IS_SYMLINK "${entry}")
+      continue()
+    endif()
+    file(RELATIVE_PATH path "${root}" "${entry}")
+    if(NOT path IN_LIST ARGN)
+      file(REMOVE "${entry}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE folders LIST_DIRECTORIES true "${root}/*")
+  list(SORT folders ORDER DESCENDING)  # children before their parents
+  foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+      file(GLOB left "${folder}/*")
+      if(NOT left)
+        file(REMOVE_RECURSE "${folder}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# hb_layer_third_party_test(<layer> ALLOWED <header>... FORBIDDEN <header>...)
+#
+# A test (layer_libraries_<layer>) that compiles a file including each header with the layer's
+# include paths: each ALLOWED header must be found, each FORBIDDEN one must not, so a layer that
+# could include a library it should not see fails.
+function(hb_layer_third_party_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWED;FORBIDDEN")
+  add_test(NAME layer_libraries_${target}
+    COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}"
+            "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,|>"
+            "-DDEFINES=$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,|>"
+            "-DALLOWED=${arg_ALLOWED}" "-DFORBIDDEN=${arg_FORBIDDEN}" "-DWORK_DIR=${PROJECT_BINARY_DIR}/layer-libraries/${target}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerLibraries.cmake")
 endfunction()
 
 # hb_group(<name> <layer>...): a name for several layers, usable with hb_link_objects.

@@ -27,8 +27,8 @@ HB_REGISTER(WeaponHook);
 
 void WeaponHook::Describe(TypeBuilder<WeaponHook>& type) { type.Field("lefhandIK", &WeaponHook::lefhandIK); }
 
-Event<>& WeaponHook::OnHeadShot() {
-    static Event<> event;
+const ClassEvent<>& WeaponHook::OnHeadShot() {
+    static const ClassEvent<> event;
     return event;
 }
 

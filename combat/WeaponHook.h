@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/WeaponRequests.h"
-#include "engine/events/Event.h"
+#include "engine/events/ClassEvent.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -45,7 +45,7 @@ public:
     std::vector<Ref<ParticleSystem>> muzzleFlash;
     Ref<AudioSource> gunAudio;
     // Raised on every hit of a living target on a collider named "Head"; shared by all weapon hooks.
-    static Event<>& OnHeadShot();
+    static const ClassEvent<>& OnHeadShot();
 
     void OnEnable() override;
 

@@ -2,6 +2,7 @@
 
 #include "combat/ResourecesManager.h"
 #include "controller/AnimatorHook.h"
+#include "controller/CharacterModel.h"
 #include "controller/FootstepHandler.h"
 #include "controller/IPlayerHud.h"
 #include "controller/Inventory.h"
@@ -67,13 +68,8 @@ void StatesMananger::Init() {
 void StatesMananger::CreateModel() {
     anim = GetComponent<Animator>();
     if (modelPrefab) {
-        GameObject& model = Instantiate(modelPrefab->root(), Vec3(0.0f), kIdentity);
-        model.transform().SetParent(&transform());
-        model.transform().SetLocalPosition(Vec3(0.0f));
-        model.transform().SetLocalRotation(kIdentity);
-        activeModel = &model;
-        SetLayerRecursively(model, gameObject().layer());
-        if (Animator* own = model.GetComponent<Animator>(); own && anim) anim->TakeOverModel(*own);
+        activeModel = &CharacterModel::Create(*modelPrefab, transform(), anim.get());
+        SetLayerRecursively(*activeModel, gameObject().layer());
     }
     animHook = gameObject().AddComponent<AnimatorHook>();
     animHook->Init(*this);
@@ -83,12 +79,9 @@ void StatesMananger::CreateModel() {
 
 void StatesMananger::SetupRagdoll() {
     if (!activeModel) return;
-    for (Rigidbody* body : activeModel->GetComponentsInChildren<Rigidbody>()) {
-        if (body == rigid.get()) continue;
-        body->SetKinematic(true);
-        ragdollColliders.emplace_back(body->GetComponent<Collider>());
-        ragdollRigids.emplace_back(body);
-    }
+    CharacterModel::Ragdoll ragdoll = CharacterModel::CollectRagdoll(*activeModel, rigid.get());
+    ragdollColliders = std::move(ragdoll.colliders);
+    ragdollRigids = std::move(ragdoll.rigids);
 }
 
 bool StatesMananger::RunsFullUpdate() {

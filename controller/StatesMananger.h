@@ -91,6 +91,8 @@ public:
     void Init();
     void CreateModel();
     void SetupRagdoll();
+    // The detection light's verdict: the player runs while some guard is not on patrol.
+    void SetRunning(bool running) { states.isRunning = running; }
     void Tick(float d);
     void FixedTick(float d);
     bool OnGround();

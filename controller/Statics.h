@@ -14,6 +14,8 @@ struct GameLayers {
     static constexpr int kIgnoreRaycast = 2;
     static constexpr int kPlayer = 8;    // "Player": shots pass through it; the player's ground check too
     static constexpr int kNoGround = 9;  // "NoGround": no ground check stands on it
+    // Unnamed in the build list: the guards' ground check does not stand on it, the player's does.
+    static constexpr int kNoGuardGround = 10;
     static constexpr int kController = 11;  // "Controller": the player's foot triggers
     // "Sight": a guard's perception volume; it meets only the player's layer and no shot,
     // take-down probe or ground check meets it.

@@ -161,7 +161,7 @@ void LevelManager::SoundTheAlarm() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayeSound(sounds->alaramSound.get());
     else Log::Error("There is no sound manager in the scene");
     if (EffectsManager* effects = EffectsManager::Instance()) effects->PlayAlarmEffect();
-    if (alaramCount > 2 && !gameover) LevelFailed();
+    if (alaramCount >= kAlarmLimit && !gameover) LevelFailed();
 }
 
 void LevelManager::AlertAllGuards() {

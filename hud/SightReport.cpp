@@ -49,7 +49,7 @@ void SightReport::OnDisable() {
 const EnemyStatesManager* SightReport::SeeingGuard(bool caught, float& distance) {
     const EnemyStatesManager* nearest = nullptr;
     for (const EnemyStatesManager* guard : FindObjectsOfType<EnemyStatesManager>()) {
-        bool inState = guard->curStates == (caught ? guard::CharStates::attack : guard::CharStates::chase);
+        bool inState = guard->state() == (caught ? guard::CharStates::attack : guard::CharStates::chase);
         if (!guard->playerInsight || !inState || !guard->lookTarget) continue;
         float away = glm::length(guard->lookTarget->position() - guard->transform().position());
         if (!nearest || away < distance) {

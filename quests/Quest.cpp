@@ -10,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WiringCheck.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
 #include "flow/SoundManager.h"
@@ -84,7 +83,7 @@ void Quest::Start() {
     if (sounds && sounds->gameplaySnapShot) sounds->SnapshotTransition(*sounds->gameplaySnapShot, kSnapshotTransition);
 }
 
-void Quest::WakePlayer() const {
+void Quest::WakePlayer() {
     LevelManager* level = LevelManager::Instance();
     if (!level || !level->mainPlayer) return;
     level->mainPlayer->transform().root().gameObject().SetActive(true);
@@ -111,12 +110,17 @@ void Quest::UpdateObjective() {
     Invoke("EndMission", kOutcomeDelay, [this] { EndMission(); });
 }
 
+void Quest::CompleteCurrentObjective() {
+    objectivesCompleted += 1;
+    currentObjective += 1;
+}
+
 QuestObjective* Quest::ObjectiveAt(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= objectives.size()) return nullptr;
     return objectives[static_cast<size_t>(index)].get();
 }
 
-void Quest::ActivateObjective(int32_t index) const {
+void Quest::ActivateObjective(int32_t index) {
     if (QuestObjective* objective = ObjectiveAt(index)) objective->gameObject().SetActive(true);
 }
 
@@ -151,7 +155,7 @@ void Quest::OnPlayerInSight() {
 
 void Quest::FailFor(const char* message) {
     PlayerCanvas* canvas = PlayerCanvas::Instance();
-    if (canvas && canvas->lvlFailedTxt) canvas->lvlFailedTxt->text = message;
+    if (canvas && canvas->lvlFailedTxt) canvas->SetFailedText(message);
     else Log::Error("{}: the quest \"{}\" failed (\"{}\"), but the HUD has no lvlFailedTxt", scene().name(),
                     gameObject().PathInScene(), message);
     Enter(Phase::failed, message);
@@ -176,10 +180,6 @@ const char* Quest::PhaseName(Phase phase) {
     return "?";
 }
 
-std::string Quest::Transition::Describe() const {
-    return fmt::format("{} → {} ({})", PhaseName(from), PhaseName(to), reason);
-}
-
 void Quest::Enter(Phase to, std::string reason) {
     Phase from = phase();
     switch (to) {
@@ -191,8 +191,7 @@ void Quest::Enter(Phase to, std::string reason) {
     // Guards report a catch on every frame of it; only a real change is worth a line.
     if (from == to) return;
     Log::Info("Quest \"{}\": {} → {} ({})", gameObject().PathInScene(), PhaseName(from), PhaseName(to), reason);
-    transitions_.push_back({from, to, std::move(reason), Time::time()});
-    if (transitions_.size() > kKeptTransitions) transitions_.pop_front();
+    transitions_.Record(PhaseName(from), PhaseName(to), std::move(reason));
 }
 
 }  // namespace hb

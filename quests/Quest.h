@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TransitionLog.h"
 #include "engine/events/EventList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -28,18 +29,10 @@ public:
     static constexpr float kOutcomeDelay = 2.0f;
     static constexpr float kSnapshotTransition = 0.5f;
 
-    static constexpr size_t kKeptTransitions = 12;
-
     // Where the quest stands, as its flags say: failed wins over completed, because a catch after
     // completion still marks the quest failed (the level's outcome is decided elsewhere).
     enum class Phase { waiting, started, completed, failed };
-    struct Transition {
-        Phase from = Phase::waiting;
-        Phase to = Phase::waiting;
-        std::string reason;
-        double time = 0.0;
-        std::string Describe() const;
-    };
+    using Transition = TransitionLog::Entry;
 
     static void Describe(TypeBuilder<Quest>& type);
 
@@ -62,6 +55,8 @@ public:
     void EndMission();
     void FailMission();
     void UpdateObjective();
+    // The current objective is done: the count and the index move on together.
+    void CompleteCurrentObjective();
     void NextObjective() {}
     bool CheckOverAllProgess() const;
     void OjectiveFailed();
@@ -72,7 +67,7 @@ public:
     static const char* PhaseName(Phase phase);
     // The one way the quest's phase changes: sets the flag the phase stands for and records why.
     void Enter(Phase to, std::string reason);
-    const std::deque<Transition>& recentTransitions() const { return transitions_; }
+    const std::deque<Transition>& recentTransitions() const { return transitions_.entries(); }
 
     void Start() override;
     void Update() override;
@@ -82,11 +77,11 @@ public:
 
 private:
     QuestObjective* ObjectiveAt(int32_t index) const;
-    void ActivateObjective(int32_t index) const;
-    void WakePlayer() const;
+    void ActivateObjective(int32_t index);
+    void WakePlayer();
     void FailFor(const char* message);
 
-    std::deque<Transition> transitions_;
+    TransitionLog transitions_;
 };
 
 }  // namespace hb

@@ -51,7 +51,7 @@ void QuestManager::StartQuest() {
         // Without its quest the level has no goal and no weapons: end it rather than leave the
         // player in a level that cannot finish. Later, as the quests' own failures are, so that
         // the level manager's start (which may come after this one) cannot undo it.
-        if (canvas && canvas->lvlFailedTxt) canvas->lvlFailedTxt->text = kNoQuestText;
+        if (canvas) canvas->SetFailedText(kNoQuestText);
         Invoke("LevelFailed", kNoQuestFailDelay, [] {
             if (LevelManager* manager = LevelManager::Instance()) manager->LevelFailed();
         });

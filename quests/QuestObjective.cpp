@@ -58,8 +58,7 @@ void QuestObjective::CheckProgress() {
     if (!isComplete) return;
     OnQuestComplete.Invoke();
     if (quest) {
-        quest->objectivesCompleted += 1;
-        quest->currentObjective += 1;
+        quest->CompleteCurrentObjective();
     } else {
         Log::Error("{}: the objective \"{}\" is under no quest; its completion moves nothing on", scene().name(),
                    gameObject().PathInScene());
@@ -70,7 +69,7 @@ void QuestObjective::CheckProgress() {
 
 std::string QuestObjective::ToString() const { return Type().name; }
 
-void QuestObjective::ShowHint(const std::string& text) const {
+void QuestObjective::ShowHint(const std::string& text) {
     LevelManager* level = LevelManager::Instance();
     if (level && level->uiElements.hintText) level->uiElements.hintText->text = text;
 }

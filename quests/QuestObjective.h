@@ -51,7 +51,7 @@ public:
 
 protected:
     // Puts `text` on the level's hint line.
-    void ShowHint(const std::string& text) const;
+    void ShowHint(const std::string& text);
     // "name count/target", the collect and kill objectives' progress line.
     std::string CountText(int count, int target) const;
 };

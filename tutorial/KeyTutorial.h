@@ -17,7 +17,8 @@ public:
 
     std::vector<std::string> keys;
     std::string key;
-    static inline std::string currentInput;
+    // Read and written by nothing; kept empty and constant so that it holds no state.
+    static inline const std::string currentInput;
 
     void InitTutorial() override;
     void CheckIfHappening() override;

@@ -25,7 +25,6 @@ constexpr float kStartDelay = 1.0f;
 constexpr float kHandOverDelay = 2.0f;
 constexpr float kFinishDelay = 5.0f;
 constexpr float kBasePhysicsStep = 0.02f;
-constexpr size_t kTransitionsKept = 16;
 }  // namespace
 
 void TutorialManager::Describe(TypeBuilder<TutorialManager>& type) {
@@ -75,8 +74,7 @@ std::string_view TutorialManager::PhaseName(TutorialPhase phase) {
 }
 
 void TutorialManager::ChangePhase(TutorialPhase next, std::string_view reason) {
-    transitions_.push_back(fmt::format("{} → {} ({})", PhaseName(phase_), PhaseName(next), reason));
-    if (transitions_.size() > kTransitionsKept) transitions_.erase(transitions_.begin());
+    transitions_.Record(std::string(PhaseName(phase_)), std::string(PhaseName(next)), std::string(reason));
     phase_ = next;
 }
 

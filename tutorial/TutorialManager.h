@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TransitionLog.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "quests/ITutorialProgress.h"
@@ -57,7 +58,7 @@ public:
     TutorialPhase phase() const { return phase_; }
     static std::string_view PhaseName(TutorialPhase phase);
     // "waiting → step running (Welcome)" and the like, oldest first, the last few only.
-    const std::vector<std::string>& transitions() const { return transitions_; }
+    std::vector<std::string> transitions() const { return transitions_.Described(); }
 
     void Awake() override;
     void Update() override;
@@ -71,7 +72,7 @@ private:
     void ChangePhase(TutorialPhase next, std::string_view reason);
 
     TutorialPhase phase_ = TutorialPhase::waiting;
-    std::vector<std::string> transitions_;
+    TransitionLog transitions_;
 };
 
 }  // namespace hb

@@ -7,6 +7,10 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
 namespace hb {
 
 namespace {

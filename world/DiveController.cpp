@@ -172,7 +172,7 @@ bool DiveController::LandsOnTheLevel(const Vec3& from) {
     RaycastHit hit;
     if (!GroundBelow(from, Vec3(0.0f, -1.0f, 0.0f), Physics::kInfinity, hit)) return false;
     NavigationSystem* navigation = NavigationSystem::Find();
-    if (!navigation || navigation->mesh().empty()) return true;
+    if (!navigation || !navigation->HasMesh()) return true;
     return navigation->NearestPoint(hit.point, kNavMeshReach).has_value();
 }
 

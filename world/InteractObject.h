@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/Interactive.h"
-#include "engine/events/Event.h"
+#include "engine/events/ClassEvent.h"
 #include "engine/events/EventList.h"
 #include "engine/scene/Ref.h"
 
@@ -24,7 +24,7 @@ public:
     static void Describe(TypeBuilder<InteractObject>& type);
 
     // Raised with the interactable whose interaction has just ended.
-    static inline Event<Interactive&> OnInteracted;
+    static inline const ClassEvent<Interactive&> OnInteracted;
 
     float interactTime = 0.0f;
     std::string interactAnimName;

@@ -2,7 +2,7 @@
 
 #include "controller/Interactive.h"
 #include "controller/Item.h"
-#include "engine/events/Event.h"
+#include "engine/events/ClassEvent.h"
 #include "engine/events/EventList.h"
 #include "engine/scene/Ref.h"
 
@@ -27,7 +27,7 @@ public:
     static void Describe(TypeBuilder<PickUp>& type);
 
     // Raised with the pick-up that was used, before its item is in the inventory.
-    static inline Event<PickUp&> OnItemPicked;
+    static inline const ClassEvent<PickUp&> OnItemPicked;
 
     std::shared_ptr<Item> itemData;
     float interactTime = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/navigation/NavMeshPath.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace hb {
-
-enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
-
-// A path over the mesh: its corners from the start to the end point, both on the mesh.
-struct NavMeshPath {
-    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
-    std::vector<Vec3> corners;
-
-    float Length() const;
-};
 
 // A built nav mesh and the queries on it. An empty mesh (nothing walkable) answers every query
 // with "no point" and "no path".

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 

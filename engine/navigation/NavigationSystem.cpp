@@ -2,6 +2,8 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshCache.h"
@@ -54,7 +56,7 @@ std::filesystem::path NavigationSystem::CacheFile(const Scene& scene) const {
 bool NavigationSystem::LoadFromCache(const std::filesystem::path& file, uint64_t key) {
     std::string problem;
     std::optional<std::vector<unsigned char>> data = NavMeshCache::Load(file, key, problem);
-    if (data && mesh_.Load(*data, problem)) return true;
+    if (data && mesh_->Load(*data, problem)) return true;
     if (!problem.empty()) Log::Info("Nav mesh cache {} is not used ({}); building afresh", file.string(), problem);
     return false;
 }
@@ -62,7 +64,7 @@ bool NavigationSystem::LoadFromCache(const std::filesystem::path& file, uint64_t
 void NavigationSystem::Build(Scene& scene) {
     built_ = true;
     settings_ = NavMeshSettings::FromScene(scene);
-    mesh_.Clear();
+    mesh_->Clear();
     StaticColliderGeometry::Gathered gathered = StaticColliderGeometry::Gather(scene, settings_.walkableLayers);
     if (!gathered.geometry.empty()) {
         uint64_t key = CacheKey(gathered.geometry, settings_);
@@ -70,10 +72,10 @@ void NavigationSystem::Build(Scene& scene) {
         if (!settings_.cache || !LoadFromCache(file, key)) {
             NavMeshBuildResult result = NavMeshBuilder::Build(gathered.geometry, settings_);
             std::string error = result.error;
-            if (result.ok() && !result.data.empty()) mesh_.Load(result.data, error);
+            if (result.ok() && !result.data.empty()) mesh_->Load(result.data, error);
             if (!error.empty()) {
                 Log::Error("Nav mesh for scene \"{}\" cannot be built: {}; the mesh is empty", scene.name(), error);
-            } else if (mesh_.empty()) {
+            } else if (mesh_->empty()) {
                 Log::Error("Nav mesh for scene \"{}\": an agent of radius {} and height {} can stand nowhere on its {} "
                            "static {}; the mesh is empty",
                            scene.name(), settings_.agentRadius, settings_.agentHeight, gathered.colliderCount,
@@ -93,30 +95,44 @@ void NavigationSystem::Build(Scene& scene) {
     }
 }
 
+NavigationSystem::NavigationSystem() : mesh_(std::make_unique<NavMesh>()), crowd_(std::make_unique<NavCrowd>()) {}
+
+NavigationSystem::~NavigationSystem() = default;
+
 void NavigationSystem::EnsureBuilt() {
     if (!built_) Build(Runtime::Current().scene());
 }
 
 NavMesh& NavigationSystem::mesh() {
     EnsureBuilt();
-    return mesh_;
+    return *mesh_;
 }
+
+bool NavigationSystem::HasMesh() { return !mesh().empty(); }
+
+std::optional<Vec3> NavigationSystem::NearestPoint(const Vec3& point, float maxDistance) {
+    return mesh().NearestPoint(point, maxDistance);
+}
+
+NavMeshPath NavigationSystem::FindPath(const Vec3& from, const Vec3& to) { return mesh().FindPath(from, to); }
+
+bool NavigationSystem::IsReachable(const Vec3& from, const Vec3& to) { return mesh().IsReachable(from, to); }
 
 void NavigationSystem::ResetCrowd(int capacity) {
     for (NavMeshAgent* agent : agents_)
         if (agent) agent->crowdId_ = -1;
-    crowd_.Init(mesh_, capacity, std::max(settings_.agentRadius, kSmallestCrowdRadius));
+    crowd_->Init(*mesh_, capacity, std::max(settings_.agentRadius, kSmallestCrowdRadius));
 }
 
 NavCrowd& NavigationSystem::ReserveCrowdPlace() {
-    if (!crowd_.ready() || crowd_.count() < crowd_.capacity()) return crowd_;
+    if (!crowd_->ready() || crowd_->count() < crowd_->capacity()) return *crowd_;
     // A full crowd is made anew with twice the room; the agents on it start again from where they stand.
     std::vector<NavMeshAgent*> placed;
     for (NavMeshAgent* agent : agents_)
         if (agent && agent->crowdId_ >= 0) placed.push_back(agent);
-    ResetCrowd(crowd_.capacity() * 2);
+    ResetCrowd(crowd_->capacity() * 2);
     for (NavMeshAgent* agent : placed) agent->Place(*this);
-    return crowd_;
+    return *crowd_;
 }
 
 void NavigationSystem::Register(NavMeshAgent& agent) {
@@ -129,18 +145,18 @@ void NavigationSystem::Register(NavMeshAgent& agent) {
 void NavigationSystem::Unregister(NavMeshAgent& agent) {
     auto it = std::find(agents_.begin(), agents_.end(), &agent);
     if (it == agents_.end()) return;
-    agent.Leave(crowd_);
+    agent.Leave(*crowd_);
     *it = nullptr;
 }
 
 void NavigationSystem::FrameUpdate(float deltaSeconds) {
     std::erase(agents_, nullptr);
-    if (!crowd_.ready() || deltaSeconds <= 0.0f) return;
+    if (!crowd_->ready() || deltaSeconds <= 0.0f) return;
     for (NavMeshAgent* agent : agents_)
         if (agent->isOnNavMesh()) agent->BeforeCrowdUpdate(*this);
-    crowd_.Update(deltaSeconds);
+    crowd_->Update(deltaSeconds);
     for (NavMeshAgent* agent : agents_)
-        if (agent->isOnNavMesh()) agent->AfterCrowdUpdate(crowd_, deltaSeconds);
+        if (agent->isOnNavMesh()) agent->AfterCrowdUpdate(*crowd_, deltaSeconds);
 }
 
 }  // namespace hb

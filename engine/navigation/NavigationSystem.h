@@ -1,16 +1,19 @@
 #pragma once
 
-#include "engine/navigation/NavCrowd.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/math/MathTypes.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/time/EngineSystem.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace hb {
 
+class NavCrowd;
+class NavMesh;
 class NavMeshAgent;
 class Scene;
 
@@ -37,18 +40,24 @@ public:
     // None while no runtime is running or nothing has asked for navigation yet.
     static NavigationSystem* Find();
 
+    // The mesh and the crowd are held apart so that game code sees no Detour header.
+    NavigationSystem();
+    ~NavigationSystem() override;
+
     void OnSceneLoaded(Scene& scene) override;
     void FrameUpdate(float deltaSeconds) override;
 
     // Rebuilds the mesh for `scene` at once (also what scene loads do).
     void Build(Scene& scene);
     NavMesh& mesh();
+    // Whether the scene's mesh has anything walkable.
+    bool HasMesh();
     const NavMeshSettings& settings() const { return settings_; }
-    NavCrowd& crowd() { return crowd_; }
+    NavCrowd& crowd() { return *crowd_; }
 
-    std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance) { return mesh().NearestPoint(point, maxDistance); }
-    NavMeshPath FindPath(const Vec3& from, const Vec3& to) { return mesh().FindPath(from, to); }
-    bool IsReachable(const Vec3& from, const Vec3& to) { return mesh().IsReachable(from, to); }
+    std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance);
+    NavMeshPath FindPath(const Vec3& from, const Vec3& to);
+    bool IsReachable(const Vec3& from, const Vec3& to);
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
@@ -61,8 +70,8 @@ private:
     void ResetCrowd(int capacity);
     std::filesystem::path CacheFile(const Scene& scene) const;
 
-    NavMesh mesh_;
-    NavCrowd crowd_;
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
     NavMeshSettings settings_;
     std::vector<NavMeshAgent*> agents_;  // null where one left during a frame
     bool built_ = false;

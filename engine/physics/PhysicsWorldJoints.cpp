@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
@@ -14,8 +15,6 @@ using bullet::Pose;
 using bullet::ToBt;
 
 namespace {
-
-constexpr float kDegrees = 0.017453292f;
 
 Vec3 AnyPerpendicular(const Vec3& axis) {
     Vec3 other = std::abs(axis.x) < 0.9f ? kRight : kUp;
@@ -91,18 +90,18 @@ bool PhysicsWorld::Impl::BuildJoint(JointEntry& entry) {
     btTransform frameB = b ? b->principal.inverse() * entry.frameInB : entry.frameInB;
     if (character) {
         // The twist range need not be centred on the rest pose: turn A's frame to its middle.
-        float middle = (character->lowTwistLimit + character->highTwistLimit) * 0.5f * kDegrees;
-        float span = std::abs(character->highTwistLimit - character->lowTwistLimit) * 0.5f * kDegrees;
+        float middle = (character->lowTwistLimit + character->highTwistLimit) * 0.5f * Mathf::kDeg2Rad;
+        float span = std::abs(character->highTwistLimit - character->lowTwistLimit) * 0.5f * Mathf::kDeg2Rad;
         btTransform twist(btQuaternion(btVector3(1, 0, 0), middle));
         entry.frameInA = entry.frameInA * twist;
         frameA = frameA * twist;
         auto cone = std::make_unique<btConeTwistConstraint>(*a->body, bodyB, frameA, frameB);
-        cone->setLimit(character->swing2Limit * kDegrees, character->swing1Limit * kDegrees, span);
+        cone->setLimit(character->swing2Limit * Mathf::kDeg2Rad, character->swing1Limit * Mathf::kDeg2Rad, span);
         entry.constraint = std::move(cone);
     } else {
         auto* hinge = dynamic_cast<HingeJoint*>(&joint);
         auto made = std::make_unique<btHingeConstraint>(*a->body, bodyB, frameA, frameB);
-        if (hinge && hinge->useLimits) made->setLimit(hinge->minLimit * kDegrees, hinge->maxLimit * kDegrees);
+        if (hinge && hinge->useLimits) made->setLimit(hinge->minLimit * Mathf::kDeg2Rad, hinge->maxLimit * Mathf::kDeg2Rad);
         entry.constraint = std::move(made);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicMaterial.h"
 
 #include <algorithm>
@@ -43,14 +44,13 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
 }
 
 float Volume(const ColliderShape& shape) {
-    constexpr float kPi = 3.14159265f;
     switch (shape.kind) {
         case ColliderShape::Kind::Box:
             return 8.0f * shape.halfExtents.x * shape.halfExtents.y * shape.halfExtents.z;
         case ColliderShape::Kind::Sphere:
-            return 4.0f / 3.0f * kPi * shape.radius * shape.radius * shape.radius;
+            return 4.0f / 3.0f * Mathf::kPi * shape.radius * shape.radius * shape.radius;
         case ColliderShape::Kind::Capsule:
-            return kPi * shape.radius * shape.radius * (4.0f / 3.0f * shape.radius + 2.0f * shape.halfSegment);
+            return Mathf::kPi * shape.radius * shape.radius * (4.0f / 3.0f * shape.radius + 2.0f * shape.halfSegment);
     }
     return 0.0f;
 }

@@ -1,70 +1,37 @@
 #include "engine/scene/Layers.h"
 
 #include "engine/data/Codec.h"
-
-#include <array>
+#include "engine/scene/LayerTable.h"
+#include "engine/time/Runtime.h"
 
 namespace hb {
 
 namespace {
-std::map<std::string, int>& Names() {
-    static std::map<std::string, int> names{
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
-    return names;
+// Outside a running game (tools, plain unit tests) names and masks read as the engine's own.
+const LayerTable& Table() {
+    static const LayerTable builtIn;
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->layers() : builtIn;
 }
 
-std::array<uint32_t, Layers::kCount>& CollisionMasks() {
-    static std::array<uint32_t, Layers::kCount> masks = [] {
-        std::array<uint32_t, Layers::kCount> all{};
-        all.fill(~0u);
-        return all;
-    }();
-    return masks;
-}
-
-bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
+LayerTable& RunningTable() { return Runtime::Current().layers(); }
 }  // namespace
 
+void Layers::Configure(const std::map<std::string, int>& projectNames) { RunningTable().AddNames(projectNames); }
+
 void Layers::ConfigureCollisions(const std::vector<IgnoredCollision>& ignored) {
-    CollisionMasks().fill(~0u);
-    for (const auto& [layer, others] : ignored)
-        for (int other = 0; other < kCount; ++other)
-            if (others & (1u << other)) IgnoreLayerCollision(layer, other);
+    RunningTable().SetIgnoredCollisions(ignored);
 }
 
-void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (!ValidLayer(a) || !ValidLayer(b)) return;
-    auto& masks = CollisionMasks();
-    if (ignore) {
-        masks[a] &= ~(1u << b);
-        masks[b] &= ~(1u << a);
-    } else {
-        masks[a] |= 1u << b;
-        masks[b] |= 1u << a;
-    }
-}
+void Layers::IgnoreLayerCollision(int a, int b, bool ignore) { RunningTable().IgnoreLayerCollision(a, b, ignore); }
 
-bool Layers::GetIgnoreLayerCollision(int a, int b) {
-    return ValidLayer(a) && ValidLayer(b) && !(CollisionMasks()[a] & (1u << b));
-}
+bool Layers::GetIgnoreLayerCollision(int a, int b) { return Table().GetIgnoreLayerCollision(a, b); }
 
-uint32_t Layers::CollisionMask(int layer) { return ValidLayer(layer) ? CollisionMasks()[layer] : ~0u; }
+uint32_t Layers::CollisionMask(int layer) { return Table().CollisionMask(layer); }
 
-void Layers::Configure(const std::map<std::string, int>& projectNames) {
-    for (const auto& [name, layer] : projectNames)
-        if (layer >= 0 && layer < kCount) Names()[name] = layer;
-}
+int Layers::NameToLayer(const std::string& name) { return Table().NameToLayer(name); }
 
-int Layers::NameToLayer(const std::string& name) {
-    auto it = Names().find(name);
-    return it == Names().end() ? -1 : it->second;
-}
-
-std::string Layers::LayerToName(int layer) {
-    for (const auto& [name, number] : Names())
-        if (number == layer) return name;
-    return {};
-}
+std::string Layers::LayerToName(int layer) { return Table().LayerToName(layer); }
 
 int Layers::Read(const Json& value, ReadContext& context) {
     if (value.is_number_integer()) {

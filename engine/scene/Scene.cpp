@@ -23,9 +23,7 @@ std::vector<Component*> SnapshotComponents(const GameObject& object) {
 
 }  // namespace
 
-Scene::Scene(Mode mode) : mode_(mode), settings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
-    ++population_;
-}
+Scene::Scene(Mode mode) : mode_(mode), settings_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 
 Scene::~Scene() {
     // Tear-down at exit: no callbacks, only release, children before parents do not matter

@@ -52,9 +52,9 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<GameObject*> Roots() const;
-    // Changes whenever any scene is made, a live scene gains a component or an object in one
-    // becomes active: until then, a search that found nothing would find nothing again.
-    static uint64_t Population() { return population_; }
+    // Changes whenever this scene gains a component or an object in it becomes active: until
+    // then, a search that found nothing would find nothing again.
+    uint64_t population() const { return population_; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -128,7 +128,7 @@ private:
     std::string name_;
     int buildIndex_ = -1;
     std::unique_ptr<nlohmann::json> settings_;  // never null; held apart so that this header needs no JSON
-    static inline uint64_t population_ = 0;
+    uint64_t population_ = 0;
 };
 
 template <class T>

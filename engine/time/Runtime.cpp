@@ -3,8 +3,6 @@
 #include "engine/data/JsonFile.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/WiringCheck.h"
 
 #include <algorithm>
@@ -15,6 +13,19 @@ namespace hb {
 namespace {
 thread_local Runtime* current = nullptr;
 
+// Makes a runtime current while it runs a frame or a load, so that runtimes side by side each
+// see their own state whichever was made last.
+class CurrentScope {
+public:
+    explicit CurrentScope(Runtime* runtime) : previous_(current) { current = runtime; }
+    ~CurrentScope() { current = previous_; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Runtime* previous_;
+};
+
 bool LooksLikeFile(const std::string& request) {
     return request.find('/') != std::string::npos ||
            (request.size() > 5 && request.compare(request.size() - 5, 5, ".json") == 0);
@@ -24,23 +35,29 @@ bool LooksLikeFile(const std::string& request) {
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options)
-    : options_(std::move(options)), assets_(options_.assetsRoot), scene_(Scene::Mode::Live), previous_(current) {
+    : options_(std::move(options)),
+      assets_(options_.assetsRoot),
+      random_(options_.seed),
+      scene_(Scene::Mode::Live),
+      previous_(current) {
     current = this;
-    Random::Seed(options_.seed);
     std::string error;
     if (auto list = BuildList::Load(options_.assetsRoot, error)) {
         buildList_ = std::move(*list);
-        Layers::Configure(buildList_.layers());
-        Layers::ConfigureCollisions(buildList_.ignoredCollisions());
+        layers_.AddNames(buildList_.layers());
+        layers_.SetIgnoredCollisions(buildList_.ignoredCollisions());
     } else {
         Log::Error(error);
     }
 }
 
 Runtime::~Runtime() {
-    // Components leave the engine's systems in their callbacks, so the scene goes first.
-    scene_.DestroyAll();
-    for (std::unique_ptr<EngineSystem>& system : systems_) system.reset();
+    {
+        CurrentScope scope(this);
+        // Components leave the engine's systems in their callbacks, so the scene goes first.
+        scene_.DestroyAll();
+        for (std::unique_ptr<EngineSystem>& system : systems_) system.reset();
+    }
     current = previous_;
 }
 
@@ -70,6 +87,7 @@ void Runtime::RunSystem(SystemKind kind, void (EngineSystem::*hook)(float), floa
 }
 
 void Runtime::Frame(double realDeltaSeconds) {
+    CurrentScope scope(this);
     clock_.frameStartUnscaledTime = clock_.unscaledTime;
     clock_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
     clock_.unscaledTime += realDeltaSeconds;
@@ -194,6 +212,7 @@ bool Runtime::FinishLoad(PendingLoad& load) {
 }
 
 bool Runtime::LoadSceneNow(const std::string& nameOrFile) {
+    CurrentScope scope(this);
     std::optional<PendingLoad> load = Resolve(nameOrFile);
     if (!load) return false;
     std::string error;

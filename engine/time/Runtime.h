@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/ClassState.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
+#include "engine/scene/LayerTable.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/AsyncOperation.h"
@@ -24,8 +27,10 @@
 
 namespace hb {
 
-// The running game: the live scene, time, the engine's systems, assets and scene loading.
-// One runtime is current on a thread at a time; Time, Application and SceneManager read it.
+// The running game: the live scene, time, the engine's systems, assets and scene loading, and
+// everything else the game changes while it runs: the random stream, the layer table, the
+// class-wide events and the scene singletons. One runtime is current on a thread at a time
+// (the newest, and the one running a frame or a load); Time, Random, Layers and the rest read it.
 //
 // A frame, in order (the engine's systems in the order of SystemKind, whichever was created
 // first):
@@ -71,6 +76,9 @@ public:
     AssetDatabase& assets() { return assets_; }
     const BuildList& buildList() const { return buildList_; }
     Clock& clock() { return clock_; }
+    RandomStream& random() { return random_; }
+    LayerTable& layers() { return layers_; }
+    ClassState& classState() { return classState_; }
     const Options& options() const { return options_; }
 
     // Runs one frame of `realDeltaSeconds` of real time.
@@ -134,6 +142,10 @@ private:
     AssetDatabase assets_;
     BuildList buildList_;
     Clock clock_;
+    RandomStream random_;
+    LayerTable layers_;
+    // Before the scene, which leaves its events and singletons as it goes.
+    ClassState classState_;
     Scene scene_;
     double fixedAccumulator_ = 0.0;
     std::optional<PendingLoad> pendingLoad_;

@@ -12,7 +12,7 @@ TEST(GuardAttackTest, AMeleeGuardPunchesOnceASecondAndEachPunchHurtsThePlayer) {
     GuardScenario game("Open.json");
     game.PlacePlayer(Vec3(0.0f, 0.0f, 1.2f));
     game.Frames(3);
-    ASSERT_EQ(game.guard().curStates, CharStates::attack);
+    ASSERT_EQ(game.guard().state(), CharStates::attack);
     EXPECT_EQ(game.log.Count("punch"), 1);
     game.Seconds(3.6);
     EXPECT_EQ(game.log.Count("punch"), 4);
@@ -41,7 +41,7 @@ TEST(GuardAttackTest, APunchLandsOnlyOnAPlayerCloseInFront) {
 TEST(GuardAttackTest, AnArmedGuardShootsThePlayerFromItsAimingAnimation) {
     GuardScenario game("Walls.json");
     game.Frames(3);
-    ASSERT_EQ(game.guard().curStates, CharStates::attack);
+    ASSERT_EQ(game.guard().state(), CharStates::attack);
     game.Seconds(6.0);
     int lost = 100 - game.playerHealth().currentHealth;
     EXPECT_GE(lost, 20);

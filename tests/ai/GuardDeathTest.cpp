@@ -42,7 +42,7 @@ TEST(GuardDeathTest, AGuardDiesOnceAndFallsAsARagdoll) {
     game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
     game.Frames(3);
     EnemyStatesManager& guard = game.guard();
-    ASSERT_EQ(guard.curStates, CharStates::chase);
+    ASSERT_EQ(guard.state(), CharStates::chase);
     Transform* head = guard.anim->GetBoneTransform(HumanBodyBones::Head);
     Transform* hips = guard.anim->GetBoneTransform(HumanBodyBones::Hips);
     ASSERT_TRUE(head && hips);

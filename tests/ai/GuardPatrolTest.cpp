@@ -42,7 +42,7 @@ TEST(GuardPatrolTest, WaitsThreeSecondsAtEachWaypointAndWalksTheRouteAsALoop) {
     EXPECT_GT(leg, 3.0 + 5.0 / 1.5);
     EXPECT_LT(leg, 3.0 + 5.0 / 1.5 + 1.0);
     EXPECT_NEAR(watch.departures[2].second - watch.departures[1].second, leg, 0.3);
-    EXPECT_EQ(game.guard().curStates, CharStates::patrol);
+    EXPECT_EQ(game.guard().state(), CharStates::patrol);
 }
 
 TEST(GuardPatrolTest, PatrolSpeedBuildsUpAtTwoMetresPerSecondSquared) {
@@ -69,7 +69,7 @@ TEST(GuardPatrolTest, ANoiseSendsAPatrollingAndAChasingGuardToAlert) {
         GuardScenario game("Open.json");
         game.Frames(2);
         MakeNoise(game, Vec3(4.0f, 0.0f, 4.0f));
-        EXPECT_EQ(game.guard().curStates, CharStates::alert);
+        EXPECT_EQ(game.guard().state(), CharStates::alert);
         EXPECT_EQ(game.guard().previousSighting, Vec3(4.0f, 0.0f, 4.0f));
         EXPECT_EQ(game.Transitions().back(), "patrol → alert (noise)");
     }
@@ -77,9 +77,9 @@ TEST(GuardPatrolTest, ANoiseSendsAPatrollingAndAChasingGuardToAlert) {
         GuardScenario game("Open.json");
         game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
         game.Frames(3);
-        ASSERT_EQ(game.guard().curStates, CharStates::chase);
+        ASSERT_EQ(game.guard().state(), CharStates::chase);
         MakeNoise(game, Vec3(-3.0f, 0.0f, 5.0f));
-        EXPECT_EQ(game.guard().curStates, CharStates::alert);
+        EXPECT_EQ(game.guard().state(), CharStates::alert);
         EXPECT_EQ(game.guard().previousSighting, Vec3(-3.0f, 0.0f, 5.0f));
         EXPECT_EQ(game.Transitions().back(), "chase → alert (noise)");
     }
@@ -92,9 +92,9 @@ TEST(GuardPatrolTest, ASearchTimesOutBackToPatrolTowardsTheSameWaypoint) {
     ASSERT_EQ(game.guard().currentWaypoint, 1);
     MakeNoise(game, Vec3(-6.0f, 0.0f, 0.0f));
     double searchStart = -1.0;
-    while (game.time() < 20.0 && game.guard().curStates != CharStates::patrol) {
+    while (game.time() < 20.0 && game.guard().state() != CharStates::patrol) {
         game.Frames(1);
-        if (searchStart < 0.0 && game.guard().curStates == CharStates::search) searchStart = game.time();
+        if (searchStart < 0.0 && game.guard().state() == CharStates::search) searchStart = game.time();
     }
     ASSERT_GT(searchStart, 0.0);
     EXPECT_NEAR(game.time() - searchStart, 5.0, 0.1) << "a search lasts 5 s";
@@ -111,7 +111,7 @@ TEST(GuardPatrolTest, AnAlertPositionOutOfReachAboveTheFloorKeepsTheGuardInAlert
     game.Frames(1);
     MakeNoise(game, Vec3(3.0f, 3.0f, 3.0f));
     game.Seconds(6.0);
-    EXPECT_EQ(game.guard().curStates, CharStates::alert);
+    EXPECT_EQ(game.guard().state(), CharStates::alert);
 }
 
 }  // namespace

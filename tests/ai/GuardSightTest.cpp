@@ -24,7 +24,7 @@ TEST(GuardSightTest, SeesThroughTheDoorwayButNotThroughTheWallNorBehindItself) {
         EnemyStatesManager& guard = game.guard();
         EXPECT_TRUE(guard.playerInRange) << c.where;
         EXPECT_EQ(guard.playerInsight, c.seen) << c.where;
-        EXPECT_EQ(guard.curStates, c.seen ? CharStates::attack : CharStates::patrol) << c.where;
+        EXPECT_EQ(guard.state(), c.seen ? CharStates::attack : CharStates::patrol) << c.where;
         using Result = EnemyStatesManager::SightRay::Result;
         bool anyRayOnPlayer = false;
         for (const auto& ray : guard.lastSightRays()) anyRayOnPlayer |= ray.result == Result::player;
@@ -62,7 +62,7 @@ TEST(GuardSightTest, RangeDecidesBetweenSightedAndCaughtOnEveryFrameOfSight) {
         if (c.distance == 0.0f)
             guard.attackRange = glm::length(game.player().transform().position() - guard.transform().position());
         game.Frames(10);
-        EXPECT_EQ(guard.curStates, c.state) << c.distance;
+        EXPECT_EQ(guard.state(), c.state) << c.distance;
         EXPECT_EQ(game.sighted, c.sighted ? 10 : 0) << c.distance;
         EXPECT_EQ(game.caught, c.caught ? 10 : 0) << c.distance;
     }
@@ -72,11 +72,11 @@ TEST(GuardSightTest, AGuardThatLostThePlayerFromItsVolumeKeepsChasingThePlayersR
     GuardScenario game("Open.json");
     game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
     game.Frames(3);
-    ASSERT_EQ(game.guard().curStates, CharStates::chase);
+    ASSERT_EQ(game.guard().state(), CharStates::chase);
     game.PlacePlayer(Vec3(30.0f, 0.0f, 5.0f));  // far outside the 12 m volume
     game.Frames(3);
     EXPECT_FALSE(game.guard().playerInRange);
-    EXPECT_EQ(game.guard().curStates, CharStates::chase);
+    EXPECT_EQ(game.guard().state(), CharStates::chase);
     EXPECT_EQ(game.guard().previousSighting, Vec3(30.0f, 0.0f, 5.0f));
 }
 
@@ -86,7 +86,7 @@ TEST(GuardSightTest, AGuardWithoutSightNeverLooks) {
     game.PlacePlayer(Vec3(0.0f, 0.0f, 5.0f));
     game.Frames(10);
     EXPECT_TRUE(game.guard().playerInRange);
-    EXPECT_EQ(game.guard().curStates, CharStates::patrol);
+    EXPECT_EQ(game.guard().state(), CharStates::patrol);
     EXPECT_EQ(game.sighted, 0);
 }
 

@@ -36,7 +36,7 @@ TEST(GuardWiringTest, EachWiringFaultIsOneLineNamingTheGuardAndTheGuardStandsOrP
                           Case{"NoModel", {0.0f, 0.0f, -10.0f}}}) {
         Vec3 at = game.guard(c.guard).transform().position();
         EXPECT_LT(glm::length(Vec3(at.x, 0.0f, at.z) - c.start), 0.1f) << c.guard;
-        EXPECT_EQ(game.guard(c.guard).curStates, guard::CharStates::patrol) << c.guard;
+        EXPECT_EQ(game.guard(c.guard).state(), guard::CharStates::patrol) << c.guard;
     }
     // The point off the mesh is passed over: the route is On, Far, On, ...
     EnemyStatesManager& offMesh = game.guard("OffMesh");

@@ -44,7 +44,7 @@ TEST(FootstepsTest, TheGaitSetsTheLoudnessAndHowFarGuardsHearTheSteps) {
         std::vector<const AudioPlayRecord*> steps = StepPlays(range);
         ASSERT_GE(steps.size(), 3u);
         EXPECT_FLOAT_EQ(steps.back()->volume, c.volume);
-        EXPECT_EQ(range.guard().curStates != guard::CharStates::patrol, c.alerted);
+        EXPECT_EQ(range.guard().state() != guard::CharStates::patrol, c.alerted);
     }
 }
 

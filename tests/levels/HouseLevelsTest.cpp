@@ -76,7 +76,7 @@ TEST_F(HouseLevelsTest, EveryLevelLoadsCleanAndItsGuardsWalkTheirRoundsOnTheNavM
         for (EnemyStatesManager* guard : Guards()) {
             const std::string& name = guard->gameObject().name;
             Vec3 now = guard->transform().position();
-            EXPECT_EQ(guard->curStates, guard::CharStates::patrol) << name << " has not seen the player at the spawn";
+            EXPECT_EQ(guard->state(), guard::CharStates::patrol) << name << " has not seen the player at the spawn";
             std::optional<Vec3> onMesh = Mesh().NearestPoint(now, 0.5f);
             EXPECT_TRUE(onMesh.has_value()) << name << " stays on the nav mesh";
             if (guard->wayPointGroup && guard->wayPointGroup->wayPoints.size() < 2) continue;  // a post

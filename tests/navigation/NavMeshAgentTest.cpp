@@ -1,5 +1,7 @@
 #include "tests/navigation/NavigationFixture.h"
 
+#include "engine/navigation/NavCrowd.h"
+
 #include <gmock/gmock.h>
 
 namespace hb::test {

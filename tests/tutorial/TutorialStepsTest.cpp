@@ -45,8 +45,8 @@ constexpr const char* kWholeTutorial =
 
 TEST_F(TutorialStepsTest, EveryKindOfStepIsCompletedByWhatThePlayerDoes) {
     int guardDeaths = 0;
-    EnemyStatesManager::OnEnemyKilled.Subscribe(this, [&](DeathBy, guard::CharStates, EnemyStatesManager&) { ++guardDeaths; });
     Start(HouseFixture(), kWholeTutorial);
+    EnemyStatesManager::OnEnemyKilled.Subscribe(this, [&](DeathBy, guard::CharStates, EnemyStatesManager&) { ++guardDeaths; });
 
     RunUntil(1.2);
     EXPECT_EQ(CurrentStep(), "Welcome");

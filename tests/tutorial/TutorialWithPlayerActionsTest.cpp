@@ -45,10 +45,10 @@ constexpr const char* kBurglary =
 
 TEST_F(TutorialWithPlayerActionsTest, TheKeyTheDoorAndATakeDownDoneWithTheControllerCompleteTheTutorial) {
     int takeDowns = 0;
+    Start(BurglaryFixture(), kBurglary);
     EnemyStatesManager::OnEnemyKilled.Subscribe(this, [&](DeathBy by, guard::CharStates, EnemyStatesManager&) {
         if (by == DeathBy::takedown) ++takeDowns;
     });
-    Start(BurglaryFixture(), kBurglary);
 
     RunUntil(1.2);
     ASSERT_EQ(CurrentStep(), "TakeTheKey");
