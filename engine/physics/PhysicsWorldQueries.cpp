@@ -71,7 +71,9 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
-    if (QueriesHitTriggers(triggers)) sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+    if (!QueriesHitTriggers(triggers)) return;
+    RefreshQueryOnlyTriggers();
+    sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
 template <class OnOverlap>
@@ -88,8 +90,9 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     BoxVisitor visitor(onObject);
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
     quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    if (QueriesHitTriggers(triggers))
-        sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    if (!QueriesHitTriggers(triggers)) return;
+    RefreshQueryOnlyTriggers();
+    sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------

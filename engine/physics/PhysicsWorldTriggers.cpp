@@ -6,8 +6,6 @@
 
 namespace hb {
 
-
-
 namespace {
 
 // The child colliders (or -1, a whole object) of `other` that touch `self`.
@@ -46,8 +44,9 @@ struct PhysicsWorld::Impl::SideTriggerFinder : btBroadphaseAabbCallback {
 
 void PhysicsWorld::Impl::JudgeTriggers() {
     for (auto& entry : colliders)
-        if (entry->role == Role::Trigger) RefreshCollider(*entry);
+        if (entry->role == Role::Trigger && !entry->queryOnly) RefreshCollider(*entry);
     retiredShapes.clear();
+    queryOnlyTriggersStale = true;
     // What Bullet's own pair search would do for the tree's shape, a little each step.
     quietBroadphase.m_sets[0].optimizeIncremental(1);
     sideTriggerBroadphase.m_sets[0].optimizeIncremental(1);
@@ -78,6 +77,16 @@ void PhysicsWorld::Impl::JudgeTriggers() {
         events.push_back({true, pair, key});
     }
     Deliver(events);
+}
+
+// Triggers that meet no layer never touch anything, so they keep their old boxes until a query
+// that can find them asks.
+void PhysicsWorld::Impl::RefreshQueryOnlyTriggers() {
+    if (!queryOnlyTriggersStale) return;
+    queryOnlyTriggersStale = false;
+    for (auto& entry : colliders)
+        if (entry->role == Role::Trigger && entry->queryOnly) RefreshCollider(*entry);
+    retiredShapes.clear();
 }
 
 bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const {
