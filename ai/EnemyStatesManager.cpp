@@ -92,6 +92,7 @@ bool EnemyStatesManager::RoutePointUsable(int index) const {
 void EnemyStatesManager::Update() {
     if (!activeAI) return;
     delta = Time::deltaTime();
+    states.onGround = StandOnGround();
     switch (curStates) {
         case CharStates::patrol: UpdatePatrol(); break;
         case CharStates::alert: UpdateAlert(); break;
@@ -106,7 +107,6 @@ void EnemyStatesManager::LookIfPlayerNear() {
 }
 
 void EnemyStatesManager::UpdatePatrol() {
-    states.onGround = OnGround();
     if (RoutePointUsable(currentWaypoint)) target = wayPointGroup->wayPoints[currentWaypoint];
     HandleMovement(kPatrolSpeed, target ? target->position() : transform().position());
     if (target) HandleWayPoints();
@@ -114,7 +114,6 @@ void EnemyStatesManager::UpdatePatrol() {
 }
 
 void EnemyStatesManager::UpdateAlert() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     if (glm::length(transform().position() - previousSighting) < kArriveDistance)
         ChangeState(CharStates::search, "reached");
@@ -122,14 +121,12 @@ void EnemyStatesManager::UpdateAlert() {
 }
 
 void EnemyStatesManager::UpdateChase() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     ChaseStep();
     HandleMovement(kRunSpeed, previousSighting);
 }
 
 void EnemyStatesManager::UpdateAttack() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     HandleMovement(0.0f, previousSighting);
     HandleRotation(0.0f, previousSighting);
@@ -137,7 +134,6 @@ void EnemyStatesManager::UpdateAttack() {
 }
 
 void EnemyStatesManager::UpdateSearch() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     searchTimer += delta;
     if (searchTimer > kSearchTime) ChangeState(CharStates::patrol, "timeout");
