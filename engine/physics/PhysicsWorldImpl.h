@@ -79,6 +79,9 @@ struct PhysicsWorld::Impl {
         Mat4 matrix{0.0f};
         Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
+        // Whether only physics components hear its trigger calls, as of a scene population.
+        mutable bool unheard = false;
+        mutable std::optional<uint64_t> unheardAt;
     };
 
     struct BodyEntry {

@@ -168,6 +168,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     entry.role = role;
     entry.layer = entry.collider->gameObject().layer();
     entry.body = body;
+    entry.unheardAt.reset();
     entry.material = entry.collider->sharedMaterial.get();
     ColliderShape shape = entry.collider->worldShape();
     entry.shape = MakeShape(shape);

@@ -3,6 +3,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
 
 namespace hb {
 
@@ -96,7 +97,9 @@ bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEn
 }
 
 // Only physics components (which ignore trigger calls) on an object, and on its body's object.
+// Components come only with a change of the scenes' population, so the answer is kept until then.
 bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
+    if (entry.unheardAt == Scene::Population()) return entry.unheard;
     auto silent = [](const GameObject& object) {
         for (const auto& component : object.components()) {
             const Component* c = component.get();
@@ -105,7 +108,9 @@ bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
         }
         return true;
     };
-    return silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+    entry.unheard = silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+    entry.unheardAt = Scene::Population();
+    return entry.unheard;
 }
 
 void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
