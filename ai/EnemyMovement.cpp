@@ -30,19 +30,21 @@ bool IsZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 bool HasHeading(const Vec3& v) { return glm::length(Flat(v)) > 1e-4f; }
 }  // namespace
 
-bool EnemyStatesManager::OnGround() {
-    Vec3 normal;
-    return OnGround(normal);
-}
-
 // Trigger volumes (other guards' sight volumes among them) are no floor.
-bool EnemyStatesManager::OnGround(Vec3& normal) {
+bool EnemyStatesManager::OnGround(Vec3& point, Vec3& normal) const {
     Vec3 origin = transform().position() + kUp * kGroundRayLift;
     RaycastHit hit;
     if (!Physics::Raycast(origin, -kUp, hit, kGroundRayLength, ignoreForGroundLayers, QueryTriggerInteraction::Ignore))
         return false;
-    transform().SetPosition(hit.point);
+    point = hit.point;
     normal = hit.normal;
+    return true;
+}
+
+bool EnemyStatesManager::StandOnGround() {
+    Vec3 point, normal;
+    if (!OnGround(point, normal)) return false;
+    transform().SetPosition(point);
     return true;
 }
 

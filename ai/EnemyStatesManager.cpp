@@ -89,6 +89,7 @@ bool EnemyStatesManager::RoutePointUsable(int index) const {
 void EnemyStatesManager::Update() {
     if (!activeAI) return;
     delta = Time::deltaTime();
+    states.onGround = StandOnGround();
     switch (curStates) {
         case CharStates::patrol: UpdatePatrol(); break;
         case CharStates::alert: UpdateAlert(); break;
@@ -103,7 +104,6 @@ void EnemyStatesManager::LookIfPlayerNear() {
 }
 
 void EnemyStatesManager::UpdatePatrol() {
-    states.onGround = OnGround();
     if (RoutePointUsable(currentWaypoint)) target = wayPointGroup->wayPoints[currentWaypoint];
     HandleMovement(kPatrolSpeed, target ? target->position() : transform().position());
     if (target) HandleWayPoints();
@@ -111,7 +111,6 @@ void EnemyStatesManager::UpdatePatrol() {
 }
 
 void EnemyStatesManager::UpdateAlert() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     if (glm::length(transform().position() - previousSighting) < kArriveDistance)
         ChangeState(CharStates::search, "reached");
@@ -119,14 +118,12 @@ void EnemyStatesManager::UpdateAlert() {
 }
 
 void EnemyStatesManager::UpdateChase() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     ChaseStep();
     HandleMovement(kRunSpeed, previousSighting);
 }
 
 void EnemyStatesManager::UpdateAttack() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     HandleMovement(0.0f, previousSighting);
     HandleRotation(0.0f, previousSighting);
@@ -134,7 +131,6 @@ void EnemyStatesManager::UpdateAttack() {
 }
 
 void EnemyStatesManager::UpdateSearch() {
-    states.onGround = OnGround();
     LookIfPlayerNear();
     searchTimer += delta;
     if (searchTimer > kSearchTime) ChangeState(CharStates::patrol, "timeout");

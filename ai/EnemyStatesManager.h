@@ -129,8 +129,10 @@ public:
     bool CouldSee(const Vec3& position, const Vec3& forward, const Vec3& target) const;
 
     // Movement.
-    bool OnGround();
-    bool OnGround(Vec3& normal);
+    // Whether there is a floor under the guard, and where; the guard stays where it is.
+    bool OnGround(Vec3& point, Vec3& normal) const;
+    // Sets the guard on the floor under it; says whether there was one.
+    bool StandOnGround();
     void HandleMovement(float moveSpeed, Vec3 targetPos);
     void HandleRotation(float moveSpeed, const Vec3& targetPos);
     static float FindAngle(const Vec3& fromVector, const Vec3& toVector, const Vec3& upVector);

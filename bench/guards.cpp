@@ -5,7 +5,8 @@
 // The field is laid out from fixed seeds so that every run measures the same thing: a 100 m
 // floor, 40 walls (1 x 3 x 4 m) kept clear of the origin where the player stands still, and for
 // each guard a route of 4 points more than 1 m clear of every wall. The routes of a smaller
-// field are the first routes of the largest one.
+// field are the first routes of the largest one. Fields from 10 to 3,000 guards show whether the
+// cost per guard stays flat.
 #include "ai/EnemyStatesManager.h"
 #include "engine/log/Log.h"
 #include "engine/time.h"
@@ -149,7 +150,7 @@ void BM_GuardField(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_GuardField)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_GuardField)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace hb

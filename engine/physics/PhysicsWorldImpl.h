@@ -73,11 +73,15 @@ struct PhysicsWorld::Impl {
         bool trigger = false;
         int layer = 0;
         bool quiet = false;  // in a side tree, out of Bullet's pair finding
+        bool queryOnly = false;  // on a layer that meets no layer: only queries find it
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
         Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
+        // Whether only physics components hear its trigger calls, as of a scene population.
+        mutable bool unheard = false;
+        mutable std::optional<uint64_t> unheardAt;
     };
 
     struct BodyEntry {
@@ -90,7 +94,9 @@ struct PhysicsWorld::Impl {
         btVector3 unitInertia{0.1f, 0.1f, 0.1f};
         bool shapeDirty = true;
         bool placed = false;
+        bool posePending = false;  // idle while its transform moved: placed when it wakes
         bool inWorld = false;
+        int heldByJoints = 0;  // joints in the world that hold it
         std::optional<bool> kinematic;
         float mass = 0.0f;
         Vec3 lastPosition{0.0f};
@@ -163,6 +169,8 @@ struct PhysicsWorld::Impl {
     void RefreshBody(BodyEntry& entry);
     void ApplySettings(BodyEntry& entry);
     void SetKinematic(BodyEntry& entry, bool kinematic);
+    static bool Idle(const BodyEntry& entry);
+    void UpdateMembership(BodyEntry& entry);
     void AddToWorld(BodyEntry& entry);
     void RebuildBodyShape(BodyEntry& entry);
     void PlaceBody(BodyEntry& entry, bool teleport);
@@ -171,6 +179,7 @@ struct PhysicsWorld::Impl {
     bool BuildJoint(JointEntry& entry);
     void PlaceJoints();
     void UpdateJointFrames(BodyEntry& body);
+    void Hold(BodyEntry& body, int joints);
     btTransform TransformPose(const BodyEntry& entry) const;
 
     // The step.
@@ -178,6 +187,7 @@ struct PhysicsWorld::Impl {
     void ApplyDragAndForces(float seconds);
     void WriteBack();
     void JudgeTriggers();
+    void RefreshQueryOnlyTriggers();
     void CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
                          std::set<PairKey>& touching);
     void CollectSideTouching(std::set<PairKey>& touching);
@@ -211,7 +221,8 @@ struct PhysicsWorld::Impl {
     // triggers on a layer that meets only a few sparse layers (a guard's sight volume meets only
     // the player) are judged against those layers' objects one by one. Both live in a tree of
     // their own that never looks for pairs, so that however many there are and however they
-    // move, nothing else in the world meets them on its way.
+    // move, nothing else in the world meets them on its way. Triggers that only answer queries
+    // are brought up to date when a query is about to look for triggers, not at every step.
     // Solids and triggers apart, so that a query that ignores triggers walks no trigger volume.
     btNullPairCache quietPairs;
     btDbvtBroadphase quietBroadphase{&quietPairs};
@@ -232,6 +243,7 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, Pair> pairs;
     uint64_t nextSerial = 1;
     bool structureDirty = false;
+    bool queryOnlyTriggersStale = false;
 };
 
 template <class Visit>

@@ -50,7 +50,11 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& joint) {
 }
 
 void PhysicsWorld::Impl::DropConstraint(JointEntry& joint) {
-    if (joint.inWorld) dynamics.removeConstraint(joint.constraint.get());
+    if (joint.inWorld) {
+        dynamics.removeConstraint(joint.constraint.get());
+        Hold(*joint.a, -1);
+        if (joint.b) Hold(*joint.b, -1);
+    }
     joint.inWorld = false;
     joint.constraint.reset();
     joint.a = nullptr;
@@ -66,7 +70,7 @@ bool PhysicsWorld::Impl::BuildJoint(JointEntry& entry) {
     Joint& joint = *entry.joint;
     BodyEntry* a = EntryOf(joint.GetComponent<Rigidbody>());
     BodyEntry* b = EntryOf(joint.connectedBody.get());
-    if (!a || !a->inWorld || (joint.connectedBody && (!b || !b->inWorld))) {
+    if (!a || !a->placed || (joint.connectedBody && (!b || !b->placed))) {
         if (!a && !entry.reported) {
             Log::Error("Joint on \"{}\" needs a Rigidbody on the same object", joint.gameObject().PathInScene());
             entry.reported = true;
@@ -116,10 +120,21 @@ void PhysicsWorld::Impl::PlaceJoints() {
         if (!entry->constraint) continue;
         bool wanted = movable(entry->a) || movable(entry->b);
         if (wanted == entry->inWorld) continue;
+        int held = wanted ? 1 : -1;
+        Hold(*entry->a, held);
+        if (entry->b) Hold(*entry->b, held);
         if (wanted) dynamics.addConstraint(entry->constraint.get(), !entry->joint->enableCollision);
         else dynamics.removeConstraint(entry->constraint.get());
         entry->inWorld = wanted;
     }
+}
+
+// A body that a joint in the world holds is in the world too, posed where its transform is.
+void PhysicsWorld::Impl::Hold(BodyEntry& body, int joints) {
+    body.heldByJoints += joints;
+    bool wasInWorld = body.inWorld;
+    UpdateMembership(body);
+    if (body.inWorld && !wasInWorld && body.posePending) PlaceBody(body, true);
 }
 
 void PhysicsWorld::Impl::UpdateJointFrames(BodyEntry& body) {

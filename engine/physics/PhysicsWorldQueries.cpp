@@ -29,13 +29,25 @@ struct RayVisitor : btBroadphaseRayCallback {
     OnObject& visit;
 };
 
+// Visits the objects whose boxes meet a sphere, saying of each whether its box lies wholly
+// inside the sphere: then every collider of the object meets it, with no need to test its shape.
 template <class OnObject>
-struct BoxVisitor : btBroadphaseAabbCallback {
-    explicit BoxVisitor(OnObject& onObject) : visit(onObject) {}
+struct SphereVisitor : btBroadphaseAabbCallback {
+    SphereVisitor(const Vec3& sphereCenter, float sphereRadius, OnObject& onObject)
+        : center(ToBt(sphereCenter)), radius2(sphereRadius * sphereRadius), visit(onObject) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        btVector3 nearest = center, farthest;
+        nearest.setMax(proxy->m_aabbMin);
+        nearest.setMin(proxy->m_aabbMax);
+        if (nearest.distance2(center) > radius2) return true;
+        for (int i = 0; i < 3; ++i)
+            farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
+                                                                                             : proxy->m_aabbMax[i];
+        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2);
         return true;
     }
+    btVector3 center;
+    float radius2;
     OnObject& visit;
 };
 
@@ -71,7 +83,9 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
-    if (QueriesHitTriggers(triggers)) sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
+    if (!QueriesHitTriggers(triggers)) return;
+    RefreshQueryOnlyTriggers();
+    sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
 template <class OnOverlap>
@@ -79,17 +93,18 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
                                        QueryTriggerInteraction triggers, OnOverlap&& onOverlap) {
     if (!(radius >= 0.0f)) return;
     EnsureCurrent();
-    auto onObject = [&](const btCollisionObject* object) {
+    auto onObject = [&](const btCollisionObject* object, bool inside) {
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (Passes(entry, mask, triggers) && entry.worldShape.OverlapsSphere(center, radius))
+            if (Passes(entry, mask, triggers) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
                 onOverlap(*entry.collider);
         });
     };
-    BoxVisitor visitor(onObject);
+    SphereVisitor visitor(center, radius, onObject);
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
     quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    if (QueriesHitTriggers(triggers))
-        sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    if (!QueriesHitTriggers(triggers)) return;
+    RefreshQueryOnlyTriggers();
+    sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------

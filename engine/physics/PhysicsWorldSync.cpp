@@ -96,6 +96,7 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
         if (entry->role != Role::Trigger) RefreshCollider(*entry);
     for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
     retiredShapes.clear();
+    queryOnlyTriggersStale = true;
     BuildJoints();
     PlaceJoints();
 }
@@ -167,6 +168,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     entry.role = role;
     entry.layer = entry.collider->gameObject().layer();
     entry.body = body;
+    entry.unheardAt.reset();
     entry.material = entry.collider->sharedMaterial.get();
     ColliderShape shape = entry.collider->worldShape();
     entry.shape = MakeShape(shape);
@@ -218,6 +220,7 @@ bool PhysicsWorld::Impl::BelongsInSideTree(Role role, int layer) {
 void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
     btCollisionObject& object = *entry.object;
     entry.quiet = BelongsInSideTree(entry.role, entry.layer);
+    entry.queryOnly = Layers::CollisionMask(entry.layer) == 0;
     if (!entry.quiet) {
         dynamics.addCollisionObject(&object, group, mask);
         return;
@@ -310,11 +313,15 @@ void PhysicsWorld::Impl::RefreshObject(ColliderEntry& entry, bool sameParameters
 void PhysicsWorld::Impl::RefreshBody(BodyEntry& entry) {
     bool reshaped = entry.shapeDirty;
     if (reshaped) RebuildBodyShape(entry);
+    if (entry.placed && Idle(entry) && entry.rigidbody->isKinematic) {
+        entry.posePending = true;
+        return;
+    }
     ApplySettings(entry);
     Transform& transform = entry.rigidbody->transform();
     bool moved = transform.position() != entry.lastPosition || transform.rotation() != entry.lastRotation;
-    if (!entry.placed || moved || reshaped) {
-        PlaceBody(entry, !entry.placed || !*entry.kinematic);
+    if (!entry.placed || moved || reshaped || entry.posePending) {
+        PlaceBody(entry, !entry.placed || !*entry.kinematic || entry.posePending);
         UpdatePartShapes(entry);
     }
 }
@@ -369,7 +376,26 @@ void PhysicsWorld::Impl::SetKinematic(BodyEntry& entry, bool kinematic) {
         }
     }
     body.updateInertiaTensor();
-    AddToWorld(entry);
+    UpdateMembership(entry);
+}
+
+// A kinematic body without a solid collider (a living guard's bone) touches nothing and drives
+// nothing unless a joint in the world holds it. It stays out of Bullet's world, where thousands of
+// them would crowd the tree every query walks, and its pose waits until it wakes.
+bool PhysicsWorld::Impl::Idle(const BodyEntry& entry) {
+    return entry.kinematic.value_or(false) && entry.parts.empty() && entry.heldByJoints == 0;
+}
+
+// Bodies whose settings are not yet applied wait outside.
+void PhysicsWorld::Impl::UpdateMembership(BodyEntry& entry) {
+    bool wanted = entry.kinematic.has_value() && !Idle(entry);
+    if (wanted == entry.inWorld) return;
+    if (wanted) {
+        AddToWorld(entry);
+        return;
+    }
+    dynamics.removeRigidBody(entry.body.get());
+    entry.inWorld = false;
 }
 
 void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
@@ -382,8 +408,8 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
     entry.body->setFlags(entry.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     dynamics.addRigidBody(entry.body.get(), group, mask);
     entry.inWorld = true;
-    // A kinematic body without a solid collider (a living guard's bone) touches nothing and
-    // drives nothing: Bullet leaves it out of its box updates and its islands.
+    // A kinematic body without a solid collider, there only for a joint, is left out of Bullet's
+    // box updates and islands.
     if (kinematic) entry.body->forceActivationState(entry.parts.empty() ? DISABLE_SIMULATION : DISABLE_DEACTIVATION);
 }
 
@@ -417,15 +443,14 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyEntry& entry) {
         entry.shape = std::move(compound);
         entry.body->setCollisionFlags(flags);
     }
-    bool inWorld = entry.inWorld;
-    if (inWorld) dynamics.removeRigidBody(entry.body.get());
+    if (entry.inWorld) dynamics.removeRigidBody(entry.body.get());
     entry.inWorld = false;
     entry.body->setCollisionShape(entry.shape.get());
     if (!entry.kinematic.value_or(false)) {
         entry.body->setMassProps(entry.mass, entry.unitInertia * entry.mass);
         entry.body->updateInertiaTensor();
     }
-    if (inWorld) AddToWorld(entry);
+    UpdateMembership(entry);
     if (!(oldPrincipal == entry.principal)) {
         UpdateJointFrames(entry);
         if (entry.placed) PlaceBody(entry, true);
@@ -447,6 +472,7 @@ void PhysicsWorld::Impl::PlaceBody(BodyEntry& entry, bool teleport) {
     if (teleport) entry.body->setInterpolationWorldTransform(pose);
     if (!entry.kinematic.value_or(false)) entry.body->activate(true);
     entry.placed = true;
+    entry.posePending = false;
     bool idle = entry.body->getActivationState() == DISABLE_SIMULATION;
     if (entry.inWorld && !idle) dynamics.updateSingleAabb(entry.body.get());
 }

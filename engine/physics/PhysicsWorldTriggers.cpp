@@ -3,10 +3,9 @@
 #include "engine/physics/Joint.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
 
 namespace hb {
-
-
 
 namespace {
 
@@ -46,8 +45,9 @@ struct PhysicsWorld::Impl::SideTriggerFinder : btBroadphaseAabbCallback {
 
 void PhysicsWorld::Impl::JudgeTriggers() {
     for (auto& entry : colliders)
-        if (entry->role == Role::Trigger) RefreshCollider(*entry);
+        if (entry->role == Role::Trigger && !entry->queryOnly) RefreshCollider(*entry);
     retiredShapes.clear();
+    queryOnlyTriggersStale = true;
     // What Bullet's own pair search would do for the tree's shape, a little each step.
     quietBroadphase.m_sets[0].optimizeIncremental(1);
     sideTriggerBroadphase.m_sets[0].optimizeIncremental(1);
@@ -80,6 +80,16 @@ void PhysicsWorld::Impl::JudgeTriggers() {
     Deliver(events);
 }
 
+// Triggers that meet no layer never touch anything, so they keep their old boxes until a query
+// that can find them asks.
+void PhysicsWorld::Impl::RefreshQueryOnlyTriggers() {
+    if (!queryOnlyTriggersStale) return;
+    queryOnlyTriggersStale = false;
+    for (auto& entry : colliders)
+        if (entry->role == Role::Trigger && entry->queryOnly) RefreshCollider(*entry);
+    retiredShapes.clear();
+}
+
 bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const {
     if (&trigger == &other || (!trigger.body && !other.body) || trigger.body == other.body) return false;
     // Two triggers see each other; the pair is judged once, from the older one.
@@ -87,7 +97,9 @@ bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEn
 }
 
 // Only physics components (which ignore trigger calls) on an object, and on its body's object.
+// Components come only with a change of the scenes' population, so the answer is kept until then.
 bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
+    if (entry.unheardAt == Scene::Population()) return entry.unheard;
     auto silent = [](const GameObject& object) {
         for (const auto& component : object.components()) {
             const Component* c = component.get();
@@ -96,7 +108,9 @@ bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
         }
         return true;
     };
-    return silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+    entry.unheard = silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
+    entry.unheardAt = Scene::Population();
+    return entry.unheard;
 }
 
 void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,

@@ -17,7 +17,13 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 
 void Component::OnAnimatorMove() { animatorMoveDeclined_ = true; }
 
-bool Component::CanUpdate() const { return started_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy(); }
+bool Component::CanUpdate(FrameCall call) const {
+    return !(emptyFrameCalls_ & call) && started_ && enabled_ && !destroying_ && gameObject_->activeInHierarchy();
+}
+
+void Component::FixedUpdate() { emptyFrameCalls_ |= kFixedUpdateCall; }
+void Component::Update() { emptyFrameCalls_ |= kUpdateCall; }
+void Component::LateUpdate() { emptyFrameCalls_ |= kLateUpdateCall; }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/sequence/Sequence.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,9 +55,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults of the frame's three calls mark that the component's type leaves them empty,
+    // so that the scene stops calling them; an override does not call them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -87,7 +90,8 @@ private:
     friend class Scheduler;
     friend class Animator;
 
-    bool CanUpdate() const;
+    enum FrameCall : uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+    bool CanUpdate(FrameCall call) const;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -97,6 +101,7 @@ private:
     bool startQueued_ = false;
     bool destroying_ = false;
     bool animatorMoveDeclined_ = false;
+    uint8_t emptyFrameCalls_ = 0;  // FrameCall bits
     int taskCount_ = 0;
     size_t sceneIndex_ = 0;
     std::string dataPointer_;

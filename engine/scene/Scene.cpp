@@ -120,17 +120,20 @@ void Scene::RunPendingStarts() {
 
 void Scene::FixedUpdateAll() {
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate()) component->FixedUpdate();
+        if (Component* component = components_[i]; component && component->CanUpdate(Component::kFixedUpdateCall))
+            component->FixedUpdate();
 }
 
 void Scene::UpdateAll() {
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate()) component->Update();
+        if (Component* component = components_[i]; component && component->CanUpdate(Component::kUpdateCall))
+            component->Update();
 }
 
 void Scene::LateUpdateAll() {
     for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate()) component->LateUpdate();
+        if (Component* component = components_[i]; component && component->CanUpdate(Component::kLateUpdateCall))
+            component->LateUpdate();
 }
 
 GameObject& Scene::Clone(const GameObject& original, Transform* parent, CopyContext& copies,

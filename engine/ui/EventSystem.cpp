@@ -14,12 +14,24 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
         .Operation("SetSelectedGameObject", &EventSystem::SetSelectedGameObject);
 }
 
+// Asked every frame: the last answer stands while it is still active and nothing joined the scene.
 EventSystem* EventSystem::current() {
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) return nullptr;
-    for (EventSystem* system : runtime->scene().FindObjectsOfType<EventSystem>())
-        if (system->isActiveAndEnabled()) return system;
-    return nullptr;
+    static Ref<EventSystem> found;
+    static const Scene* foundIn = nullptr;
+    static uint64_t foundAt = 0;
+    const Scene* scene = &runtime->scene();
+    if (found && found->isActiveAndEnabled() && foundIn == scene && foundAt == Scene::Population()) return found.get();
+    found.Reset();
+    foundIn = scene;
+    foundAt = Scene::Population();
+    for (EventSystem* system : scene->FindObjectsOfType<EventSystem>()) {
+        if (!system->isActiveAndEnabled()) continue;
+        found = system;
+        break;
+    }
+    return found.get();
 }
 
 namespace {

@@ -114,5 +114,21 @@ TEST(GuardPatrolTest, AnAlertPositionOutOfReachAboveTheFloorKeepsTheGuardInAlert
     EXPECT_EQ(game.guard().state(), CharStates::alert);
 }
 
+// Asking about the floor leaves the guard where it is; only standing on it moves him.
+TEST(GuardPatrolTest, AskingForTheFloorDoesNotMoveTheGuardStandingOnItDoes) {
+    GuardScenario game("Open.json");
+    game.Frames(1);
+    EnemyStatesManager& guard = game.guard();
+    Vec3 above = guard.transform().position() + Vec3(0.0f, 0.05f, 0.0f);
+    guard.transform().SetPosition(above);
+    Vec3 point, normal;
+    ASSERT_TRUE(guard.OnGround(point, normal));
+    EXPECT_EQ(guard.transform().position(), above);
+    EXPECT_NEAR(point.y, 0.0f, 1e-3f);  // the top of the fixture's floor
+    EXPECT_NEAR(normal.y, 1.0f, 1e-3f);
+    ASSERT_TRUE(guard.StandOnGround());
+    EXPECT_EQ(guard.transform().position(), point);
+}
+
 }  // namespace
 }  // namespace hb::test

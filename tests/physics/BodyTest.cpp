@@ -1,5 +1,7 @@
 #include "tests/physics/PhysicsFixture.h"
 
+#include "engine/physics/HingeJoint.h"
+
 #include <glm/geometric.hpp>
 
 namespace hb::test {
@@ -111,6 +113,28 @@ TEST_F(BodyTest, KinematicBodyIgnoresGravityUntilTheSwitchIsCleared) {
     float expected = 0.5f * 9.81f * (25 * step()) * (25 * step());
     EXPECT_NEAR(fallen, expected, expected * 0.1f);
     EXPECT_FLOAT_EQ(body.position().x, 1.0f);
+}
+
+// A kinematic body without a collider stays out of the world until a joint needs it; the joint
+// then finds it where its transform stands and follows it when it moves.
+TEST_F(BodyTest, AJointHangsABodyFromAKinematicBodyWithoutAColliderAndFollowsIt) {
+    GameObject& hook = Object("Hook", Vec3(0.0f, 5.0f, 0.0f));
+    hook.AddComponent<Rigidbody>()->SetKinematic(true);
+    Steps(1);
+    hook.transform().SetPosition(Vec3(2.0f, 5.0f, 0.0f));
+    Steps(1);
+    BoxCollider& weight = Box("Weight", Vec3(2.0f, 4.0f, 0.0f), Vec3(0.2f));
+    Rigidbody& body = Body(weight);
+    auto& joint = *weight.gameObject().AddComponent<HingeJoint>();
+    joint.connectedBody = hook.GetComponent<Rigidbody>();
+    joint.anchor = Vec3(0.0f, 1.0f, 0.0f);
+    Steps(50);
+    EXPECT_LT(glm::length(body.position() - Vec3(2.0f, 4.0f, 0.0f)), 0.05f);
+
+    hook.transform().SetPosition(Vec3(4.0f, 5.0f, 0.0f));
+    Steps(250);
+    EXPECT_NEAR(body.position().x, 4.0f, 0.2f);
+    EXPECT_NEAR(glm::length(body.position() - Vec3(4.0f, 5.0f, 0.0f)), 1.0f, 0.05f);
 }
 
 TEST_F(BodyTest, TransformMovedByCodeTeleportsADynamicBodyAndGravityCanBeChanged) {

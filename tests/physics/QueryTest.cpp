@@ -140,6 +140,17 @@ TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.26f), 1.0f, LayerMask::AllExcept({8})));
 }
 
+// A box turned 45° fills only part of its bounding box: a sphere in an empty corner of that box
+// misses it; one that holds the whole bounding box finds it.
+TEST_F(QueryTest, OverlapTestsTheShapeNotItsBoundingBox) {
+    BoxCollider& turned = Box("Turned", Vec3(10.0f, 0.0f, 40.0f), Vec3(2.0f));
+    turned.transform().SetRotation(Rotation::Euler(Vec3(0.0f, 45.0f, 0.0f)));
+    Steps(1);
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(11.3f, 0.0f, 41.3f), 0.3f).empty());
+    EXPECT_THAT(Physics::OverlapSphere(Vec3(10.0f, 0.0f, 40.0f), 3.0f), UnorderedElementsAre(&turned));
+    EXPECT_THAT(Physics::OverlapSphere(Vec3(10.8f, 0.0f, 40.8f), 0.3f), UnorderedElementsAre(&turned));
+}
+
 TEST_F(QueryTest, DisabledCollidersAreNotFoundAndRaycastAllIsSortedByDistance) {
     std::vector<RaycastHit> hits = Physics::RaycastAll(Vec3(0.0f), kForward, 100.0f, LayerMask::Everything());
     std::vector<std::string> order;
