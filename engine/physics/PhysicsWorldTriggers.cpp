@@ -97,9 +97,11 @@ bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEn
 }
 
 // Only physics components (which ignore trigger calls) on an object, and on its body's object.
-// Components come only with a change of the scenes' population, so the answer is kept until then.
+// Components come only with a change of the scene's population, so the answer is kept until then.
 bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
-    if (entry.unheardAt == Scene::Population()) return entry.unheard;
+    const Scene* scene = entry.collider->gameObject().scene();
+    uint64_t population = scene ? scene->population() : 0;
+    if (entry.unheardAt == population) return entry.unheard;
     auto silent = [](const GameObject& object) {
         for (const auto& component : object.components()) {
             const Component* c = component.get();
@@ -109,7 +111,7 @@ bool PhysicsWorld::Impl::Unheard(const ColliderEntry& entry) const {
         return true;
     };
     entry.unheard = silent(entry.collider->gameObject()) && (!entry.body || silent(entry.body->rigidbody->gameObject()));
-    entry.unheardAt = Scene::Population();
+    entry.unheardAt = population;
     return entry.unheard;
 }
 

@@ -14,18 +14,26 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
         .Operation("SetSelectedGameObject", &EventSystem::SetSelectedGameObject);
 }
 
+namespace {
+// The runtime's last answer to EventSystem::current().
+struct CurrentEventSystem {
+    Ref<EventSystem> found;
+    const Scene* foundIn = nullptr;
+    uint64_t foundAt = 0;
+};
+constexpr char kCurrentEventSystem = 0;
+}  // namespace
+
 // Asked every frame: the last answer stands while it is still active and nothing joined the scene.
 EventSystem* EventSystem::current() {
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) return nullptr;
-    static Ref<EventSystem> found;
-    static const Scene* foundIn = nullptr;
-    static uint64_t foundAt = 0;
+    auto& [found, foundIn, foundAt] = runtime->classState().Get<CurrentEventSystem>(&kCurrentEventSystem);
     const Scene* scene = &runtime->scene();
-    if (found && found->isActiveAndEnabled() && foundIn == scene && foundAt == Scene::Population()) return found.get();
+    if (found && found->isActiveAndEnabled() && foundIn == scene && foundAt == scene->population()) return found.get();
     found.Reset();
     foundIn = scene;
-    foundAt = Scene::Population();
+    foundAt = scene->population();
     for (EventSystem* system : scene->FindObjectsOfType<EventSystem>()) {
         if (!system->isActiveAndEnabled()) continue;
         found = system;

@@ -46,8 +46,8 @@ bool Contains(const std::vector<std::string>& transitions, const std::string& pa
 // Runs until the guard is in `state`, at most `seconds`; true when it got there.
 bool RunUntilState(GuardScenario& game, CharStates state, double seconds) {
     double end = game.time() + seconds;
-    while (game.guard().curStates != state && game.time() < end) game.Frames(1);
-    return game.guard().curStates == state;
+    while (game.guard().state() != state && game.time() < end) game.Frames(1);
+    return game.guard().state() == state;
 }
 
 // Seen from 8 m and then hidden behind the guard's back: it runs to where it saw the player,
@@ -56,7 +56,7 @@ TEST(GuardStateTest, AChasedPlayerWhoHidesIsSearchedForWhereLastSeenAndNeverAtta
     GuardScenario game("Open.json");
     game.PlacePlayer(kInView);
     game.Frames(3);
-    ASSERT_EQ(game.guard().curStates, CharStates::chase);
+    ASSERT_EQ(game.guard().state(), CharStates::chase);
     game.PlacePlayer(kBehind);
     ASSERT_TRUE(RunUntilState(game, CharStates::search, 8.0));
     EXPECT_LT(glm::length(game.guard().transform().position() - kInView), 2.0f);
@@ -78,10 +78,10 @@ TEST(GuardStateTest, AnAttackTurnsToAChaseWhenThePlayerLeavesTheAttackRangeOrThe
         game.PlacePlayer(Vec3(0.0f, 0.0f, 3.0f));
         game.HoldGuardInPlace();
         game.Frames(2);
-        ASSERT_EQ(game.guard().curStates, CharStates::attack);
+        ASSERT_EQ(game.guard().state(), CharStates::attack);
         game.PlacePlayer(c.to);
         game.Frames(2);
-        EXPECT_EQ(game.guard().curStates, CharStates::chase);
+        EXPECT_EQ(game.guard().state(), CharStates::chase);
         EXPECT_TRUE(Contains(game.Transitions(), c.transition));
     }
 }
@@ -97,11 +97,11 @@ TEST(GuardStateTest, ASightingStartsTheFiveSecondSearchAgain) {
     ASSERT_TRUE(RunUntilState(game, CharStates::search, 0.5));
     double firstStart = game.time();
     game.Seconds(3.0);
-    ASSERT_EQ(game.guard().curStates, CharStates::search);
+    ASSERT_EQ(game.guard().state(), CharStates::search);
 
     game.PlacePlayer(kInView);
     game.Frames(1);
-    ASSERT_EQ(game.guard().curStates, CharStates::chase);
+    ASSERT_EQ(game.guard().state(), CharStates::chase);
     game.PlacePlayer(kBehind);
     ASSERT_TRUE(RunUntilState(game, CharStates::search, 8.0));
     double secondStart = game.time();
@@ -123,7 +123,7 @@ TEST(GuardStateTest, TheAttackTurnWritesHorizontalFromTheAngleToThePlayer) {
         game.PlacePlayer(Vec3(distance * std::sin(c.degrees * kDegree), 0.0f, distance * std::cos(c.degrees * kDegree)));
         game.HoldGuardInPlace();
         game.Frames(3);
-        ASSERT_EQ(game.guard().curStates, CharStates::attack);
+        ASSERT_EQ(game.guard().state(), CharStates::attack);
         EXPECT_NEAR(game.guard().anim->GetFloat("horizontal"), c.horizontal, 0.02f);
     }
 }

@@ -82,8 +82,8 @@ TEST(SightReportTest, ACatchOutranksAnotherGuardsSightingInTheSameFrames) {
     cover.SetRotation(Rotation::LookRotation(player - cover.position()));
     still.game.HoldGuardInPlace("CoverGuard");
     still.game.Frames(10);
-    ASSERT_EQ(still.game.guard().curStates, guard::CharStates::attack);
-    ASSERT_EQ(still.game.guard("CoverGuard").curStates, guard::CharStates::chase);
+    ASSERT_EQ(still.game.guard().state(), guard::CharStates::attack);
+    ASSERT_EQ(still.game.guard("CoverGuard").state(), guard::CharStates::chase);
     EXPECT_EQ(still.report->seenTxt->text, "Caught by Guard from 4.3 m, standing");
     EXPECT_EQ(still.SightLines(), 1);
 }
