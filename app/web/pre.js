@@ -30,10 +30,7 @@ Module.preRun.push(function () {
     return;
   }
   addRunDependency('housebreak-data');
-  FS.syncfs(true, function (error) {
-    if (error) reportStorageProblem(error);
-    removeRunDependency('housebreak-data');
-  });
+  syncData(true, function () { removeRunDependency('housebreak-data'); });
 });
 
 // The game's own /dev and /proc stay, and its /usr, where the packed data puts the fonts.
@@ -64,6 +61,18 @@ function reportStorageProblem(error) {
 // memory (a temporary file renamed over the old one), and this hands it to IndexedDB in one
 // transaction, so an interrupted page keeps the old file or the new one.
 Module.persistData = function () {
-  if (ENVIRONMENT_IS_NODE || storageProblemReported) return;
-  FS.syncfs(false, function (error) { if (error) reportStorageProblem(error); });
+  if (!ENVIRONMENT_IS_NODE && !storageProblemReported) syncData(false, function () {});
 };
+
+// A browser that denies storage may say so by failing the sync or by throwing at once.
+function syncData(populate, done) {
+  try {
+    FS.syncfs(populate, function (error) {
+      if (error) reportStorageProblem(error);
+      done();
+    });
+  } catch (error) {
+    reportStorageProblem(error);
+    done();
+  }
+}

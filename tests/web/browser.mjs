@@ -1,6 +1,7 @@
 // Plays the web build in the system's Chromium as a phone would: a 390×844 touch screen, taps
 // through the splash, the main menu and the level selection into level 0, walks with the
-// on-screen stick, and checks that a completed level 0 survives a reload of the page. Fails on
+// on-screen stick, and checks that a completed level 0 survives a reload of the page; then a page
+// denied its storage, and a browser without WebGL 2. Each check has a new browser profile. Fails on
 // any error in the browser's console (the game's own "error:" lines included) or an uncaught
 // exception. Screenshots of each screen go to the pictures folder.
 //
@@ -77,15 +78,19 @@ async function openMenu(page, url, label) {
   figures[`${label}: main menu`] = Date.now() - started;
 }
 
+// The menu greets a new player with a panel over it that a tap closes.
+async function closeWelcome(page, picture) {
+  if (!(await controlPosition(page, 'MainMenu/Welcome'))) return;
+  if (picture) await shot(page, picture);
+  await tapControl(page, 'MainMenu/Welcome');
+  await waitFor('the welcome panel to close on a tap', async () => !(await controlPosition(page, 'MainMenu/Welcome')), 5);
+}
+
 async function playFirstVisit(context, base) {
   const page = await context.newPage();
   watch(page, 'first visit');
   await openMenu(page, `${base}/housebreak.html`, 'first-visit');
-  if (await controlPosition(page, 'MainMenu/Welcome')) {
-    await shot(page, 'welcome');
-    await tapControl(page, 'MainMenu/Welcome');
-    await waitFor('the welcome panel to close on a tap', async () => !(await controlPosition(page, 'MainMenu/Welcome')), 5);
-  }
+  await closeWelcome(page, 'welcome');
   await shot(page, 'main-menu');
   await tapControl(page, 'MainMenu/Home/Play');
   await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
@@ -119,11 +124,37 @@ async function checkSaveSurvivesReload(context, base) {
   if (summary.level?.outcome !== 'complete') problems.push(`level 0 played in the page ended "${summary.level?.outcome}"`);
   await page.waitForTimeout(1000);
   await openMenu(page, `${base}/housebreak.html`, 'return-visit');
+  await closeWelcome(page);
   await tapControl(page, 'MainMenu/Home/Play');
   await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
   await shot(page, 'level-selection-after-level0');
   if (await controlPosition(page, 'MainMenu/LevelSelection/Level1/Lock')) problems.push('after a reload, level 1 is still locked');
   await page.close();
+}
+
+// A private window that denies the page its storage: the game still plays, and says once that
+// progress will not be kept.
+async function checkStorageDenied(context, base) {
+  const page = await context.newPage();
+  await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get() { throw new Error('denied'); } }));
+  page.on('pageerror', (error) => problems.push(`storage denied: uncaught: ${error.message}`));
+  await openMenu(page, `${base}/housebreak.html`, 'storage-denied');
+  const notice = await page.textContent('#notice');
+  if (!/Progress will not be kept/.test(notice || '')) problems.push(`storage denied: the page said "${notice}"`);
+  await page.close();
+}
+
+// A browser without WebGL 2 gets a page that says so, not a blank canvas.
+async function checkNoWebGL(base) {
+  const plain = await launchChromium(['--disable-webgl']);
+  try {
+    const page = await plain.newPage();
+    await page.goto(`${base}/housebreak.html`);
+    const message = await page.textContent('#message');
+    if (!/needs WebGL 2/.test(message || '')) problems.push(`without WebGL the page said "${message}"`);
+  } finally {
+    await plain.close();
+  }
 }
 
 const server = await serveBuild(buildFolder, { '/test/level0.input': level0Run });
@@ -133,11 +164,12 @@ const browser = await launchChromium();
 let passed = 0;
 let failed = 0;
 try {
-  const context = await browser.newContext({ viewport: phone, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
-  for (const [name, step] of [['first visit', playFirstVisit], ['save survives a reload', checkSaveSurvivesReload]]) {
+  const steps = [['first visit', playFirstVisit], ['save survives a reload', checkSaveSurvivesReload],
+                 ['storage denied', checkStorageDenied], ['no WebGL 2', () => checkNoWebGL(base)]];
+  for (const [name, step] of steps) {
     const before = problems.length;
     try {
-      await step(context, base);
+      await step(await browser.newContext({ viewport: phone, isMobile: true, hasTouch: true, deviceScaleFactor: 1 }), base);
     } catch (error) {
       problems.push(`${name}: ${error.message}`);
     }
