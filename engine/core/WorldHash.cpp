@@ -1,8 +1,8 @@
 #include "engine/core/WorldHash.h"
 
 #include "engine/data/SceneLoader.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Runtime.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,9 @@ uint64_t WorldHash::Of(const Scene& scene) {
     // The scene file writer already visits everything described, in a fixed order.
     // Names set by code may hold any bytes; the hash must not stop the run over them.
     uint64_t hash = Fnv1a(SceneLoader::Write(scene).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    return Fnv1a(std::to_string(Random::State()), hash);
+    // The random stream is the running runtime's; a scene read outside a run has none.
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? Fnv1a(std::to_string(runtime->random().State()), hash) : hash;
 }
 
 std::string WorldHash::Hex(uint64_t hash) { return fmt::format("{:016x}", hash); }
