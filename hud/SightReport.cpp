@@ -65,7 +65,7 @@ void SightReport::Report(bool caught) {
     const EnemyStatesManager* guard = SeeingGuard(caught, distance);
     if (!guard) return;
     const StatesMananger* player = FindObjectOfType<StatesMananger>();
-    std::string line = Line(guard->gameObject().name, caught, distance, player && player->states.isCrouching);
+    std::string line = Line(guard->DisplayName(), caught, distance, player && player->states.isCrouching);
     if (line != lastLine_) Log::Info(line);
     lastLine_ = line;
     if (seenTxt) seenTxt->text = line;
