@@ -538,11 +538,10 @@ def cottage_routes():
     return {
         "Front": [(-6, 0, -8.5), (6, 0, -8.5), (9.5, 0, -4), (-9.5, 0, -4)],
         "Yard": [(12, 0, 4), (12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1)],
-        "BackGarden": [(-11, 0, 11.2), (11.5, 0, 11.6)],
+        "BackGarden": [(2, 0, 11.5), (11.5, 0, 11.6)],
         "HallPost": [(0, 0, 1.2)],
         "ShedPost": [(12.3, 0, 5.3)],
         "Kitchen": [(3.0, 0, -0.6), (5.5, 0, 1.9)],
-        "Bedroom": [(-5.5, 0, 3.8), (-2.0, 0, 6.0), (-5.5, 0, 3.8), (4.0, 0, 3.8)],
     }
 
 
@@ -560,10 +559,12 @@ def lesson_steps():
                 step("Crouch", "KeyTutorial", 2, "Crouch to move quietly: C or the crouch button.",
                      keys=["Jump"]),
                 step("TakeTheMoney", "PickUpTutorial", 3,
-                     "Money lies under the tree by the west hedge. Stand by it and press E to take it."),
-                step("OpenTheDoor", "PickUpTutorial", 4, "Doors open as you walk up to them. Go in at the front."),
+                     "Money lies by the west hedge. Stand by it and press E to take it."),
+                step("OpenTheDoor", "PickUpTutorial", 4,
+                     "Doors open as you walk up to them. Go in by the side door, west of the house."),
                 step("TakeDown", "DestroyEnemyShip", 5,
-                     "A guard keeps watch in the hall. Creep up behind him and press E.", EnemyToDestroy=1)]}
+                     "A guard keeps watch in the hall, facing the back. Creep up behind him through the living room"
+                     " and press E.", EnemyToDestroy=1)]}
 
 
 def lesson_ui():
@@ -582,10 +583,10 @@ def lesson(paths):
                     say("This is an easy one: the owners are away.", "Do as I say and you'll be fine."), kill_type=3)
     takedown["components"][0]["OnQuestComplete"] = [{"target": f"{tutor}/TakeDown", "component": "DestroyEnemyShip",
                                                      "operation": "OnEnemyDeath"}]
-    cash = thing("LessonCash", "CashPickUp", -10.2, -10.4, overrides={"": {"PickUp": {"OnStartInteracting": [
+    cash = thing("LessonCash", "CashPickUp", -12.6, -10.8, overrides={"": {"PickUp": {"OnStartInteracting": [
         {"target": f"{tutor}/TakeTheMoney", "component": "PickUpTutorial", "operation": "OnItemPicked"}]}}})
-    doorway = {"name": "Doorway", "position": [0, 0, -1.2], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 1.2]},
+    doorway = {"name": "Doorway", "position": [-6.2, 0, 3.8], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.6]},
         {"type": "TriggerAction", "TriggerTags": ["Player"], "OnTriggerEnterEvent": [
             {"target": f"{tutor}/OpenTheDoor", "component": "PickUpTutorial", "operation": "OnItemPicked"}]}]}
     return quest(0, "First night", "Learn the trade in an empty cottage.",
@@ -596,7 +597,8 @@ def lesson(paths):
                          walker("BackGuard", "melee", "BackGarden", paths, "the man in the back garden"),
                          post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0, "the gardener")],
                  extra=[lesson_steps(), lesson_ui(), cash, doorway,
-                        hint("GateHint", 0, -14.5, "Two men watch the back garden tonight. Keep to the front.")])
+                        hint("GateHint", 0, -14.5, "Two men watch the back garden tonight. Keep to the front and"
+                             " the west side.")])
 
 
 def the_study(paths):
@@ -607,14 +609,15 @@ def the_study(paths):
                      "Round the back, through a gap in the hedge: north, or west by the woodpile.",
                      "The side door is never locked.")),
                   collect("FindTheKey", "Find the study key", "Key", dialogue=say(
-                      "They keep the key in the bedroom. Someone walks the corridor.")),
+                      "They keep the key in the bedroom.")),
                   collect("TakeTheCash", "Take the cash from the study", "Cash", dialogue=say(
-                      "Now the study. Mind the man in the kitchen, and crouch past the sensor."))],
+                      "Now the study. Mind the man in the kitchen, and crouch past the sensor.")),
+                  reach(1, "GetOut", "Out the way you came", -18.5, -15.5, radius=1.5, dialogue=say(
+                      "Got it. Out the way you came, to the corner of the garden wall."))],
                  ["pistol", "takedown"], 0.02, caught=True,
                  guards=[walker("YardGuard", "armed", "Yard", paths, "the yard guard"),
                          walker("InsideGuard", "melee", "Kitchen", paths, "the kitchen guard"),
-                         walker("FrontGuard", "melee", "Front", paths, "the front garden guard"),
-                         walker("CorridorGuard", "melee", "Bedroom", paths, "the corridor guard", linger=6)],
+                         walker("FrontGuard", "melee", "Front", paths, "the front garden guard")],
                  extra=[briefing, hint("GapHint", -9, 14.6, "Crouch behind the hedge and watch the guard's round.")])
 
 
@@ -629,8 +632,7 @@ def garden_party(paths):
                  ["takedown", "rifle", "pistol"], 0.025,
                  guards=[post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0, "the gardener"),
                          walker("FrontGuard", "melee", "Front", paths, "the front garden guard"),
-                         walker("KitchenGuard", "armed", "Kitchen", paths, "the kitchen guard"),
-                         walker("BackGuard", "melee", "BackGarden", paths, "the man in the back garden")],
+                         walker("KitchenGuard", "armed", "Kitchen", paths, "the kitchen guard")],
                  extra=[hint("ShedHint", 16.5, 4.0, "The gardener faces the lawn. Come at him from the south.")])
 
 
@@ -994,7 +996,7 @@ def villa_grounds():
         floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
         enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
         # the east hedge hides the lane where the van waits from the drive
-        hedge("EastHedge", 16.8, 17.6, -19.4, -12.6, 2.6), van("Van", 21.5, -12.0),
+        hedge("EastHedge", 16.8, 17.6, -19.4, -11.0, 2.6), van("Van", 21.5, -12.0),
         floor("Drive", 10.5, 14.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("FrontPath", -1.5, 1.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("Terrace", -16, 16, 10, 18, "Stone", top=0.03, thickness=0.06),
