@@ -3,7 +3,6 @@
 #include "ai/EnemyStatesManager.h"
 #include "ai/WaypointGroup.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -13,13 +12,8 @@
 namespace hb {
 
 SightCoverage::SightCoverage(const Scene& scene) {
-    for (const EnemyStatesManager* guard : scene.FindObjectsOfType<EnemyStatesManager>()) {
-        Watcher watcher{guard, RouteCycle(*guard), std::nullopt};
-        // No volume, no look: such a guard sees nothing, as in the game.
-        if (const Collider* volume = guard->sightVolume())
-            watcher.volume = volume->worldShape().InFrame(guard->transform().position(), guard->transform().rotation());
-        watchers_.push_back(std::move(watcher));
-    }
+    for (const EnemyStatesManager* guard : scene.FindObjectsOfType<EnemyStatesManager>())
+        watchers_.push_back({GuardView(*guard), RouteCycle(*guard)});
 }
 
 std::vector<SightCoverage::Pose> SightCoverage::RouteCycle(const EnemyStatesManager& guard) {
@@ -45,16 +39,11 @@ std::vector<SightCoverage::Pose> SightCoverage::RouteCycle(const EnemyStatesMana
     return poses;
 }
 
-bool SightCoverage::Sees(const Watcher& watcher, const Pose& pose, const Vec3& point) {
-    if (!watcher.volume || !watcher.volume->FromFrame(pose.position, pose.rotation).Contains(point)) return false;
-    return watcher.guard->CouldSee(pose.position, pose.forward, point);
-}
-
 int SightCoverage::GuardsSeeing(const Vec3& point) const {
     int seeing = 0;
     for (const Watcher& watcher : watchers_)
         seeing += std::any_of(watcher.poses.begin(), watcher.poses.end(),
-                              [&](const Pose& pose) { return Sees(watcher, pose, point); });
+                              [&](const Pose& pose) { return watcher.view.Sees(pose.position, pose.rotation, point); });
     return seeing;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "ai/GuardView.h"
 #include "engine/math/MathTypes.h"
-#include "engine/physics/ColliderShape.h"
 
-#include <optional>
 #include <vector>
 
 namespace hb {
@@ -32,13 +31,11 @@ private:
         Quat rotation;
     };
     struct Watcher {
-        const EnemyStatesManager* guard;
+        GuardView view;
         std::vector<Pose> poses;
-        std::optional<ColliderShape> volume;  // in the guard's own frame
     };
 
     static std::vector<Pose> RouteCycle(const EnemyStatesManager& guard);
-    static bool Sees(const Watcher& watcher, const Pose& pose, const Vec3& point);
 
     std::vector<Watcher> watchers_;
 };

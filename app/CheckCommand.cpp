@@ -2,12 +2,14 @@
 
 #include "app/ContentCheck.h"
 #include "app/GameStart.h"
+#include "app/SafeStartCheck.h"
 #include "engine/log/Log.h"
 #include "engine/time/Runtime.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hb {
@@ -24,14 +26,26 @@ public:
     std::vector<std::string> lines;
 };
 
-std::vector<std::string> CheckScene(Runtime& runtime, const std::string& scene) {
+// The checks of how a level plays that `--skip` can leave out, while the shipped levels are
+// being rebuilt to pass them.
+constexpr const char* kEnclosure = "enclosure";
+constexpr const char* kSafeStart = "safe-start";
+
+bool Skipped(const CommandLine& options, const char* check) {
+    return std::find(options.check.skip.begin(), options.check.skip.end(), check) != options.check.skip.end();
+}
+
+std::vector<std::string> CheckScene(Runtime& runtime, const std::string& scene, const CommandLine& options) {
     ErrorLines errors;
     bool loaded = runtime.LoadSceneNow(scene);
     std::vector<std::string> problems = std::move(errors.lines);
     if (!loaded) return problems;
     bool isFile = scene.find('/') != std::string::npos || scene.ends_with(".json");
     std::string file = isFile ? scene : runtime.buildList().FileOf(scene).string();
-    for (std::string& problem : ContentCheck(runtime, file).Run()) problems.push_back(std::move(problem));
+    for (std::string& problem : ContentCheck(runtime, file, !Skipped(options, kEnclosure)).Run())
+        problems.push_back(std::move(problem));
+    if (!Skipped(options, kSafeStart))
+        for (std::string& problem : SafeStartCheck::RunOnLevels(runtime, scene, file)) problems.push_back(std::move(problem));
     return problems;
 }
 
@@ -40,6 +54,8 @@ std::vector<std::string> CheckScene(Runtime& runtime, const std::string& scene) 
 void CheckCommand::AddTo(CLI::App& app, CommandLine& options) {
     CLI::App* check = app.add_subcommand(kName, "Load every scene of the build list and report broken content");
     check->add_option("--scene", options.check.scene, "Check only this scene: a build-list name or a scene file");
+    check->add_option("--skip", options.check.skip, "Leave out a check of how levels play: enclosure, safe-start")
+        ->check(CLI::IsMember({kEnclosure, kSafeStart}));
     check->callback([&options] { options.check.requested = true; });
 }
 
@@ -56,7 +72,7 @@ int CheckCommand::Run(const CommandLine& options) {
     else scenes = runtime.buildList().scenes();
     size_t total = 0;
     for (const std::string& scene : scenes) {
-        std::vector<std::string> problems = CheckScene(runtime, scene);
+        std::vector<std::string> problems = CheckScene(runtime, scene, options);
         for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
         total += problems.size();
     }

@@ -29,10 +29,11 @@ struct CommandLine {
         std::string heat;  // the same picture with the guards' sight over their routes
         float pixelsPerMetre = 20.0f;
     } map;
-    // `housebreak check [--scene NAME]` (see CheckCommand).
+    // `housebreak check [--scene NAME] [--skip CHECK]...` (see CheckCommand).
     struct CheckRequest {
         bool requested = false;
         std::string scene;
+        std::vector<std::string> skip;
     } check;
     // `housebreak save-info FILE` (see SaveInfoCommand).
     struct SaveInfoRequest {

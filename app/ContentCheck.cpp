@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/CheckFinding.h"
+#include "app/EnclosureCheck.h"
 #include "app/PlayerReach.h"
 #include "ai/WaypointGroup.h"
 #include "controller/Item.h"
@@ -12,6 +14,7 @@
 #include "quests/QuestManager.h"
 #include "tutorial/Tutorial.h"
 #include "world/Door.h"
+#include "world/LevelBounds.h"
 #include "world/PickUp.h"
 
 #include <fmt/format.h>
@@ -26,8 +29,6 @@ namespace {
 // How far a point may lie from the mesh and still count as on it: an object stands on the
 // floor, its pivot a little above or below the surface the mesh follows.
 constexpr float kOnMeshDistance = 0.75f;
-
-std::string Where(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
 // Whether a path in the scene names a level's spawn point: "Spawn/Level<number>", at the top or
 // under any object.
@@ -46,7 +47,8 @@ void CollectSpawnPoints(const GameObject& object, std::vector<const GameObject*>
 
 }  // namespace
 
-ContentCheck::ContentCheck(Runtime& runtime, std::string file) : runtime_(runtime), file_(std::move(file)) {}
+ContentCheck::ContentCheck(Runtime& runtime, std::string file, bool enclosure)
+    : runtime_(runtime), file_(std::move(file)), enclosure_(enclosure) {}
 
 std::vector<std::string> ContentCheck::Run() {
     CheckSpawnPoints();
@@ -55,6 +57,7 @@ std::vector<std::string> ContentCheck::Run() {
     CheckQuests();
     CheckDoors();
     CheckTutorialOrder();
+    if (enclosure_) CheckEnclosure();
     return problems_;
 }
 
@@ -116,13 +119,35 @@ void ContentCheck::CheckReachable() {
     }
 }
 
+// A level scene says where it is played, one box of bounds, and no way from a spawn leads out.
+void ContentCheck::CheckEnclosure() {
+    if (spawns_.empty()) return;
+    std::vector<LevelBounds*> bounds = runtime_.scene().FindObjectsOfType<LevelBounds>(true);
+    if (bounds.empty()) {
+        if (PlaysALevel())
+            Report("LevelBounds", "the level scene has none, so nothing shows that the player stays in");
+        return;
+    }
+    for (size_t i = 1; i < bounds.size(); ++i)
+        Report(bounds[i]->gameObject().PathInScene(),
+               fmt::format("a second LevelBounds; the level's bounds are those of {}", bounds[0]->gameObject().PathInScene()));
+    std::vector<CheckPlace> places;
+    for (const Place& spawn : spawns_)
+        places.push_back({spawn.path, Vec3(spawn.position[0], spawn.position[1], spawn.position[2])});
+    for (const CheckFinding& finding : EnclosureCheck(*bounds[0]).Run(places)) Report(finding.path, finding.what);
+}
+
+bool ContentCheck::PlaysALevel() const {
+    GameData table;
+    return std::any_of(table.levels.begin(), table.levels.end(), [&](const std::shared_ptr<LevelData>& level) {
+        return level && level->levelName == runtime_.scene().name();
+    });
+}
+
 // Only scenes that play levels hold the quests of the level table.
 void ContentCheck::CheckQuests() {
+    if (!PlaysALevel()) return;
     GameData table;
-    bool playsALevel = false;
-    for (const std::shared_ptr<LevelData>& level : table.levels)
-        playsALevel = playsALevel || (level && level->levelName == runtime_.scene().name());
-    if (!playsALevel) return;
     for (const QuestManager* quests : runtime_.scene().FindObjectsOfType<QuestManager>(true))
         if (quests->quest.size() < table.levels.size())
             Report(quests->gameObject().PathInScene(),

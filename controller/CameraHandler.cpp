@@ -56,6 +56,10 @@ float CameraHandler::AimFov() const {
 
 void CameraHandler::HandleRotation() {
     if (!values || !mTransform || !pivot) return;
+    // A level starts behind the player, looking the way its spawn point turned it: the quest puts
+    // the player in place at scene start, after Init, so the first frame takes the heading.
+    if (!facedTarget_ && target) lookAngle = Rotation::EulerAngles(target->rotation()).y;
+    facedTarget_ = true;
     const Statics& names = Statics::Instance();
     mouseX = Input::GetAxis(names.horizontalMouse);
     mouseY = Input::GetAxis(names.verticalMouse);

@@ -73,6 +73,7 @@ private:
 
     float allowedDistance_ = -1.0f;  // metres, below zero until the first frame
     bool pulledIn_ = false;
+    bool facedTarget_ = false;
 };
 
 }  // namespace hb

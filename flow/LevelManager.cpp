@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "flow/DataHandler.h"
 #include "flow/LevelChoice.h"
+#include "flow/PlayTotals.h"
 #include "flow/SoundManager.h"
 #include "world/EffectsManager.h"
 
@@ -69,6 +70,7 @@ void LevelManager::EndLevel(Outcome outcome, const EventList& raised) {
     gameover = true;
     outcome_ = outcome;
     endedAt_ = Time::unscaledTime();
+    PlayTotals::In(scene()).AddLevel(alaramCount, timePlayed());
     raised.Invoke();
     UpdateLevel();
     Ads::ShowInterstitial();
@@ -109,8 +111,9 @@ void LevelManager::NextLevel() {
     int next = ((handler->selectedLevelIndex + 1) % count + count) % count;
     const LevelData* level = LevelChoice::Find(next, "LevelManager.NextLevel");
     if (!level) return;
+    bool lastLevel = next == 0;
     handler->selectedLevelIndex = next;
-    StartSequence(StartScene(level->levelName));
+    StartSequence(StartScene(lastLevel ? std::string(kEndingScene) : level->levelName));
 }
 
 Sequence LevelManager::StartScene(std::string scene) {

@@ -25,6 +25,9 @@ class LevelManager : public Component, public IAlarmCount {
 public:
     enum class Outcome { Playing, Complete, Failed };
 
+    // After the last level the game ends on this scene's totals, not in the first level again.
+    static constexpr const char* kEndingScene = "Ending";
+
     static void Describe(TypeBuilder<LevelManager>& type);
 
     // Found in the scene on first use and cached.

@@ -66,7 +66,9 @@ void QuestManager::StartQuest() {
                    scene().name(), selected->gameObject().PathInScene());
         return;
     }
-    level->mainPlayer->transform().SetPosition(selected->spawnPoint->transform().position());
+    Transform& player = level->mainPlayer->transform();
+    player.SetPosition(selected->spawnPoint->transform().position());
+    player.SetRotation(selected->spawnPoint->transform().rotation());
 }
 
 MissionWeaponList QuestManager::CurrentMissionWeapons() const {

@@ -127,6 +127,26 @@ def splash():
     ]}
 
 
+def ending():
+    """The screen after the last level: the player's totals, then back to the menu."""
+    lines = [text(name, "", 40, rect(pos=(0, y), size=(1000, 60))) for name, y in
+             (("Alarms", 60), ("Time", 0), ("Levels", -60))]
+    return {"objects": [
+        data_handler(),
+        {"name": "Events", "components": [{"type": "EventSystem"}]},
+        canvas("Ending", components=[{"type": "EndingScreen", "alarmsText": "Ending/Alarms", "timeText": "Ending/Time",
+                                      "levelsText": "Ending/Levels"}],
+               children=[panel("Background", [], NIGHT),
+                         text("Heading", "The last job is done", 72, rect(pos=(0, 220), size=(1100, 100)), bold=True,
+                              color=GOLD),
+                         text("Body", "Six jobs in three houses, and the night is over.", 34,
+                              rect(pos=(0, 140), size=(1100, 60))),
+                         *lines,
+                         button("Menu", "Menu", [call("Ending", "EndingScreen", "ExitToMenu")], (0, -200), (300, 90),
+                                GREEN, shortcut="Escape")]),
+    ]}
+
+
 def level_button(index):
     column, row = index % 3, index // 3
     pos = (-330 + 330 * column, 60 - 200 * row)
@@ -341,7 +361,8 @@ def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, le
                            "levelFailedReason": "LevelUI/FailedPanel/Reason"},
             "mainPlayer": "Player",
             "OnLevelComplete": [show("CursorLock", False), show("LevelUI/CompletePanel")],
-            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]}]},
+            "OnLevelFailed": [show("CursorLock", False), show("LevelUI/FailedPanel")]},
+            {"type": "FallCatcher", "OnFall": [call("Controls", "InputHandler", "DisablePlayerInput")]}]},
         quests(missions, levels),
     ]
     if dive:
@@ -400,6 +421,7 @@ def write_houses(out):
 def write_all(out):
     write(os.path.join(out, SCENES, "SplashScene.json"), splash())
     write(os.path.join(out, SCENES, "MainMenu.json"), main_menu())
+    write(os.path.join(out, SCENES, "Ending.json"), ending())
     write_houses(out)
     label, missions = HOUSES["House01Scene"]
     write(os.path.join(out, FIXTURE_SCENES, "House01Scene.json"),

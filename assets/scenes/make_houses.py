@@ -392,6 +392,13 @@ def quest(level, title, summary, objectives, weapons, fog, caught=False, seen=Fa
     return {"name": f"Level{level}", "active": False, "components": [component], "children": children}
 
 
+def bounds(x0, x1, z0, z1, y0=-2.0, y1=12.0):
+    """The box the level is played in; `housebreak check` proves that no way leads out of it."""
+    return {"name": "LevelBounds", "components": [{
+        "type": "LevelBounds", "center": [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2],
+        "size": [x1 - x0, y1 - y0, z1 - z0]}]}
+
+
 def sun(rotation=(55, 35, 0), intensity=0.85):
     return {"name": "Sun", "rotation": list(rotation), "components": [{"type": "Light", "intensity": intensity}]}
 
@@ -405,7 +412,7 @@ def cottage():
     paths = cottage_routes()
     return {"spawn": (0, -17.5), "quests": [lesson(paths), the_study(paths), garden_party(paths)], "fog": 0.018,
             "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
-            "objects": [sun((50, 30, 0)), *cottage_garden(), cottage_shed(),
+            "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *cottage_garden(), cottage_shed(),
                         group("Cottage", cottage_walls(h) + cottage_floors()
                               + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h)] + cottage_lamps(h)),
                         group("Furniture", cottage_living_room() + cottage_kitchen() + cottage_hall()
@@ -648,7 +655,7 @@ def family_house():
     paths = family_routes()
     return {"spawn": (3.5, -16.0), "quests": [empty_hands(paths), drop_in(paths)], "dive": (5.0, 15.5),
             "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
-            "objects": [sun((60, 40, 0)), *family_street_and_yard(),
+            "objects": [sun((60, 40, 0)), bounds(-20, 20, -20, 20), *family_street_and_yard(),
                         group("Ground", family_ground_walls(h1) + family_ground_floors()),
                         group("Upper", family_upper_slab() + family_upper_walls(h2)
                               + lifted([rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1])], UP + 0.01)),
@@ -880,7 +887,7 @@ def villa():
     paths = villa_routes()
     return {"spawn": (-22, -17), "quests": [the_vault(paths)], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1],
             "fogColor": [0.3, 0.33, 0.42, 1],
-            "objects": [sun((45, 25, 0)), *villa_grounds(),
+            "objects": [sun((45, 25, 0)), bounds(-26, 26, -20, 26), *villa_grounds(),
                         group("Villa", villa_walls(h) + villa_floors() + villa_columns(h)
                               + [ceiling("Ceiling", -16.1, 16.1, -10.1, 10.1, h)] + villa_lamps(h) + villa_paintings()),
                         group("Furniture", villa_front_rooms() + villa_gallery() + villa_back_rooms()),

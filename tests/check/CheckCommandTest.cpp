@@ -23,9 +23,10 @@ TEST(CheckCommandTest, ALevelSceneWithEveryKindOfContentFaultNamesEachWithItsObj
         "Quests: QuestManager.quest: 0 quests for the 6 levels of the level table",
         "LockedDoor: Door.itemRequired: the key \"Key\" for this locked door cannot be reached from the spawn point",
         "EmptyRoute: WaypointGroup.wayPoints: point 0 is empty",
+        "LevelBounds: the level scene has none, so nothing shows that the player stays in",
     };
     for (const char* problem : expected) EXPECT_NE(run.output.find(file + problem), std::string::npos) << problem << "\n" << run.output;
-    EXPECT_NE(run.output.find("Checked 1 scenes: 7 problems"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 8 problems"), std::string::npos) << run.output;
     // The reachable spawn point and route point are not reported.
     EXPECT_EQ(run.output.find("Spawn/Level0:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Route/Near"), std::string::npos) << run.output;
@@ -41,6 +42,48 @@ TEST(CheckCommandTest, ThePlayerWalksThroughDoorsButNotThroughTheDoorAKeyOpens) 
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Checked 1 scenes: 1 problems"), std::string::npos) << run.output;
+}
+
+// Three rooms in one box of bounds: a closed one, one whose floor ends at an open side, and one
+// whose floor runs on, walled, far past the bounds.
+TEST(CheckCommandTest, AWayOutOfTheLevelsBoundsIsNamedByTheSpawnItLeadsFrom) {
+    ProcessResult run = CheckFixture("Enclosure.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string file = Fixture("check/Enclosure.json").string() + ": ";
+    const char* expected[] = {
+        "Spawn/Level1: the ground ends at (3.25, 0.00, 0.00): a player walking off it from here falls out of the world",
+        "Spawn/Level2: a player can walk from here to (10.00, 0.00, -6.25), 2.2 m outside the level's bounds",
+    };
+    for (const char* problem : expected) EXPECT_NE(run.output.find(file + problem), std::string::npos) << problem << "\n" << run.output;
+    EXPECT_EQ(run.output.find("Spawn/Level0:"), std::string::npos) << "the closed room holds its player\n" << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 2 problems"), std::string::npos) << run.output;
+}
+
+// A guard walks the yard's north side from its west end, where the exit is; his start and the
+// player's start are in the open. A second guard walks the south side as near, behind a wall.
+TEST(CheckCommandTest, AStartInAGuardsViewAndAnExitOnHisRoundNameTheGuardAndTheSecond) {
+    ProcessResult run = CheckFixture("SafeStart.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string file = Fixture("check/SafeStart.json").string() + ": ";
+    const char* expected[] = {
+        "Spawn/Level0: a player waiting here is seen by Quests/Level0/Guards/Watchman at second 9.2 of his round",
+        "Quests/Level0/Leave/Target: the level's exit lies on the round of Quests/Level0/Guards/Watchman at second 0.0 of "
+        "his round",
+    };
+    for (const char* problem : expected) EXPECT_NE(run.output.find(file + problem), std::string::npos) << problem << "\n" << run.output;
+    EXPECT_EQ(run.output.find("Behind"), std::string::npos) << "the wall hides the start from him\n" << run.output;
+    EXPECT_NE(run.output.find("Checked 1 scenes: 2 problems"), std::string::npos) << run.output;
+}
+
+TEST(CheckCommandTest, SkippedChecksOfHowALevelPlaysReportNothing) {
+    const std::pair<const char*, const char*> cases[] = {{"Enclosure.json", "enclosure"}, {"SafeStart.json", "safe-start"}};
+    for (const auto& [fixture, check] : cases) {
+        SCOPED_TRACE(check);
+        ProcessResult run = RunHousebreak(std::string("check --skip ") + check + " --scene " + Fixture(std::string("check/") + fixture).string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Checked 1 scenes: no problems"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(RunHousebreak("check --skip everything").exitCode, 2);
 }
 
 TEST(CheckCommandTest, WhatDoesNotLoadIsNamedByItsJsonPointer) {

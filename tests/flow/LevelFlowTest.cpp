@@ -98,7 +98,7 @@ TEST_F(LevelFlowTest, NextLevelAfterACompletionPlaysTheUnlockedLevel) {
         int played;
         int next;
         const char* nextScene;
-    } cases[] = {{0, 1, "House01Scene"}, {2, 3, "House02Scene"}, {5, 0, "House01Scene"}};
+    } cases[] = {{0, 1, "House01Scene"}, {2, 3, "House02Scene"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.played));
         std::filesystem::remove(saveFile());
