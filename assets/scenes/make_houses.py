@@ -863,13 +863,13 @@ def empty_hands(paths):
 
 
 def drop_in(paths):
-    return quest(4, "Drop in", "Land in the back yard, deal with the watchman and get upstairs.",
+    return quest(4, "Drop in", "Land in the back yard, deal with the watchman and get into the study upstairs.",
                  [survive("LieLow", "Lie low", 20, say("You're down. Stay in the dark until the yard is quiet.")),
                   kill("Watchman", "Take down the watchman by the bins", "BinsGuard", say(
                       "The watchman by the bins. Quietly: from behind."), kill_type=3),
-                  reach(4, "Upstairs", "Get up to the landing", 5.5, 5.0, radius=1.6, y=UP, dialogue=say(
+                  reach(4, "Upstairs", "Get into the study upstairs", -6.5, 3.0, radius=1.5, y=UP, dialogue=say(
                       "Back door and kitchen, or round by the side gate and the garage.",
-                      "The landing has a sensor: crouch."))],
+                      "Up the stairs, crouched past the landing's sensor, and along the corridor to the study."))],
                  ["takedown", "baton", "pistol"], 0.02, dive=True,
                  guards=[post("BinsGuard", "melee", "BinsPost", 9.4, 6.8, 90, "the watchman"),
                          walker("YardGuard", "melee", "YardWest", paths, "the yard guard"),
@@ -1052,7 +1052,7 @@ def villa_routes():
         "Gallery": [(-14, 0, 0.7), (0, 0, 0.7), (0, 0, -4.3)],
         "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
         "Drive": [(8, 0, -17), (8, 0, -12), (-2, 0, -12), (-2, 0, -17)],
-        "Kitchen": [(4.2, 0, -7.6), (7.8, 0, -3.6)],
+        "Kitchen": [(3.8, 0, -8.3), (8.3, 0, -8.3)],
         "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
         "Library": [(-13.5, 0, -4.0), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)],
     }

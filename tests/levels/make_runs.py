@@ -189,12 +189,14 @@ PLANS = {
         ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
     (4, "complete"): [
         ("note", "Lie low after the dive, the watchman from behind, then the back door, kitchen and stairs when the"
-                 " kitchen guard has gone."),
+                 " kitchen guard has gone, and along the corridor to the study when the guard upstairs looks away."),
         ("until", 1.0), ("wait", 22.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8),
         ("go", 8.3, 6.8), ("key", "E", 4.0), ("go", 7.6, 6.8),
         ("guard", "KitchenGuard", lambda a, b: b[2] < a[2] and b[2] < 0.0),
         ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
-        ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("wait", 4.0)],
+        ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("go", 4.2, 3.6),
+        ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
+        ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 3.0), ("wait", 4.0)],
     (5, "complete"): [
         ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the"
                  " garage and round the east hedge to the van when the drive guard looks away."),
@@ -204,8 +206,8 @@ PLANS = {
         # only skip ahead to about when he leaves, the guard's own move is what starts each leg.
         ("until", 46.0), ("guard", "GalleryGuard", lambda a, b: b[2] < a[2] and b[2] < -2.5),
         ("go", -12, 2.4), ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
-        ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0), ("go", 12.3, 8.2),
-        ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
+        ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0),
+        ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
         ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
         ("go", 12.5, 0.7), ("go", 12.9, -2.5), ("go", 12.9, -9.0),
         ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[0] < 3.0),
