@@ -522,7 +522,7 @@ def cottage_shed():
 
 def cottage_content(paths):
     return [
-        group("Spawn", [spawn(0, 0, -17.5), spawn(1, -19, -17.5, 0), spawn(2, 18.5, 9.5, 270)]),
+        group("Spawn", [spawn(0, 0, -17.5), spawn(1, -19, -17.5, 0), spawn(2, 18.5, 16.5, 180)]),
         group("Doors", [door("FrontDoor", 0, -2, "DoubleDoor"),
                         door("BackDoor", 7, -0.5, turn=90, door_id="Back"),
                         door("SideDoor", -7, 3.8, turn=90, door_id="Side"),
@@ -683,7 +683,7 @@ def family_ground_walls(h1):
         + wall_z("GarageHall", -4, -6, 6, [(-3.0, "door")], height=h1)
         + wall_z("HallLiving", 1, -6, 1, [(-3.0, "arch")], height=h1)
         + wall_x("FrontBack", 1, -4, 9, [(-2.5, "arch"), (6.0, "arch")], height=h1)
-        + wall_z("StairKitchen", 3, 1, 6, [(2.5, "arch")], height=h1)
+        + wall_z("StairKitchen", 3, 1, 6, [(2.5, "door")], height=h1)
     )
 
 
@@ -813,6 +813,7 @@ def family_content(paths):
         group("Doors", [door("FrontDoor", -1.5, -6, "DoubleDoor"),
                         door("GarageDoor", -4, -3.0, turn=90, door_id="Garage"),
                         door("BackDoor", 7.6, 6, door_id="Back"),
+                        door("KitchenDoor", 3, 2.5, turn=90, door_id="Kitchen"),
                         door("KidsDoor", -0.2, 2.6, door_id="Kids", y=UP),
                         door("MasterDoor", 6.0, 2.6, "LockedDoor", door_id="Master", y=UP),
                         door("StudyDoor", -3.5, 3.4, turn=90, door_id="Study", y=UP),
@@ -837,10 +838,11 @@ def family_routes():
         "LivingKitchen": [(7.5, 0, -4.8), (6.0, 0, -1.0), (6.0, 0, 3.6), (6.0, 0, -1.0)],
         "Yard": [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)],
         "YardWest": [(-10.5, 0, 8.5), (-10.5, 0, 16.0)],
-        "Kitchen": [(4.0, 0, 3.4), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)],
+        "StairHall": [(-1.5, 0, 3.0), (-2.5, 0, -2.5)],
         "Garage": [(-6.5, 0, 4.0), (-6.5, 0, -4.5)],
         "Upstairs": [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)],
         "KidsRoom": [(-1.6, up, -2.5), (2.0, up, -2.5)],
+        "Master": [(5.0, up, -1.0), (7.5, up, -4.0)],
         "BinsPost": [(9.4, 0, 6.8)],
     }
 
@@ -857,7 +859,7 @@ def empty_hands(paths):
                  [], 0.015, seen=True, caught=True,
                  guards=[walker("LivingGuard", "armed", "LivingKitchen", paths, "the living-room guard"),
                          walker("YardGuard", "melee", "Yard", paths, "the yard guard"),
-                         walker("UpstairsGuard", "armed", "Upstairs", paths, "the guard upstairs"),
+                         walker("UpstairsGuard", "armed", "Master", paths, "the guard upstairs"),
                          walker("GarageGuard", "melee", "Garage", paths, "the garage guard", linger=5)],
                  extra=[hint("GarageHint", -6.5, -8, "The garage is open. Crouch past the hall sensor.")])
 
@@ -875,7 +877,7 @@ def drop_in(paths):
                          walker("YardGuard", "melee", "YardWest", paths, "the yard guard"),
                          walker("LivingGuard", "armed", "Living", paths, "the living-room guard"),
                          walker("UpstairsGuard", "armed", "KidsRoom", paths, "the guard upstairs"),
-                         walker("KitchenGuard", "melee", "Kitchen", paths, "the kitchen guard")])
+                         walker("HallGuard", "melee", "StairHall", paths, "the hall guard")])
 
 
 # =====================================================================================

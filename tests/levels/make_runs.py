@@ -154,7 +154,9 @@ PLANS = {
         ("key", "E", 1.5), ("go", 4.8, 5.0),
         ("guard", "InsideGuard", lambda a, b: b[0] > a[0] and b[0] > 4.0),
         ("go", 4.8, 3.8), ("go", -6.2, 3.8), ("go", -8.5, 3.8),
-        ("guard", "YardGuard", lambda a, b: b[0] > 4.0),
+        # Out of the line through the hall's arches and the open side door, where the man in the
+        # kitchen looks along the house.
+        ("go", -9.0, 5.6), ("guard", "YardGuard", lambda a, b: b[0] > 4.0),
         ("go", -10.8, 5.6), ("go", -13.5, 7.4), ("go", -16.5, 7.4), ("crouch", False), ("go", -18.5, 7.4),
         ("go", -18.5, -15.0), ("wait", 4.0)],
     (1, "fail"): [
@@ -165,34 +167,34 @@ PLANS = {
         ("note", "In at the east gap, the gardener from behind, round the back of the house to the side door, the"
                  " painting, and out of the gate in time when the front garden guard walks east."),
         ("crouch", True), ("go", 18.5, 4.0), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2),
-        ("key", "E", 4.0), ("go", 13.6, 5.0), ("go", 13.6, 11.0), ("go", 4.0, 9.4), ("go", -9.5, 9.4),
-        ("go", -10.0, 3.8), ("go", -8.5, 3.8), ("go", -6.2, 3.8), ("go", -6.1, 2.2),
+        ("key", "E", 4.0), ("go", 13.6, 5.0), ("go", 13.6, 11.0), ("go", 4.0, 9.4), ("go", -8.0, 9.4),
+        ("go", -8.0, 5.0), ("go", -8.5, 3.8), ("go", -6.2, 3.8), ("go", -6.1, 2.2),
         ("go", -3.0, 1.9), ("key", "E", 2.0), ("crouch", False),
         ("go", -6.1, 2.2), ("go", -6.2, 3.8), ("go", -9.0, 3.8), ("go", -10.0, 0.0),
         ("guard", "FrontGuard", lambda a, b: b[0] > a[0] and b[0] > 2.0),
         ("go", -10.0, -10.8), ("go", -1.0, -11.5), ("go", 0, -13.5), ("go", 0, -16.5), ("wait", 4.0)],
     (3, "complete"): [
-        ("note", "In by the front door crouched, past the hall sensor, up the stairs behind the guard upstairs, the"
-                 " painting in the study, the same way back to the van."),
-        ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7), ("go", -1.5, -4.5), ("go", -2.5, -0.5),
-        ("go", -2.5, 2.0), ("go", -3.3, 2.8), ("go", -3.3, 5.1),
-        ("guard", "UpstairsGuard", lambda a, b: b[0] > a[0] and b[0] > 5.0),
+        ("note", "In by the front door crouched, past the hall sensor while the living-room guard checks the"
+                 " kitchen, up the stairs, the painting in the study, the same way back to the van."),
+        ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7.5),
+        # He sees the hall through the living room's arch but for when he checks the kitchen.
+        ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
+        ("go", -1.5, -4.5), ("go", -2.5, -0.5), ("go", -2.5, 2.0), ("go", -3.3, 2.8), ("go", -3.3, 5.1),
         ("go", 2.0, 5.1), ("go", 2.0, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
         ("go", -8.0, 2.6), ("key", "E", 2.0),
-        ("go", -6.5, 2.8), ("go", -4.5, 3.4),
-        ("guard", "UpstairsGuard", lambda a, b: b[0] > a[0] and b[0] > 5.0),
-        ("go", -2.0, 3.6), ("go", 2.0, 3.6), ("go", 2.0, 5.1), ("go", -3.3, 5.1), ("go", -3.3, 2.8),
-        ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7), ("go", -1.5, -12),
-        ("go", 4.0, -14.5), ("wait", 4.0)],
+        ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 2.0, 3.6), ("go", 2.0, 5.1),
+        ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
+        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
+        ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
         ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
     (4, "complete"): [
         ("note", "Lie low after the dive, the watchman from behind, then the back door, kitchen and stairs when the"
-                 " kitchen guard has gone, and along the corridor to the study when the guard upstairs looks away."),
+                 " hall guard has gone, and along the corridor to the study when the guard upstairs looks away."),
         ("until", 1.0), ("wait", 22.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8),
         ("go", 8.3, 6.8), ("key", "E", 4.0), ("go", 7.6, 6.8),
-        ("guard", "KitchenGuard", lambda a, b: b[2] < a[2] and b[2] < 0.0),
+        ("guard", "HallGuard", lambda a, b: b[2] < a[2] and b[2] < 0.0),
         ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
         ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("go", 4.2, 3.6),
         ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
@@ -209,9 +211,12 @@ PLANS = {
         ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0),
         ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
         ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
-        ("go", 12.5, 0.7), ("go", 12.9, -2.5), ("go", 12.9, -9.0),
-        ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[0] < 3.0),
-        ("go", 13.5, -10.4), ("go", 18.2, -10.4), ("go", 19.0, -15.5), ("go", 21.0, -16.0), ("wait", 4.0)],
+        ("go", 12.5, 0.7), ("go", 12.9, -2.5),
+        # Behind the cars, out of the line through the garage's mouth, until the drive guard walks
+        # away along the street.
+        ("go", 15.4, -2.6), ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[2] < -16.0 and b[0] < 5.0),
+        ("crouch", False), ("go", 15.0, -7.4), ("go", 13.5, -10.4), ("go", 18.2, -10.4), ("go", 19.0, -15.5),
+        ("go", 21.0, -16.0), ("wait", 4.0)],
     (5, "fail"): [
         ("note", "Walk up the drive into the guard's arms."),
         ("go", -8, -16), ("go", 5, -14), ("wait", 15.0)],
