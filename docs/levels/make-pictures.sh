@@ -3,7 +3,7 @@
 # colliders, its guards with routes and cones, the spawn point in white and the objectives from
 # yellow to magenta in the order they are done), its start on a desktop and on a phone screen,
 # and the middle and the end of the level's scripted completion run. Run from the repository's
-# root: docs/levels/make-pictures.sh
+# root: docs/levels/make-pictures.sh [LEVEL...] (all six without an argument)
 set -e
 game=${HOUSEBREAK:-build/release/app/housebreak}
 data=$(mktemp -d)
@@ -15,7 +15,7 @@ shot() {
     "$game" --width 1280 --height 720 --data-dir "$data" "$@" > /dev/null
 }
 
-for level in 0 1 2 3 4 5; do
+for level in ${*:-0 1 2 3 4 5}; do
     "$game" map --level "$level" -o "docs/levels/level$level-map.png" --scale 16 > /dev/null
     shot --level "$level" --screenshot "docs/levels/level$level-start.png" --after 2
     shot --level "$level" --platform phone --screenshot "docs/levels/level$level-start-phone.png" --after 2

@@ -142,7 +142,8 @@ PLANS = {
         ("look", -0.5, 0.8), ("lesson", "Crouch"), ("crouch", True), ("lesson", "TakeTheMoney"),
         ("go", -5.0, -10.8), ("go", -12.0, -10.8), ("key", "E", 1.5), ("lesson", "OpenTheDoor"),
         ("go", -10.0, -4.0), ("go", -10.0, 3.8), ("go", -8.5, 3.8), ("go", -6.1, 3.8), ("go", -6.1, 2.2),
-        ("go", -3.0, -0.8), ("go", -1.0, -0.4), ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
+        ("go", -3.0, -0.8), ("go", -2.2, 0.6), ("go", -0.8, 0.5), ("go", 0, -0.7),
+        ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
     (1, "complete"): [
         ("note", "Along the outside of the west hedge, in by the woodpile gap when the yard guard is east, the side"
                  " door, the key from the bedroom, the study past the sensor, and out the same way."),
@@ -180,9 +181,9 @@ PLANS = {
         # He sees the hall through the living room's arch but for when he checks the kitchen.
         ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
         ("go", -1.5, -4.5), ("go", -2.5, -0.5), ("go", -2.5, 2.0), ("go", -3.3, 2.8), ("go", -3.3, 5.1),
-        ("go", 2.0, 5.1), ("go", 2.0, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
+        ("go", 3.6, 5.1), ("go", 3.6, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
         ("go", -8.0, 2.6), ("key", "E", 2.0),
-        ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 2.0, 3.6), ("go", 2.0, 5.1),
+        ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
         ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
         ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
         ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
