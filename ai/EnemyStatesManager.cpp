@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace hb {
 
 HB_REGISTER(EnemyStatesManager);
@@ -24,12 +26,33 @@ using guard::CharStates;
 
 namespace {
 std::string StateName(CharStates state) { return std::string(EnumNames<CharStates>::names[static_cast<int>(state)]); }
+
+// "KitchenGuard2" reads "the kitchen guard 2": words split where a capital or a digit starts.
+std::string ReadableName(const std::string& objectName) {
+    std::string words = "the";
+    char previous = ' ';
+    for (char c : objectName) {
+        bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        bool startsWord = previous == ' ' || (upper && !std::isupper(static_cast<unsigned char>(previous))) ||
+                          (digit && !std::isdigit(static_cast<unsigned char>(previous)));
+        if (c == '_' || c == ' ') {
+            previous = ' ';
+            continue;
+        }
+        if (startsWord) words += ' ';
+        words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        previous = c;
+    }
+    return words;
+}
 }  // namespace
 
 void EnemyStatesManager::Describe(TypeBuilder<EnemyStatesManager>& type) {
     type.Field("modelPrefab", &EnemyStatesManager::modelPrefab)
         .Field("curStates", &EnemyStatesManager::curStates)
         .Field("wayPointGroup", &EnemyStatesManager::wayPointGroup)
+        .Field("displayName", &EnemyStatesManager::displayName)
         .Field("layerSight", &EnemyStatesManager::layerSight)
         .Field("fieldOfViewSight", &EnemyStatesManager::fieldOfViewSight)
         .Field("wayPointStayTime", &EnemyStatesManager::wayPointStayTime)
@@ -39,6 +62,10 @@ void EnemyStatesManager::Describe(TypeBuilder<EnemyStatesManager>& type) {
         .Operation("ToPatrol", &EnemyStatesManager::ToPatrol)
         .Operation("ToSearch", &EnemyStatesManager::ToSearch)
         .Operation("TakeDown", &EnemyStatesManager::TakeDown);
+}
+
+std::string EnemyStatesManager::DisplayName() const {
+    return displayName.empty() ? ReadableName(gameObject().name) : displayName;
 }
 
 void EnemyStatesManager::Start() { Init(); }

@@ -78,6 +78,8 @@ public:
     static inline const ClassEvent<> OnPlayerSighted;
     static inline const ClassEvent<> OnPlayerCaught;
     Ref<WaypointGroup> wayPointGroup;
+    // What the player reads ("the kitchen guard"); empty for a readable form of the object's name.
+    std::string displayName;
     LayerMask layerSight = LayerMask::DefaultRaycastLayers();
     float fieldOfViewSight = 60.0f;
     float wayPointStayTime = 3.0f;
@@ -149,6 +151,9 @@ public:
     // A guard dies once; a later death (a shot at a taken-down guard's ragdoll) is ignored.
     void Die() override;
     void Die(DeathBy deathBy) override;
+
+    // The guard as the player's texts name him.
+    std::string DisplayName() const;
 
     // Debug views.
     const std::deque<Transition>& recentTransitions() const { return transitions_.entries(); }

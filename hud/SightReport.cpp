@@ -70,7 +70,7 @@ void SightReport::Report(bool caught) {
     if (!guard) return;
     const StatesMananger* player = FindObjectOfType<StatesMananger>();
     Sighting sighting{guard, caught, player && player->states.isCrouching};
-    std::string line = Line(guard->gameObject().name, caught, distance, sighting.crouching);
+    std::string line = Line(guard->DisplayName(), caught, distance, sighting.crouching);
     if (lastLine_.empty() || sighting != logged_) Log::Info(line);
     logged_ = sighting;
     lastLine_ = line;

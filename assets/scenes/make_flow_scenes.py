@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the splash, main-menu and level scenes (the JSON files beside it) and the flow tests'
-level fixture. The screens are laid out for a phone held in landscape (1280 x 720 canvas units).
-The houses themselves (rooms, furniture, guards, doors, pick-ups) come from make_houses.py.
-Run again after changing either file."""
+"""Writes the splash, main-menu and level scenes (assets/scenes/*.json) and the flow tests' level
+fixture (tests/fixtures/flow/scenes/) under an output folder laid out as the source tree. The
+screens are laid out for a phone held in landscape (1280 x 720 canvas units). The houses
+themselves (rooms, furniture, guards, doors, pick-ups) come from make_houses.py. After changing
+either file, regenerate from the repository's root:
+
+    assets/scenes/make_flow_scenes.py .
+"""
 import json
 import os
+import sys
 
 import make_houses
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-FIXTURE = os.path.join(HERE, "..", "..", "tests", "fixtures", "flow")
+SCENES = os.path.join("assets", "scenes")
+FIXTURE_SCENES = os.path.join("tests", "fixtures", "flow", "scenes")
 
 INK = [0.07, 0.08, 0.11, 1]
 NIGHT = [0.09, 0.11, 0.17, 1]
@@ -381,6 +386,9 @@ def house_level(name):
     render = {"fog": True, "fogDensity": house["fog"], "fogColor": house["fogColor"], "ambientLight": house["ambient"]}
     scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render, levels=house.get("quests"),
                   dive=house.get("dive"))
+    # Each house level brings its own intro (its name, rule and time limit) under its quest.
+    ui = next(item for item in scene["objects"] if item["name"] == "LevelUI")
+    ui["children"] = [child for child in ui["children"] if child["name"] != "Intro"]
     # The guards' agents are 0.4 m wide and 1.8 m tall; the mesh keeps to that so that it passes
     # between furniture and through archways a guard fits through.
     scene["settings"]["navigation"] = {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.35,
@@ -402,17 +410,28 @@ HOUSES = {
 
 
 def write(path, scene):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as file:
         json.dump(scene, file, indent=1)
         file.write("\n")
 
 
-if __name__ == "__main__":
-    write(os.path.join(HERE, "SplashScene.json"), splash())
-    write(os.path.join(HERE, "MainMenu.json"), main_menu())
-    write(os.path.join(HERE, "Ending.json"), ending())
+def write_houses(out):
     for name in HOUSES:
-        write(os.path.join(HERE, name + ".json"), house_level(name))
-    os.makedirs(os.path.join(FIXTURE, "scenes"), exist_ok=True)
+        write(os.path.join(out, SCENES, name + ".json"), house_level(name))
+
+
+def write_all(out):
+    write(os.path.join(out, SCENES, "SplashScene.json"), splash())
+    write(os.path.join(out, SCENES, "MainMenu.json"), main_menu())
+    write(os.path.join(out, SCENES, "Ending.json"), ending())
+    write_houses(out)
     label, missions = HOUSES["House01Scene"]
-    write(os.path.join(FIXTURE, "scenes", "House01Scene.json"), level(room(*FIXTURE_ROOM), label, missions, debug=True))
+    write(os.path.join(out, FIXTURE_SCENES, "House01Scene.json"),
+          level(room(*FIXTURE_ROOM), label, missions, debug=True))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} OUTPUT_FOLDER (the repository's root to regenerate in place)")
+    write_all(sys.argv[1])

@@ -2,13 +2,16 @@
 """The three houses' geometry and stealth content: walls with door and window openings, floors,
 ceilings, stairs, furniture, garden, doors, pick-ups, sensors, guards with their routes and a
 spawn point per level. make_flow_scenes.py adds the player, camera, UI and level wiring and
-writes the scenes; edit the houses here and run that script again.
+writes the scenes; edit the houses here and run either script with the output folder (the
+repository's root to regenerate in place): `assets/scenes/make_houses.py .` writes the three
+house scenes only.
 
 Axes: x east, z north, y up; a house's front faces south (-z). Walls are 0.2 m thick and run
 along x ("wall_x") or along z ("wall_z"); an opening is (centre, kind) or (centre, kind, width)
 on the wall's own axis."""
 import json
 import math
+import sys
 
 WALL = 0.2
 DOOR_GAP = 1.28      # the Door template's frame fills exactly this gap
@@ -104,10 +107,22 @@ def ceiling(name, x0, x1, z0, z1, height):
 
 
 def lamp(name, x, z, height):
-    """A ceiling lamp: a warm shade under the ceiling (the sun is the scene's only light)."""
+    """A ceiling lamp: a lit cloth shade under the ceiling and a small warm bulb showing below it
+    (the sun is the scene's only light, so the bulb is what reads as lit; it is kept small and
+    soft so that it does not glare behind the HUD's texts)."""
     return group(name, [solid("Cord", (0, -0.2, 0), (0.03, 0.4, 0.03), "Metal", collide=False),
-                        solid("Shade", (0, -0.45, 0), (0.5, 0.25, 0.5), "Lamp", mesh="Cylinder",
+                        solid("Shade", (0, -0.45, 0), (0.5, 0.25, 0.5), "LampShade", mesh="Cylinder",
+                              collide=False),
+                        solid("Bulb", (0, -0.57, 0), (0.16, 0.12, 0.16), "Lamp", mesh="Sphere",
                               collide=False)], (x, height, z))
+
+
+def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
+    """The wall round a level's ground: the player's world ends here."""
+    return group(name, wall_x("South", z0, x0, x1, height=height, material=material)
+                 + wall_x("North", z1, x0, x1, height=height, material=material)
+                 + wall_z("West", x0, z0, z1, height=height, material=material)
+                 + wall_z("East", x1, z0, z1, height=height, material=material))
 
 
 def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
@@ -272,10 +287,11 @@ def route(name, points):
             "children": [{"name": f"P{i}", "position": [x, y, z]} for i, (x, y, z) in enumerate(points)]}
 
 
-def guard(name, kind, route_name, start, linger=None):
-    """`linger`: seconds the guard stands at each point of his round, if not the template's."""
+def guard(name, kind, route_name, start, called, linger=None):
+    """`called`: the guard as the player's texts name him ("the kitchen guard"). `linger`: seconds
+    the guard stands at each point of his round, if not the template's."""
     template = {"melee": "GuardMelee", "armed": "GuardArmed"}[kind]
-    brain = {"wayPointGroup": f"Routes/{route_name}"}
+    brain = {"wayPointGroup": f"Routes/{route_name}", "displayName": called}
     if linger is not None:
         brain["wayPointStayTime"] = linger
     return {"name": name, "template": f"templates/{template}.json", "position": list(start),
@@ -287,9 +303,9 @@ def routes(points_by_name):
     return group("Routes", [route(name, points) for name, points in points_by_name.items()])
 
 
-def walker(name, kind, route_name, points_by_name, linger=None):
+def walker(name, kind, route_name, points_by_name, called, linger=None):
     """A guard who walks the named route, starting at its first point."""
-    return guard(name, kind, route_name, points_by_name[route_name][0], linger)
+    return guard(name, kind, route_name, points_by_name[route_name][0], called, linger)
 
 
 
@@ -331,20 +347,46 @@ def survive(name, title, seconds, dialogue=None):
     return objective(name, "SurviveObjective", title, dialogue, survivalTime=seconds)
 
 
-def post(name, kind, route_name, x, z, facing, y=0.0):
+def post(name, kind, route_name, x, z, facing, called, y=0.0):
     """A guard who keeps watch from one spot, turned to `facing` degrees."""
-    item = guard(name, kind, route_name, (x, y, z))
+    item = guard(name, kind, route_name, (x, y, z), called)
     item["rotation"] = [0, facing, 0]
     return item
+
+
+def intro(level, title, summary, rule, objectives):
+    """The panel that opens the level for three seconds: its name, what to do, its rule and any
+    time limit. It sits under the level's quest, so only the chosen level's shows."""
+    limits = [f"{o['components'][0]['name']}: {o['components'][0]['time']:g} s"
+              for o in objectives if o["components"][0].get("hasTime")]
+    lines = [summary, rule] + [f"Time limit. {limit}" for limit in limits]
+
+    def line(name, words, y, size, height, **style):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, y], "sizeDelta": [1100, height]},
+            {"type": "Text", "text": words, "fontSize": size, "alignment": "MiddleCenter", "raycastTarget": False,
+             **style}]}
+    heading = line("Heading", f"Level {level + 1}: {title}", 230, 64, 100, font="DejaVuSans-Bold",
+                   color=[0.93, 0.72, 0.22, 1])
+    body = [line(f"Line{i}", words, 150 - 52 * i, 32, 50, color=[1, 1, 1, 1]) for i, words in enumerate(lines)]
+    shade = {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False}
+    return {"name": "Intro", "components": [
+        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}, {"type": "load"}],
+        "children": [{"name": "Shade", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}, shade], "children": [heading] + body}]}
 
 
 def quest(level, title, summary, objectives, weapons, fog, caught=False, seen=False, dive=False, guards=(),
           extra=()):
     info = {"name": title, "summary": summary, "hint": summary, "hasDive": dive}
+    rule = ("Rule: nobody may see you." if seen else "Rule: don't get caught." if caught
+            else "No rule but your own skin.")
     component = {"type": "Quest", "questInfo": info, "fogDensity": fog, "spawnPoint": f"Spawn/Level{level}",
                  "objectives": [f"Quests/Level{level}/{o['name']}" for o in objectives],
                  "failOnEnemyCaught": caught, "failOnEnemySight": seen, "missionWeapons": list(weapons)}
-    children = list(objectives) + list(extra)
+    children = list(objectives) + list(extra) + [intro(level, title, summary, rule, objectives)]
     if guards:
         children.append(group("Guards", list(guards)))
     return {"name": f"Level{level}", "active": False, "components": [component], "children": children}
@@ -367,7 +409,19 @@ def sun(rotation=(55, 35, 0), intensity=0.85):
 
 def cottage():
     h = 2.7
-    walls = (
+    paths = cottage_routes()
+    return {"spawn": (0, -17.5), "quests": [lesson(paths), the_study(paths), garden_party(paths)], "fog": 0.018,
+            "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
+            "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *cottage_garden(), cottage_shed(),
+                        group("Cottage", cottage_walls(h) + cottage_floors()
+                              + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h)] + cottage_lamps(h)),
+                        group("Furniture", cottage_living_room() + cottage_kitchen() + cottage_hall()
+                              + cottage_back_rooms()),
+                        *cottage_content(paths)]}
+
+
+def cottage_walls(h):
+    return (
         # outer walls: x -7..7, z -2..8
         wall_x("South", -2, -7, 7, [(-4.3, "window"), (0, "double"), (4.3, "window")], height=h, material="Brick")
         + wall_x("North", 8, -7, 7, [(-4.5, "window"), (1.25, "window", 1.0), (4.8, "window")], height=h,
@@ -383,63 +437,92 @@ def cottage():
         + wall_z("BedBath", 0, 4.6, 8, height=h)
         + wall_z("BathStudy", 2.5, 4.6, 8, height=h)
     )
-    rooms = [
+
+
+def cottage_floors():
+    return [
         floor("Living", -7, -1.5, -2, 3, "Floor"), floor("Hall", -1.5, 1.5, -2, 3, "Tiles", color=[0.8, 0.75, 0.7, 1]),
         floor("Kitchen", 1.5, 7, -2, 3, "Tiles"), floor("Corridor", -7, 7, 3, 4.6, "Floor"),
         floor("Bedroom", -7, 0, 4.6, 8, "Carpet"), floor("Bathroom", 0, 2.5, 4.6, 8, "Tiles", color=[0.7, 0.85, 0.9, 1]),
         floor("Study", 2.5, 7, 4.6, 8, "Floor"),
         floor("Doorstep", -1.2, 1.2, -2.8, -2, "Stone"),
     ]
-    ceilings = [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h)]
-    lamps = [lamp("LivingLamp", -4.2, 0.5, h), lamp("HallLamp", 0, 0.5, h), lamp("KitchenLamp", 4.2, 0.5, h),
-             lamp("BedroomLamp", -3.5, 6.3, h), lamp("StudyLamp", 4.8, 6.3, h)]
-    furniture = [
-        # living room: sofa facing the fireplace, armchair, low table, bookcase: cover by the windows
-        sofa("Sofa", -4.3, 0.0, turn=180), cabinet("Fireplace", -4.3, 2.6, 1.8, 1.2, 0.5, material="Stone"),
-        sofa("Armchair", -6.2, 1.0, turn=90, length=1.0), table("CoffeeTable", -4.3, 1.3, 1.1, 0.6),
-        cabinet("Bookcase", -6.7, -0.9, 0.4, 2.0, 1.6, material="Wood"), rug("LivingRug", -4.3, 0.8, 3, 2.2,
-                                                                             [0.6, 0.2, 0.2, 1]),
-        # kitchen: counters on two walls, a table in the middle
-        counter("Counter", 4.3, -1.55, 3.4), counter("Sink", 6.55, 1.2, 2.4, turn=90),
-        cabinet("Fridge", 2.1, -1.5, 0.8, 1.9, 0.7, material="Metal"),
-        table("KitchenTable", 3.8, 1.2, 1.4, 0.9),
-        # hall: coat stand and a bench
-        cabinet("CoatRack", -1.1, -1.4, 0.4, 1.8, 0.4), table("HallBench", 1.0, 1.8, 0.5, 1.0),
+
+
+def cottage_lamps(h):
+    return [lamp("LivingLamp", -4.2, 0.5, h), lamp("HallLamp", 0, 0.5, h), lamp("KitchenLamp", 4.2, 0.5, h),
+            lamp("BedroomLamp", -3.5, 6.3, h), lamp("StudyLamp", 4.8, 6.3, h)]
+
+
+def cottage_living_room():
+    # a sofa facing the fireplace, an armchair, a low table, a bookcase: cover by the windows
+    return [sofa("Sofa", -4.3, 0.0, turn=180), cabinet("Fireplace", -4.3, 2.6, 1.8, 1.2, 0.5, material="Stone"),
+            sofa("Armchair", -6.2, 1.0, turn=90, length=1.0), table("CoffeeTable", -4.3, 1.3, 1.1, 0.6),
+            cabinet("Bookcase", -6.7, -0.9, 0.4, 2.0, 1.6, material="Wood"),
+            rug("LivingRug", -4.3, 0.8, 3, 2.2, [0.6, 0.2, 0.2, 1])]
+
+
+def cottage_kitchen():
+    return [counter("Counter", 4.3, -1.55, 3.4), counter("Sink", 6.55, 1.2, 2.4, turn=90),
+            cabinet("Fridge", 2.1, -1.5, 0.8, 1.9, 0.7, material="Metal"),
+            table("KitchenTable", 3.8, 1.2, 1.4, 0.9)]
+
+
+def cottage_hall():
+    return [cabinet("CoatRack", -1.1, -1.4, 0.4, 1.8, 0.4), table("HallBench", 1.0, 1.8, 0.5, 1.0)]
+
+
+def cottage_back_rooms():
+    return [
         # bedroom: bed, wardrobe, dresser
         bed("Bed", -4.5, 6.8, turn=0, width=1.6), cabinet("Wardrobe", -6.6, 5.6, 0.6, 2.1, 1.6),
         cabinet("Dresser", -1.0, 7.6, 1.2, 0.9, 0.5),
-        # bathroom
         cabinet("Bath", 1.25, 7.4, 2.2, 0.6, 0.9, material="Tiles"),
         # study: desk and shelves
         table("Desk", 5.2, 7.3, 1.8, 0.8), cabinet("Shelves", 6.7, 5.8, 0.4, 2.0, 1.8, turn=0),
     ]
-    garden = [
+
+
+def cottage_garden():
+    """The plot (x -15..15, z -13..13) inside a tall hedge, with a front gate, a gap at the back, one
+    in the west side and one in the east side; round it a strip of lawn inside the garden wall."""
+    tall = 2.5
+    return [
         floor("Lawn", -22, 22, -20, 20, "Grass", top=0.0, thickness=1.0),
-        floor("Path", -1.0, 1.0, -15, -2.8, "Stone", top=0.02, thickness=0.05),
-        # the hedge round the plot (x -15..15, z -13..13) with a front gate, a back gap and a side gap
-        hedge("HedgeSouthWest", -15, -1.3, -13.3, -12.7), hedge("HedgeSouthEast", 1.3, 15, -13.3, -12.7),
-        hedge("HedgeNorthWest", -15, -10.2, 12.7, 13.3), hedge("HedgeNorthEast", -7.8, 15, 12.7, 13.3),
-        hedge("HedgeWest", -15.3, -14.7, -13, 13), hedge("HedgeEastSouth", 14.7, 15.3, -13, 2.8),
-        hedge("HedgeEastNorth", 14.7, 15.3, 5.2, 13),
+        enclosure("GardenWall", -21.5, 21.5, -19.5, 19.5),
+        floor("Path", -1.0, 1.0, -19.4, -2.8, "Stone", top=0.02, thickness=0.05),
+        hedge("HedgeSouthWest", -15, -1.3, -13.3, -12.7, tall), hedge("HedgeSouthEast", 1.3, 15, -13.3, -12.7, tall),
+        hedge("HedgeNorthWest", -15, -10.2, 12.7, 13.3, tall), hedge("HedgeNorthEast", -7.8, 15, 12.7, 13.3, tall),
+        hedge("HedgeWestSouth", -15.3, -14.7, -13, 6.2, tall), hedge("HedgeWestNorth", -15.3, -14.7, 8.6, 13, tall),
+        hedge("HedgeEastSouth", 14.7, 15.3, -13, 2.8, tall), hedge("HedgeEastNorth", 14.7, 15.3, 5.2, 13, tall),
         solid("GatePostWest", (-1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
         solid("GatePostEast", (1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
-        # cover in the garden: bushes, trees, a woodpile, a bench and the shed
+        # cover in the garden: bushes, trees, a woodpile, a bench
         hedge("BushFrontWest", -8.5, -5.5, -7.2, -6.2, 1.1), hedge("BushFrontEast", 5.0, 8.0, -8.2, -7.2, 1.1),
         hedge("BushBack", -3.0, 1.0, 10.2, 11.0, 1.1),
         tree("TreeSouthWest", -11, -9), tree("TreeSouthEast", 11.5, -9.5, 4.5), tree("TreeNorth", 6, 11),
         tree("TreeWest", -11.5, 4, 3.6),
         solid("Woodpile", (-9.6, 0.45, 7.5), (0.9, 0.9, 2.6), "Wood", color=[0.55, 0.4, 0.28, 1]),
         table("GardenTable", 9.5, 1.2, 1.2, 1.2),
-        group("Shed", wall_x("ShedSouth", 6.4, 8.6, 12.6, [(10.6, "door")], height=2.3, material="Wood")
-              + wall_x("ShedNorth", 10.2, 8.6, 12.6, height=2.3, material="Wood")
-              + wall_z("ShedWest", 8.6, 6.4, 10.2, height=2.3, material="Wood")
-              + wall_z("ShedEast", 12.6, 6.4, 10.2, height=2.3, material="Wood")
-              + [solid("ShedRoof", (10.6, 2.4, 8.3), (4.4, 0.15, 4.2), "Wood", color=[0.4, 0.3, 0.25, 1],
-                       collide=False),
-                 cabinet("Workbench", 10.6, 9.7, 2.4, 0.9, 0.6)]),
+        # outside the hedge: a compost heap and the bins by the wall
+        solid("Compost", (-18.5, 0.5, 10.0), (1.6, 1.0, 1.6), "Wood", color=[0.4, 0.3, 0.2, 1]),
+        cabinet("Bins", 18.8, -12.0, 1.4, 1.1, 0.7, material="Metal"),
     ]
-    content = [
-        group("Spawn", [spawn(0, 0, -16.5), spawn(1, -9, 17, 180), spawn(2, 18.5, 4, 270)]),
+
+
+def cottage_shed():
+    return group("Shed", wall_x("ShedSouth", 6.4, 8.6, 12.6, [(10.6, "door")], height=2.3, material="Wood")
+                 + wall_x("ShedNorth", 10.2, 8.6, 12.6, height=2.3, material="Wood")
+                 + wall_z("ShedWest", 8.6, 6.4, 10.2, height=2.3, material="Wood")
+                 + wall_z("ShedEast", 12.6, 6.4, 10.2, height=2.3, material="Wood")
+                 + [solid("ShedRoof", (10.6, 2.4, 8.3), (4.4, 0.15, 4.2), "Wood", color=[0.4, 0.3, 0.25, 1],
+                          collide=False),
+                    cabinet("Workbench", 10.6, 9.7, 2.4, 0.9, 0.6)])
+
+
+def cottage_content(paths):
+    return [
+        group("Spawn", [spawn(0, 0, -17.5), spawn(1, -19, -17.5, 0), spawn(2, 18.5, 16.5, 180)]),
         group("Doors", [door("FrontDoor", 0, -2, "DoubleDoor"),
                         door("BackDoor", 7, -0.5, turn=90, door_id="Back"),
                         door("SideDoor", -7, 3.8, turn=90, door_id="Side"),
@@ -453,44 +536,53 @@ def cottage():
                         thing("Painting", "PaintingPickUp", -2.2, 2.4),
                         thing("Baton", "BatonPickUp", 11.6, 8.0),
                         thing("Terminal", "Terminal", 3.3, 7.3)]),
-        group("Hazards", [sensor("CorridorSensor", 3.5, 3.8),
-                          hint("GateHint", 0, -14.5, "Crouch behind the hedge and watch the guard's round."),
-                          thing("Briefing", "DialogueTrigger", 0, -11, overrides={"": {"DialogueTrigger": {
-                              "dialogue": {"name": "Handler", "sentences": [
-                                  "The owners are out tonight.", "The key to the study is in the bedroom."]}}}})]),
+        group("Hazards", [sensor("CorridorSensor", 3.5, 3.8)]),
+        routes(paths),
     ]
-    paths = {
-        "Front": [(-6, 0, -10), (6, 0, -10), (9.5, 0, -4), (-9.5, 0, -4)],
+
+
+def cottage_routes():
+    return {
+        "Front": [(-6, 0, -8.5), (6, 0, -8.5), (9.5, 0, -4), (-9.5, 0, -4)],
         "Yard": [(12, 0, 4), (12, 0, 11.2), (-4, 0, 11.2), (-12, 0, 11.2), (-12, 0, -1)],
-        "Inside": [(-2.7, 0, -0.8), (5.5, 0, 0.2)],
+        "BackGarden": [(2, 0, 11.5), (11.5, 0, 11.6)],
         "HallPost": [(0, 0, 1.2)],
         "ShedPost": [(12.3, 0, 5.3)],
         "Kitchen": [(3.0, 0, -0.6), (5.5, 0, 1.9)],
     }
-    content.append(routes(paths))
-    tutorial_ui = {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
-                   "children": [{"name": "Explanation", "components": [
-                       {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                        "anchoredPosition": [0, -70], "sizeDelta": [0, 60]},
-                       {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter",
-                        "raycastTarget": False}]}]}
 
+
+def lesson_steps():
     def step(name, kind, order, explanation, **fields):
         return {"name": name, "components": [{"type": kind, "order": order, "explanation": explanation, **fields}]}
 
-    tutorial = {"name": "Tutorial", "components": [{"type": "TutorialManager",
-                                                    "expText": "Quests/Level0/TutorialUi/Explanation"}],
-                "children": [
-                    step("Walk", "MovementTutorial", 0, "Walk up the garden path: W or the stick.",
-                         Axis_X="Horizontal", Axis_Y="Vertical", movementTime=1.5),
-                    step("Look", "MovementTutorial", 1, "Look around: move the mouse or drag the screen.",
-                         Axis_X="Mouse X", Axis_Y="Mouse Y", movementTime=0.5),
-                    step("Crouch", "KeyTutorial", 2, "Crouch to move quietly: C or the crouch button.",
-                         keys=["Jump"]),
-                    step("TakeTheMoney", "PickUpTutorial", 3, "Stand by the money on the path and press E to take it."),
-                    step("OpenTheDoor", "PickUpTutorial", 4, "Doors open as you walk up to them. Go in."),
-                    step("TakeDown", "DestroyEnemyShip", 5,
-                         "A guard keeps watch in the hall. Creep up behind him and press E.", EnemyToDestroy=1)]}
+    return {"name": "Tutorial", "components": [{"type": "TutorialManager",
+                                                "expText": "Quests/Level0/TutorialUi/Explanation"}],
+            "children": [
+                step("Walk", "MovementTutorial", 0, "Walk in through the garden gate: W or the stick.",
+                     Axis_X="Horizontal", Axis_Y="Vertical", movementTime=1.5),
+                step("Look", "MovementTutorial", 1, "Look around: move the mouse or drag the screen.",
+                     Axis_X="Mouse X", Axis_Y="Mouse Y", movementTime=0.5),
+                step("Crouch", "KeyTutorial", 2, "Crouch to move quietly: C or the crouch button.",
+                     keys=["Jump"]),
+                step("TakeTheMoney", "PickUpTutorial", 3,
+                     "Money lies by the west hedge. Stand by it and press E to take it."),
+                step("OpenTheDoor", "PickUpTutorial", 4,
+                     "Doors open as you walk up to them. Go in by the side door, west of the house."),
+                step("TakeDown", "DestroyEnemyShip", 5,
+                     "A guard keeps watch in the hall, facing the back. Creep up behind him through the living room"
+                     " and press E.", EnemyToDestroy=1)]}
+
+
+def lesson_ui():
+    return {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
+            "children": [{"name": "Explanation", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                 "anchoredPosition": [0, -70], "sizeDelta": [0, 60]},
+                {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter", "raycastTarget": False}]}]}
+
+
+def lesson(paths):
     tutor = "Quests/Level0/Tutorial"
     # A take-down ends a guard without his Health, so the lesson hears of it from a kill objective
     # that waits for the hall guard from the start and reports to the lesson's last step.
@@ -498,54 +590,90 @@ def cottage():
                     say("This is an easy one: the owners are away.", "Do as I say and you'll be fine."), kill_type=3)
     takedown["components"][0]["OnQuestComplete"] = [{"target": f"{tutor}/TakeDown", "component": "DestroyEnemyShip",
                                                      "operation": "OnEnemyDeath"}]
-    level0 = quest(0, "First night", "Learn the trade in an empty cottage.",
-                   [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson", say("Nicely done. Now you know the trade."),
-                                        tutorialManager=tutor)],
-                   ["takedown"], 0.018,
-                   guards=[post("HallGuard", "melee", "HallPost", 0, 1.2, 0)],
-                   extra=[tutorial, tutorial_ui,
-                          thing("LessonCash", "CashPickUp", 0, -10, overrides={"": {"PickUp": {"OnStartInteracting": [
-                              {"target": f"{tutor}/TakeTheMoney", "component": "PickUpTutorial",
-                               "operation": "OnItemPicked"}]}}}),
-                          {"name": "Doorway", "position": [0, 0, -1.2], "components": [
-                              {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 1.2]},
-                              {"type": "TriggerAction", "TriggerTags": ["Player"], "OnTriggerEnterEvent": [
-                                  {"target": f"{tutor}/OpenTheDoor", "component": "PickUpTutorial",
-                                   "operation": "OnItemPicked"}]}]}])
-    level1 = quest(1, "The study", "The study is locked; its key is somewhere in the house. Don't get caught.",
-                   [reach(1, "SideDoor", "Get to the side door", -7.8, 3.8, radius=1.2, dialogue=say(
-                       "Round the back, through the gap in the hedge.", "The side door is never locked.")),
-                    collect("FindTheKey", "Find the study key", "Key", dialogue=say(
-                        "They keep the key in the bedroom.")),
-                    collect("TakeTheCash", "Take the cash from the study", "Cash", dialogue=say(
-                        "Now the study. Mind the man in the kitchen."))],
-                   ["pistol", "takedown"], 0.02, caught=True,
-                   guards=[walker("YardGuard", "armed", "Yard", paths), walker("InsideGuard", "melee", "Kitchen", paths)])
-    level2 = quest(2, "Garden party", "Deal with the gardener, take the painting and leave before the police come.",
-                   [kill("Gardener", "Take out the man at the shed", "ShedGuard", say(
-                       "The man by the shed has the only phone. Put him to sleep.")),
-                    collect("TakeThePainting", "Take the painting", "Painting", dialogue=say(
-                        "The painting hangs in the living room. The corridor has a sensor.")),
-                    reach(2, "Escape", "Out of the front gate", 0, -14, radius=1.5, limit=45,
-                          failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
-                   ["takedown", "rifle", "pistol"], 0.025,
-                   guards=[post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0),
-                           walker("FrontGuard", "melee", "Front", paths),
-                           walker("KitchenGuard", "armed", "Kitchen", paths)])
-    quests = [level0, level1, level2]
-    return {"spawn": (0, -16.5), "quests": quests, "fog": 0.018, "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
-            "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *garden, group("Cottage", walls + rooms + ceilings + lamps),
-                        group("Furniture", furniture), *content]}
+    cash = thing("LessonCash", "CashPickUp", -12.6, -10.8, overrides={"": {"PickUp": {"OnStartInteracting": [
+        {"target": f"{tutor}/TakeTheMoney", "component": "PickUpTutorial", "operation": "OnItemPicked"}]}}})
+    doorway = {"name": "Doorway", "position": [-6.2, 0, 3.8], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.6]},
+        {"type": "TriggerAction", "TriggerTags": ["Player"], "OnTriggerEnterEvent": [
+            {"target": f"{tutor}/OpenTheDoor", "component": "PickUpTutorial", "operation": "OnItemPicked"}]}]}
+    return quest(0, "First night", "Learn the trade in an empty cottage.",
+                 [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson",
+                                      say("Nicely done. Now you know the trade."), tutorialManager=tutor)],
+                 ["takedown"], 0.018,
+                 guards=[post("HallGuard", "melee", "HallPost", 0, 1.2, 0, "the hall guard"),
+                         walker("BackGuard", "melee", "BackGarden", paths, "the man in the back garden"),
+                         post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0, "the gardener")],
+                 extra=[lesson_steps(), lesson_ui(), cash, doorway,
+                        hint("GateHint", 0, -14.5, "Two men watch the back garden tonight. Keep to the front and"
+                             " the west side.")])
+
+
+def the_study(paths):
+    briefing = thing("Briefing", "DialogueTrigger", -9, 15.2, overrides={"": {"DialogueTrigger": {"dialogue": {
+        "name": "Handler", "sentences": ["The owners are out tonight.", "The key to the study is in the bedroom."]}}}})
+    return quest(1, "The study", "The study is locked; its key is somewhere in the house.",
+                 [reach(1, "SideDoor", "Get to the side door", -7.8, 3.8, radius=1.2, dialogue=say(
+                     "Round the back, through a gap in the hedge: north, or west by the woodpile.",
+                     "The side door is never locked.")),
+                  collect("FindTheKey", "Find the study key", "Key", dialogue=say(
+                      "They keep the key in the bedroom.")),
+                  collect("TakeTheCash", "Take the cash from the study", "Cash", dialogue=say(
+                      "Now the study. Mind the man in the kitchen, and crouch past the sensor.")),
+                  reach(1, "GetOut", "Out the way you came", -18.5, -15.5, radius=1.5, dialogue=say(
+                      "Got it. Out the way you came, to the corner of the garden wall."))],
+                 ["pistol", "takedown"], 0.02, caught=True,
+                 guards=[walker("YardGuard", "armed", "Yard", paths, "the yard guard"),
+                         walker("InsideGuard", "melee", "Kitchen", paths, "the kitchen guard"),
+                         walker("FrontGuard", "melee", "Front", paths, "the front garden guard")],
+                 extra=[briefing, hint("GapHint", -9, 14.6, "Crouch behind the hedge and watch the guard's round.")])
+
+
+def garden_party(paths):
+    return quest(2, "Garden party", "Deal with the gardener, take the painting and leave before the police come.",
+                 [kill("Gardener", "Take out the man at the shed", "ShedGuard", say(
+                     "The man by the shed has the only phone. Put him to sleep.")),
+                  collect("TakeThePainting", "Take the painting", "Painting", dialogue=say(
+                      "The painting hangs in the living room. The side door keeps you clear of the kitchen.")),
+                  reach(2, "Escape", "Out of the front gate", 0, -17.0, radius=1.5, limit=45,
+                        failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
+                 ["takedown", "rifle", "pistol"], 0.025,
+                 guards=[post("ShedGuard", "melee", "ShedPost", 12.3, 5.3, 0, "the gardener"),
+                         walker("FrontGuard", "melee", "Front", paths, "the front garden guard"),
+                         walker("KitchenGuard", "armed", "Kitchen", paths, "the kitchen guard")],
+                 extra=[hint("ShedHint", 16.5, 4.0, "The gardener faces the lawn. Come at him from the south.")])
 
 
 # =====================================================================================
 # House 2: a family house on two floors, garage and back yard (levels 3 and 4)
 # =====================================================================================
 
+UP = 3.0  # the family house's upper floor level
+
+
 def family_house():
-    h1, slab, h2 = 2.8, 3.0, 2.8     # ground storey walls, upper floor level, upper storey walls
-    up = slab
-    ground = (
+    h1, h2 = 2.8, 2.8     # ground and upper storey walls
+    paths = family_routes()
+    return {"spawn": (3.5, -16.0), "quests": [empty_hands(paths), drop_in(paths)], "dive": (5.0, 15.5),
+            "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
+            "objects": [sun((60, 40, 0)), bounds(-20, 20, -20, 20), *family_street_and_yard(),
+                        group("Ground", family_ground_walls(h1) + family_ground_floors()),
+                        group("Upper", family_upper_slab() + family_upper_walls(h2)
+                              + lifted([rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1])], UP + 0.01)),
+                        group("Ceilings", family_ceilings(h1, h2) + family_lamps(h1, h2)),
+                        group("Furniture", family_garage() + family_front_rooms() + family_kitchen()
+                              + lifted(family_bedrooms() + family_study(), UP)),
+                        *family_content(paths)]}
+
+
+def lifted(items, y):
+    """Items set on a floor at height y."""
+    for item in items:
+        item["position"][1] = y
+    return items
+
+
+def family_ground_walls(h1):
+    return (
         wall_x("South", -6, -9, 9, [(-6.5, "gate", 3.2), (-1.5, "double"), (3.5, "window"), (6.8, "window")],
                height=h1, material="Brick")
         + wall_x("North", 6, -9, 9, [(-6.5, "window", 1.0), (-1.0, "window"), (7.6, "door")], height=h1,
@@ -555,154 +683,201 @@ def family_house():
         + wall_z("GarageHall", -4, -6, 6, [(-3.0, "door")], height=h1)
         + wall_z("HallLiving", 1, -6, 1, [(-3.0, "arch")], height=h1)
         + wall_x("FrontBack", 1, -4, 9, [(-2.5, "arch"), (6.0, "arch")], height=h1)
-        + wall_z("StairKitchen", 3, 1, 6, [(2.5, "arch")], height=h1)
+        + wall_z("StairKitchen", 3, 1, 6, [(2.5, "door")], height=h1)
     )
-    ground_rooms = [
+
+
+def family_ground_floors():
+    return [
         floor("Garage", -9, -4, -6, 6, "Concrete"), floor("Hall", -4, 1, -6, 1, "Tiles", color=[0.8, 0.75, 0.7, 1]),
         floor("Living", 1, 9, -6, 1, "Floor"), floor("StairHall", -4, 3, 1, 6, "Floor"),
         floor("Kitchen", 3, 9, 1, 6, "Tiles"),
-        stairs("Stairs", -2.6, 2.9, 4.3, 5.9, slab, rail=4.26),
+        stairs("Stairs", -2.6, 2.9, 4.3, 5.9, UP, rail=4.26),
         # the flight's side wall closes the space under its high end
         solid("StairWall", (1.7, 1.4, 4.2), (2.4, 2.8, 0.1), "Wall"),
     ]
-    # the upper floor: a slab with a hole over the flight, rooms around a corridor and landing
-    upper_slab = [
-        floor("UpperSouth", -9, 9, -6, 4.2, "Floor", top=up),
-        floor("UpperNorthWest", -9, -2.6, 4.2, 6, "Floor", top=up),
-        floor("UpperLanding", 2.9, 9, 4.2, 6, "Floor", top=up),
-        solid("RailSouth", (0.15, up + 0.5, 4.16), (5.5, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
-        solid("RailWest", (-2.64, up + 0.5, 5.1), (0.08, 1.0, 1.8), "Wood", color=[0.5, 0.35, 0.25, 1]),
+
+
+def family_upper_slab():
+    # a slab with a hole over the flight, rooms around a corridor and landing
+    return [
+        floor("UpperSouth", -9, 9, -6, 4.2, "Floor", top=UP),
+        floor("UpperNorthWest", -9, -2.6, 4.2, 6, "Floor", top=UP),
+        floor("UpperLanding", 2.9, 9, 4.2, 6, "Floor", top=UP),
+        solid("RailSouth", (0.15, UP + 0.5, 4.16), (5.5, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        solid("RailWest", (-2.64, UP + 0.5, 5.1), (0.08, 1.0, 1.8), "Wood", color=[0.5, 0.35, 0.25, 1]),
     ]
-    upper = (
+
+
+def family_upper_walls(h2):
+    return (
         wall_x("UpSouth", -6, -9, 9, [(-6.2, "window"), (-1.0, "window"), (3.5, "window"), (7.0, "window")],
-               base=up, height=h2, material="Brick")
-        + wall_x("UpNorth", 6, -9, 9, [(-6.2, "window"), (6.0, "window")], base=up, height=h2, material="Brick")
-        + wall_z("UpWest", -9, -6, 6, [(-3.5, "window", 1.0), (3.0, "window")], base=up, height=h2,
+               base=UP, height=h2, material="Brick")
+        + wall_x("UpNorth", 6, -9, 9, [(-6.2, "window"), (6.0, "window")], base=UP, height=h2, material="Brick")
+        + wall_z("UpWest", -9, -6, 6, [(-3.5, "window", 1.0), (3.0, "window")], base=UP, height=h2,
                  material="Brick")
-        + wall_z("UpEast", 9, -6, 6, [(-2.0, "window")], base=up, height=h2, material="Brick")
+        + wall_z("UpEast", 9, -6, 6, [(-2.0, "window")], base=UP, height=h2, material="Brick")
         # corridor z 2.6..4.6 from the study to the landing
-        + wall_x("UpCorridor", 2.6, -3.5, 9, [(-0.2, "door"), (6.0, "door")], base=up, height=h2)
-        + wall_z("UpStudy", -3.5, -1, 6, [(3.4, "door"), (0.6, "door")], base=up, height=h2)
-        + wall_z("UpKidsBath", -3.5, -6, -1, [(-3.5, "door")], base=up, height=h2)
-        + wall_x("UpBathStudy", -1, -9, -3.5, [(-6.2, "door")], base=up, height=h2)
-        + wall_z("UpKidsMaster", 3, -6, 2.6, height=h2, base=up)
+        + wall_x("UpCorridor", 2.6, -3.5, 9, [(-0.2, "door"), (6.0, "door")], base=UP, height=h2)
+        + wall_z("UpStudy", -3.5, -1, 6, [(3.4, "door"), (0.6, "door")], base=UP, height=h2)
+        + wall_z("UpKidsBath", -3.5, -6, -1, [(-3.5, "door")], base=UP, height=h2)
+        + wall_x("UpBathStudy", -1, -9, -3.5, [(-6.2, "door")], base=UP, height=h2)
+        + wall_z("UpKidsMaster", 3, -6, 2.6, height=h2, base=UP)
     )
-    upper_rooms = [
-        rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1]),
-    ]
-    # the rug sits on the slab
-    for item in upper_rooms:
-        item["position"][1] = up + 0.01
-    ceilings = [ceiling("GroundCeiling", -9.1, 9.1, -6.1, 6.1, h1 - 0.05),
-                ceiling("UpperCeiling", -9.1, 9.1, -6.1, 6.1, up + h2)]
-    # only draw the ground-floor ceiling where no slab hole is (the slab covers the rest)
-    ceilings[0] = ceiling("GroundCeiling", -9.1, 9.1, -6.1, 4.2, h1 - 0.1)
-    lamps = [lamp("HallLamp", -1.5, -2.5, h1), lamp("LivingLamp", 5, -2.5, h1), lamp("KitchenLamp", 6, 3.5, h1),
-             lamp("GarageLamp", -6.5, 0, h1), lamp("KidsLamp", 0, -2, up + h2), lamp("MasterLamp", 6, -2, up + h2),
-             lamp("StudyLamp", -6.2, 2.5, up + h2)]
-    furniture = [
-        # garage: the car, shelves, a workbench
-        car("Car", -6.5, -1.0), cabinet("GarageShelves", -8.6, 3.8, 0.6, 2.0, 3.0),
-        cabinet("Workbench", -6.5, 5.5, 2.4, 0.9, 0.7), solid("Boxes", (-4.8, 0.4, 4.9), (0.9, 0.8, 0.9), "Wood"),
+
+
+def family_ceilings(h1, h2):
+    # the ground-floor ceiling stops at the slab's hole over the flight
+    return [ceiling("GroundCeiling", -9.1, 9.1, -6.1, 4.2, h1 - 0.1),
+            ceiling("UpperCeiling", -9.1, 9.1, -6.1, 6.1, UP + h2)]
+
+
+def family_lamps(h1, h2):
+    return [lamp("HallLamp", -1.5, -2.5, h1), lamp("LivingLamp", 5, -2.5, h1), lamp("KitchenLamp", 6, 3.5, h1),
+            lamp("GarageLamp", -6.5, 0, h1), lamp("KidsLamp", 0, -2, UP + h2), lamp("MasterLamp", 6, -2, UP + h2),
+            lamp("StudyLamp", -6.2, 2.5, UP + h2)]
+
+
+def family_garage():
+    return [car("Car", -6.5, -1.0), cabinet("GarageShelves", -8.6, 3.8, 0.6, 2.0, 3.0),
+            cabinet("Workbench", -6.5, 5.5, 2.4, 0.9, 0.7), solid("Boxes", (-4.8, 0.4, 4.9), (0.9, 0.8, 0.9), "Wood")]
+
+
+def family_front_rooms():
+    return [
         # hall
         cabinet("ShoeCabinet", -3.6, -1.2, 0.6, 1.0, 1.4), table("HallTable", 0.5, -0.2, 0.6, 1.2, turn=90),
         # living room: sofas round a rug, TV stand, bookcase
         sofa("Sofa", 4.5, -1.8, turn=180), sofa("Loveseat", 8.4, -3.6, turn=270, length=1.6),
         cabinet("TVStand", 4.5, -5.6, 2.0, 0.6, 0.45), table("CoffeeTable", 4.5, -3.6, 1.2, 0.7),
         cabinet("Bookcase", 1.4, -4.8, 0.5, 2.0, 1.8), rug("LivingRug", 5.2, -3.4, 4, 3, [0.25, 0.4, 0.35, 1]),
-        # kitchen
-        counter("Counter", 4.6, 5.6, 2.6), counter("Island", 6.0, 3.0, 2.0),
-        cabinet("Fridge", 8.55, 1.6, 0.7, 1.9, 0.7, material="Metal"), table("DiningTable", 4.5, 2.0, 1.0, 1.4),
         # stair hall: a cupboard under the flight's low end
         cabinet("CoatCupboard", -3.6, 2.0, 0.6, 2.0, 1.4),
     ]
-    upper_furniture = [
+
+
+def family_kitchen():
+    return [counter("Counter", 4.6, 5.6, 2.6), counter("Island", 6.0, 3.0, 2.0),
+            cabinet("Fridge", 8.55, 1.6, 0.7, 1.9, 0.7, material="Metal"), table("DiningTable", 4.5, 2.0, 1.0, 1.4)]
+
+
+def family_bedrooms():
+    return [
         bed("KidsBed", -1.6, -4.6, turn=0, width=1.0), cabinet("KidsWardrobe", 2.5, -1.0, 0.6, 2.0, 1.2),
         cabinet("Toys", 1.0, -5.5, 1.2, 0.7, 0.5), table("KidsDesk", -2.8, 1.8, 1.2, 0.6),
         bed("MasterBed", 6.0, -4.7, turn=0), cabinet("MasterWardrobe", 8.6, 0.6, 0.6, 2.1, 2.4),
         cabinet("Dresser", 3.5, 1.9, 1.0, 0.9, 0.5),
         cabinet("Bathtub", -6.2, -5.3, 2.2, 0.6, 0.9, material="Tiles"),
         cabinet("Basin", -8.6, -2.0, 0.5, 0.9, 0.8, material="Tiles"),
-        table("StudyDesk", -7.5, 4.2, 1.6, 0.8, turn=90), cabinet("StudyShelves", -4.0, 5.6, 1.0, 2.0, 0.5),
-        cabinet("Filing", -8.6, 0.0, 0.6, 1.2, 0.6, material="Metal"),
     ]
-    for item in upper_furniture:
-        item["position"][1] = up
-    yard = [
+
+
+def family_study():
+    return [table("StudyDesk", -7.5, 4.2, 1.6, 0.8, turn=90), cabinet("StudyShelves", -4.0, 5.6, 1.0, 2.0, 0.5),
+            cabinet("Filing", -8.6, 0.0, 0.6, 1.2, 0.6, material="Metal")]
+
+
+def van(name, x, z, turn=0, color=(0.85, 0.86, 0.88, 1)):
+    return piece(name, x, z, [solid("Body", (0, 1.1, 0), (2.0, 1.8, 5.0), "Metal", color=list(color)),
+                              solid("Windscreen", (0, 1.5, -2.51), (1.7, 0.7, 0.04), "Glass",
+                                    color=[0.3, 0.4, 0.5, 0.8], collide=False),
+                              solid("Bumper", (0, 0.3, -2.6), (2.0, 0.3, 0.2), "Metal", color=[0.2, 0.2, 0.22, 1])],
+                 turn)
+
+
+def family_street_and_yard():
+    fence = [0.55, 0.45, 0.35, 1]
+    return [
         floor("Street", -20, 20, -20, -9, "Concrete", top=0.0, thickness=1.0, color=[0.55, 0.55, 0.58, 1]),
-        floor("Yard", -20, 20, -9, 18, "Grass", top=0.0, thickness=1.0),
+        floor("Yard", -20, 20, -9, 20, "Grass", top=0.0, thickness=1.0),
+        enclosure("StreetWall", -19.5, 19.5, -19.5, 19.5, material="Brick"),
         floor("Drive", -8.2, -4.8, -9, -6, "Concrete", top=0.02, thickness=0.05),
         floor("FrontPath", -2.5, -0.5, -9, -6, "Stone", top=0.02, thickness=0.05),
         # a fence round the back yard with a gate at the side
-        solid("FenceWest", (-12, 0.9, 6), (0.1, 1.8, 24), "Wood", color=[0.55, 0.45, 0.35, 1]),
-        solid("FenceEast", (12, 0.9, 3), (0.1, 1.8, 18), "Wood", color=[0.55, 0.45, 0.35, 1]),
-        solid("FenceNorth", (0, 0.9, 18), (24, 1.8, 0.1), "Wood", color=[0.55, 0.45, 0.35, 1]),
-        solid("FenceEastBack", (12, 0.9, 16), (0.1, 1.8, 4), "Wood", color=[0.55, 0.45, 0.35, 1]),
+        solid("FenceWest", (-12, 0.9, 6), (0.1, 1.8, 24), "Wood", color=fence),
+        solid("FenceEast", (12, 0.9, 3), (0.1, 1.8, 18), "Wood", color=fence),
+        solid("FenceNorth", (0, 0.9, 18), (24, 1.8, 0.1), "Wood", color=fence),
+        solid("FenceEastBack", (12, 0.9, 16), (0.1, 1.8, 4), "Wood", color=fence),
         tree("Maple", -7, 12), tree("Birch", 7.5, 13.5, 4.6), hedge("YardBushes", -2, 3, 11, 12),
         solid("Shed", (9.5, 1.1, 16.2), (3.0, 2.2, 2.4), "Wood", color=[0.45, 0.5, 0.4, 1]),
         cabinet("Bins", 10.8, 6.8, 1.4, 1.1, 0.7, material="Metal"),
         tree("StreetTree", 5, -10.5, 4.2),
+        # parked along the street: the crew's van by the kerb and a neighbour's car
+        van("Van", 6.5, -15.5), car("ParkedCar", -14.0, -15.5, color=(0.2, 0.35, 0.3, 1)),
     ]
-    content = [
-        group("Spawn", [spawn(3, 3.5, -15), spawn(4, 5.0, 15.5)]),
+
+
+def family_content(paths):
+    return [
+        group("Spawn", [spawn(3, 3.5, -16.0), spawn(4, 5.0, 15.5)]),
         group("Doors", [door("FrontDoor", -1.5, -6, "DoubleDoor"),
                         door("GarageDoor", -4, -3.0, turn=90, door_id="Garage"),
                         door("BackDoor", 7.6, 6, door_id="Back"),
-                        door("KidsDoor", -0.2, 2.6, door_id="Kids", y=up),
-                        door("MasterDoor", 6.0, 2.6, "LockedDoor", door_id="Master", y=up),
-                        door("StudyDoor", -3.5, 3.4, turn=90, door_id="Study", y=up),
-                        door("StudyKidsDoor", -3.5, 0.6, turn=90, door_id="StudyKids", y=up),
-                        door("KidsBathDoor", -3.5, -3.5, turn=90, door_id="KidsBath", y=up),
-                        door("BathroomDoor", -6.2, -1, door_id="Bathroom", y=up)]),
+                        door("KitchenDoor", 3, 2.5, turn=90, door_id="Kitchen"),
+                        door("KidsDoor", -0.2, 2.6, door_id="Kids", y=UP),
+                        door("MasterDoor", 6.0, 2.6, "LockedDoor", door_id="Master", y=UP),
+                        door("StudyDoor", -3.5, 3.4, turn=90, door_id="Study", y=UP),
+                        door("StudyKidsDoor", -3.5, 0.6, turn=90, door_id="StudyKids", y=UP),
+                        door("KidsBathDoor", -3.5, -3.5, turn=90, door_id="KidsBath", y=UP),
+                        door("BathroomDoor", -6.2, -1, door_id="Bathroom", y=UP)]),
         group("Items", [thing("Key", "KeyPickUp", -4.8, 3.6),
-                        thing("Jewellery", "JewelleryBoxPickUp", 7.6, 1.9, y=up),
-                        thing("Cash", "CashPickUp", -7.0, 5.3, y=up),
-                        thing("Painting", "PaintingPickUp", 2.2, -2.0, turn=90),
+                        thing("Jewellery", "JewelleryBoxPickUp", 7.6, 1.9, y=UP),
+                        thing("Cash", "CashPickUp", -7.0, 5.3, y=UP),
+                        thing("Painting", "PaintingPickUp", -8.6, 2.6, turn=90, y=UP),
                         thing("Pistol", "PistolPickUp", -7.8, 5.5),
-                        thing("Terminal", "Terminal", -5.3, 2.0, y=up, turn=90)]),
-        group("Hazards", [sensor("HallSensor", -1.5, -3.0), sensor("LandingSensor", 5.0, 4.0 + 0.0)]),
+                        thing("Terminal", "Terminal", -5.3, 2.0, y=UP, turn=90)]),
+        group("Hazards", [sensor("HallSensor", -1.5, -3.0), sensor("LandingSensor", 5.0, 4.0)]),
+        routes(paths),
     ]
-    for item in content[3]["children"][1:]:
-        item["position"][1] = up
-    content[3]["children"].append(hint("GarageHint", -6.5, -8, "The garage is open. Crouch past the hall sensor."))
-    paths = {
+
+
+def family_routes():
+    up = UP
+    return {
         "Living": [(2.5, 0, -0.2), (7.5, 0, -0.2), (7.5, 0, -4.8), (2.5, 0, -4.8)],
         "LivingKitchen": [(7.5, 0, -4.8), (6.0, 0, -1.0), (6.0, 0, 3.6), (6.0, 0, -1.0)],
         "Yard": [(-10.5, 0, 8), (10.5, 0, 8), (10.5, 0, 13.8), (-10.5, 0, 13.8)],
         "YardWest": [(-10.5, 0, 8.5), (-10.5, 0, 16.0)],
-        "Kitchen": [(4.5, 0, 4.2), (-1.5, 0, 3.0), (-2.5, 0, -2.5), (-1.5, 0, 3.0)],
+        "StairHall": [(-1.5, 0, 3.0), (-2.5, 0, -2.5)],
+        "Garage": [(-6.5, 0, 4.0), (-6.5, 0, -4.5)],
         "Upstairs": [(-2.5, up, 3.6), (8.0, up, 3.6), (8.0, up, 5.3)],
         "KidsRoom": [(-1.6, up, -2.5), (2.0, up, -2.5)],
+        "Master": [(5.0, up, -1.0), (7.5, up, -4.0)],
         "BinsPost": [(9.4, 0, 6.8)],
     }
-    content.append(routes(paths))
-    level3 = quest(3, "Empty hands", "Walk in with nothing, walk out with the painting. Nobody may see you.",
-                   [collect("TakeThePainting", "Take the painting from the living room", "Painting", dialogue=say(
-                        "No tools tonight: if they see you, it's over.", "Crouch past the sensor in the hall.")),
-                    reach(3, "BackToTheVan", "Back to the van", 3.5, -14.0, radius=1.5, dialogue=say(
-                        "Got it? Back to the van, the way you came."))],
-                   # Caught is seen from near by: the rule forbids both.
-                   [], 0.015, seen=True, caught=True,
-                   guards=[walker("LivingGuard", "armed", "LivingKitchen", paths),
-                           walker("YardGuard", "melee", "Yard", paths),
-                           walker("UpstairsGuard", "armed", "Upstairs", paths)])
-    level4 = quest(4, "Drop in", "Land in the back yard, deal with the watchman and get upstairs.",
-                   [survive("LieLow", "Lie low", 12, say("You're down. Stay in the dark until the yard is quiet.")),
-                    kill("Watchman", "Take down the watchman by the bins", "BinsGuard", say(
-                        "The watchman by the bins. Quietly: from behind."), kill_type=3),
-                    reach(4, "Upstairs", "Get up to the landing", 5.5, 5.0, radius=1.6, y=up, dialogue=say(
-                        "Back door, kitchen, stairs. The landing has a sensor: crouch."))],
-                   ["takedown", "baton", "pistol"], 0.02, dive=True,
-                   guards=[post("BinsGuard", "melee", "BinsPost", 9.4, 6.8, 90),
-                           walker("YardGuard", "melee", "YardWest", paths),
-                           walker("LivingGuard", "armed", "Living", paths),
-                           walker("UpstairsGuard", "armed", "KidsRoom", paths)])
-    return {"spawn": (3.5, -15), "quests": [level3, level4], "dive": (5.0, 15.5), "fog": 0.015, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.45, 0.48, 0.55, 1],
-            "objects": [sun((60, 40, 0)), bounds(-20, 20, -20, 18), *yard,
-                        group("Ground", ground + ground_rooms),
-                        group("Upper", upper_slab + upper + upper_rooms),
-                        group("Ceilings", ceilings + lamps),
-                        group("Furniture", furniture + upper_furniture), *content]}
+
+
+def empty_hands(paths):
+    return quest(3, "Empty hands", "Walk in with nothing, walk out with the painting from the upstairs study.",
+                 [collect("TakeThePainting", "Take the painting from the study upstairs", "Painting", dialogue=say(
+                     "No tools tonight: if they see you, it's over.",
+                     "In by the front door or the open garage; crouch past the sensor in the hall.",
+                     "The study is upstairs, west end of the corridor.")),
+                  reach(3, "BackToTheVan", "Back to the van", 4.5, -15.5, radius=1.5, dialogue=say(
+                      "Got it? Back to the van, the way you came."))],
+                 # Caught is seen from near by: the rule forbids both.
+                 [], 0.015, seen=True, caught=True,
+                 guards=[walker("LivingGuard", "armed", "LivingKitchen", paths, "the living-room guard"),
+                         walker("YardGuard", "melee", "Yard", paths, "the yard guard"),
+                         walker("UpstairsGuard", "armed", "Master", paths, "the guard upstairs"),
+                         walker("GarageGuard", "melee", "Garage", paths, "the garage guard", linger=5)],
+                 extra=[hint("GarageHint", -6.5, -8, "The garage is open. Crouch past the hall sensor.")])
+
+
+def drop_in(paths):
+    return quest(4, "Drop in", "Land in the back yard, deal with the watchman and get into the study upstairs.",
+                 [survive("LieLow", "Lie low", 20, say("You're down. Stay in the dark until the yard is quiet.")),
+                  kill("Watchman", "Take down the watchman by the bins", "BinsGuard", say(
+                      "The watchman by the bins. Quietly: from behind."), kill_type=3),
+                  reach(4, "Upstairs", "Get into the study upstairs", -6.5, 3.0, radius=1.5, y=UP, dialogue=say(
+                      "Back door and kitchen, or round by the side gate and the garage.",
+                      "Up the stairs, crouched past the landing's sensor, and along the corridor to the study."))],
+                 ["takedown", "baton", "pistol"], 0.02, dive=True,
+                 guards=[post("BinsGuard", "melee", "BinsPost", 9.4, 6.8, 90, "the watchman"),
+                         walker("YardGuard", "melee", "YardWest", paths, "the yard guard"),
+                         walker("LivingGuard", "armed", "Living", paths, "the living-room guard"),
+                         walker("UpstairsGuard", "armed", "KidsRoom", paths, "the guard upstairs"),
+                         walker("HallGuard", "melee", "StairHall", paths, "the hall guard")])
 
 
 # =====================================================================================
@@ -711,7 +886,18 @@ def family_house():
 
 def villa():
     h = 3.4
-    walls = (
+    paths = villa_routes()
+    return {"spawn": (-22, -17), "quests": [the_vault(paths)], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1],
+            "fogColor": [0.3, 0.33, 0.42, 1],
+            "objects": [sun((45, 25, 0)), bounds(-26, 26, -20, 26), *villa_grounds(),
+                        group("Villa", villa_walls(h) + villa_floors() + villa_columns(h)
+                              + [ceiling("Ceiling", -16.1, 16.1, -10.1, 10.1, h)] + villa_lamps(h) + villa_paintings()),
+                        group("Furniture", villa_front_rooms() + villa_gallery() + villa_back_rooms()),
+                        *villa_content(paths)]}
+
+
+def villa_walls(h):
+    return (
         wall_x("South", -10, -16, 16, [(-12, "window", 2.0), (-5.5, "window", 2.0), (0, "double"), (6, "window", 2.0),
                                        (12.5, "gate", 3.6)], height=h, material="Plaster")
         + wall_x("North", 10, -16, 16, [(-14.8, "door"), (-5, "window", 2.0), (2, "double"), (8, "window"),
@@ -736,7 +922,10 @@ def villa():
         + wall_z("LoungeSecurity", 6, 1.6, 10, height=h)
         + wall_z("SecurityVault", 10, 1.6, 10, [(6.0, "door")], height=h)
     )
-    rooms = [
+
+
+def villa_floors():
+    return [
         floor("Library", -16, -8, -10, -1, "Floor"), floor("Dining", -8, -3, -10, -1, "Floor"),
         floor("Hall", -3, 3, -10, -1, "Marble"), floor("Kitchen", 3, 9, -10, -1, "Tiles"),
         floor("Garage", 9, 16, -10, -1, "Concrete"), floor("Gallery", -16, 16, -1, 1.6, "Marble"),
@@ -745,16 +934,28 @@ def villa():
         floor("Lounge", -2, 6, 1.6, 10, "Floor"), floor("Security", 6, 10, 1.6, 10, "Concrete"),
         floor("Vault", 10, 16, 1.6, 10, "Marble"),
     ]
-    columns = [solid(f"Column{i}", (x, h / 2, z), (0.45, h, 0.45), "Plaster", mesh="Cylinder")
+
+
+def villa_columns(h):
+    return [solid(f"Column{i}", (x, h / 2, z), (0.45, h, 0.45), "Plaster", mesh="Cylinder")
                for i, (x, z) in enumerate([(-2.2, -8.8), (2.2, -8.8), (-2.2, -3.0), (2.2, -3.0)])]
-    ceilings = [ceiling("Ceiling", -16.1, 16.1, -10.1, 10.1, h)]
-    lamps = [lamp(f"GalleryLamp{i}", x, 0.3, h) for i, x in enumerate((-12, -6, 0, 6, 12))] + [
+
+
+def villa_lamps(h):
+    return [lamp(f"GalleryLamp{i}", x, 0.3, h) for i, x in enumerate((-12, -6, 0, 6, 12))] + [
         lamp("HallLamp", 0, -5.5, h), lamp("DiningLamp", -5.5, -5.5, h), lamp("LoungeLamp", 2, 6, h),
         lamp("MasterLamp", -12, 6, h), lamp("LibraryLamp", -12, -5.5, h), lamp("KitchenLamp", 6, -5.5, h)]
-    paintings = [solid(f"Art{i}", (x, 1.7, 1.48), (1.4, 1.0, 0.05), "Canvas", color=color, collide=False)
+
+
+def villa_paintings():
+    return [solid(f"Art{i}", (x, 1.7, 1.48), (1.4, 1.0, 0.05), "Canvas", color=color, collide=False)
                  for i, (x, color) in enumerate([(-14, [0.7, 0.4, 0.2, 1]), (-9.5, [0.2, 0.4, 0.6, 1]),
                                                  (4.5, [0.5, 0.6, 0.3, 1]), (14, [0.6, 0.2, 0.3, 1])])]
-    furniture = [
+
+
+def villa_front_rooms():
+    """Library, dining room, hall, kitchen and garage along the front."""
+    return [
         # library: rows of shelves to hide between, a reading desk
         *[cabinet(f"Shelf{i}", -13 + 3 * (i % 2), -7.8 + 3.4 * (i // 2), 2.0, 2.1, 0.5) for i in range(4)],
         cabinet("WallShelves", -15.7, -5.5, 0.4, 2.4, 5.0), table("ReadingDesk", -9.3, -9.3, 1.4, 0.8),
@@ -768,8 +969,19 @@ def villa():
         # garage: two cars and storage
         car("Saloon", 11.5, -5.5, color=(0.1, 0.2, 0.45, 1)), car("Coupe", 14.3, -5.5, color=(0.85, 0.85, 0.8, 1)),
         cabinet("GarageShelves", 15.6, -8.8, 0.6, 2.0, 2.0),
+    ]
+
+
+def villa_gallery():
+    return [
         # gallery: plinths with statues as cover
         *[cabinet(f"Plinth{i}", x, -0.5, 0.7, 1.3, 0.6, material="Marble") for i, x in enumerate((-9, -3, 4, 10))],
+    ]
+
+
+def villa_back_rooms():
+    """Master and guest bedrooms, lounge, security room and vault along the back."""
+    return [
         # master bedroom
         bed("MasterBed", -12, 8.6, turn=0, width=2.0), cabinet("Wardrobe", -15.6, 4.5, 0.7, 2.3, 3.0),
         cabinet("VanityTable", -9, 2.2, 1.4, 0.8, 0.5), sofa("Chaise", -11.5, 4.3, length=1.8),
@@ -786,8 +998,14 @@ def villa():
         cabinet("Safe", 15.2, 8.8, 1.2, 1.4, 1.2, material="Metal"),
         *[cabinet(f"Display{i}", 12 + 2.2 * i, 4.5, 0.8, 1.1, 0.8, material="Glass") for i in range(2)],
     ]
-    grounds = [
+
+
+def villa_grounds():
+    return [
         floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
+        enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
+        # the east hedge hides the lane where the van waits from the drive
+        hedge("EastHedge", 16.8, 17.6, -19.4, -11.0, 2.6), van("Van", 21.5, -12.0),
         floor("Drive", 10.5, 14.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("FrontPath", -1.5, 1.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("Terrace", -16, 16, 10, 18, "Stone", top=0.03, thickness=0.06),
@@ -803,8 +1021,11 @@ def villa():
         hedge("FrontHedgeWest", -14, -4, -13.5, -12.7, 1.2), hedge("FrontHedgeEast", 3.5, 9, -13.5, -12.7, 1.2),
         hedge("TerraceHedge", -16, 16, 21.5, 22.5, 1.6),
     ]
-    content = [
-        group("Spawn", [spawn(5, -20, -16, 45)]),
+
+
+def villa_content(paths):
+    return [
+        group("Spawn", [spawn(5, -22, -17, 45)]),
         group("Doors", [door("FrontDoor", 0, -10, "DoubleDoor"), door("TerraceDoor", 2, 10, "DoubleDoor"),
                         door("MasterTerraceDoor", -14.8, 10, door_id="MasterTerrace"),
                         door("LibraryDoor", -12, -1, door_id="Library"),
@@ -823,39 +1044,50 @@ def villa():
                         thing("Rifle", "RiflePickUp", 15.0, -2.3),
                         thing("Terminal", "Terminal", 7.2, 7.2)]),
         group("Hazards", [sensor("GallerySensorWest", -6.5, 0.3), sensor("GallerySensorEast", 6.5, 0.3),
-                          sensor("VaultSensor", 13, 6.5),
-                          hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")]),
+                          sensor("VaultSensor", 13, 6.5)]),
+        routes(paths),
     ]
-    paths = {
+
+
+def villa_routes():
+    return {
         "Gallery": [(-14, 0, 0.7), (0, 0, 0.7), (0, 0, -4.3)],
         "Terrace": [(-14, 0, 19.5), (14, 0, 19.5), (14, 0, 11.5), (-14, 0, 11.5)],
-        "Drive": [(12.5, 0, -17), (12.5, 0, -12), (-8, 0, -12), (-8, 0, -17)],
+        "Drive": [(8, 0, -17), (8, 0, -12), (-2, 0, -12), (-2, 0, -17)],
+        "Kitchen": [(3.8, 0, -8.3), (8.3, 0, -8.3)],
         "Lounge": [(0, 0, 3), (4.5, 0, 7.6), (-1.0, 0, 9.3)],
         "Library": [(-13.5, 0, -4.0), (-9.3, 0, -6.1), (-4.2, 0, -8.3), (-12, 0, -9.3)],
     }
-    content.append(routes(paths))
-    level5 = quest(5, "The vault", "Key from the master bedroom, cameras off in the security room, then the vault. "
-                   "Don't get caught.",
-                   [collect("FindTheKey", "Find the vault key", "Key", dialogue=say(
-                        "The vault key is in the master bedroom, west end of the gallery.",
-                        "The gallery has sensors: crouch.")),
-                    collect("CamerasOff", "Switch the cameras off", "Use Terminal", dialogue=say(
-                        "Now the security room, east side. Use the terminal.")),
-                    collect("TakeThePainting", "Take the painting from the vault", "Painting", dialogue=say(
-                        "Cameras are down. The vault is next door.")),
-                    reach(5, "Leave", "Leave by the garage", 12.5, -12.5, radius=2.0, dialogue=say(
-                        "Out through the garage; the drive is watched."))],
-                   ["rifle", "takedown"], 0.012, caught=True,
-                   guards=[# he starts mid-gallery on his way west, so the long stand at each point
-                           # begins once he is there
-                           guard("GalleryGuard", "armed", "Gallery", (-7, 0, 0.7), linger=18),
-                           walker("TerraceGuard", "melee", "Terrace", paths),
-                           walker("DriveGuard", "armed", "Drive", paths),
-                           walker("LoungeGuard", "melee", "Lounge", paths),
-                           walker("LibraryGuard", "melee", "Library", paths)])
-    return {"spawn": (-20, -16), "quests": [level5], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1], "fogColor": [0.3, 0.33, 0.42, 1],
-            "objects": [sun((45, 25, 0)), bounds(-26, 26, -20, 26), *grounds, group("Villa", walls + rooms + columns + ceilings + lamps + paintings),
-                        group("Furniture", furniture), *content]}
+
+
+def the_vault(paths):
+    return quest(5, "The vault", "Key from the master bedroom, cameras off in the security room, then the vault.",
+                 [collect("FindTheKey", "Find the vault key", "Key", dialogue=say(
+                      "The vault key is in the master bedroom, west end of the gallery.",
+                      "The gallery has sensors: crouch.")),
+                  collect("CamerasOff", "Switch the cameras off", "Use Terminal", dialogue=say(
+                      "Now the security room, east side. Use the terminal.")),
+                  collect("TakeThePainting", "Take the painting from the vault", "Painting", dialogue=say(
+                      "Cameras are down. The vault is next door.")),
+                  reach(5, "Leave", "Leave by the garage for the van", 21.5, -16.0, radius=2.0, dialogue=say(
+                      "Out through the garage and round the east hedge to the van; the drive is watched."))],
+                 ["rifle", "takedown"], 0.012, caught=True,
+                 guards=[# he starts mid-gallery on his way west, so the long stand at each point
+                         # begins once he is there
+                         guard("GalleryGuard", "armed", "Gallery", (-7, 0, 0.7), "the gallery guard", linger=18),
+                         walker("TerraceGuard", "melee", "Terrace", paths, "the terrace guard"),
+                         walker("DriveGuard", "armed", "Drive", paths, "the drive guard"),
+                         walker("LoungeGuard", "melee", "Lounge", paths, "the lounge guard"),
+                         walker("LibraryGuard", "melee", "Library", paths, "the librarian"),
+                         walker("CookGuard", "melee", "Kitchen", paths, "the cook", linger=6)],
+                 extra=[hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")])
 
 
 HOUSES = {"House01Scene": cottage, "House02Scene": family_house, "House03Scene": villa}
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} OUTPUT_FOLDER (the repository's root to regenerate in place)")
+    import make_flow_scenes
+    make_flow_scenes.write_houses(sys.argv[1])

@@ -9,22 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace hb::test {
 namespace {
 
 struct SightCase {
     float distance;
+    const char* displayName;
     const char* line;
 };
 
 TEST(SightReportTest, TheLineNamesTheGuardTheDistanceAndTheStanceAndIsLoggedOncePerChange) {
-    for (const SightCase& c : {SightCase{12.0f, "Seen by Guard from 12.0 m, standing"},
-                               SightCase{8.0f, "Caught by Guard from 8.0 m, standing"}}) {
+    // A guard without a display name is named from his object's name ("Guard").
+    for (const SightCase& c : {SightCase{12.0f, "", "Seen by the guard from 12.0 m, standing"},
+                               SightCase{8.0f, "the kitchen guard", "Caught by the kitchen guard from 8.0 m, standing"}}) {
         GuardScenario game("Walls.json");
         GameObject& hud = game.runtime().scene().CreateObject("Hud");
         auto& report = *hud.AddComponent<SightReport>();
         report.seenTxt = hud.AddComponent<Text>();
         game.PlacePlayer(Vec3(0.0f, 0.0f, c.distance));
+        game.guard().displayName = c.displayName;
         game.HoldGuardInPlace();
         game.Frames(10);
         EXPECT_EQ(report.seenTxt->text, c.line);
@@ -62,14 +67,14 @@ TEST(SightReportTest, ThePlayerWalkingAboutInSightIsLoggedOnceForEachKindOfSight
         still.game.PlacePlayer(Vec3(0.0f, 0.0f, 12.0f + 0.1f * static_cast<float>(step)));
         still.game.Frames(1);
     }
-    EXPECT_EQ(still.report->seenTxt->text, "Seen by Guard from 13.9 m, standing") << "the HUD follows the distance";
+    EXPECT_EQ(still.report->seenTxt->text, "Seen by the guard from 13.9 m, standing") << "the HUD follows the distance";
     EXPECT_EQ(still.SightLines(), 1) << "twenty distances, one sighting";
     for (int step = 0; step < 10; ++step) {
         still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f - 0.1f * static_cast<float>(step)));
         still.game.Frames(1);
     }
     EXPECT_EQ(still.SightLines(), 2) << "caught is another kind of sighting";
-    EXPECT_EQ(still.game.log.Count("Caught by Guard from 8.0 m, standing"), 1);
+    EXPECT_EQ(still.game.log.Count("Caught by the guard from 8.0 m, standing"), 1);
 }
 
 // Walls.json's second guard, turned to face the player, sees him beyond its attack range while
@@ -84,7 +89,7 @@ TEST(SightReportTest, ACatchOutranksAnotherGuardsSightingInTheSameFrames) {
     still.game.Frames(10);
     ASSERT_EQ(still.game.guard().state(), guard::CharStates::attack);
     ASSERT_EQ(still.game.guard("CoverGuard").state(), guard::CharStates::chase);
-    EXPECT_EQ(still.report->seenTxt->text, "Caught by Guard from 4.3 m, standing");
+    EXPECT_EQ(still.report->seenTxt->text, "Caught by the guard from 4.3 m, standing");
     EXPECT_EQ(still.SightLines(), 1);
 }
 
@@ -94,7 +99,7 @@ TEST(SightReportTest, AWonLevelHasNoSeenByLineEvenWhileAGuardStillSeesThePlayer)
     LevelManager& manager = *level.AddComponent<LevelManager>();
     still.game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
     still.game.Frames(3);
-    ASSERT_EQ(still.report->seenTxt->text, "Caught by Guard from 8.0 m, standing");
+    ASSERT_EQ(still.report->seenTxt->text, "Caught by the guard from 8.0 m, standing");
     manager.LevelComplete();
     EXPECT_EQ(still.report->seenTxt->text, "") << "the complete panel says the player got away with it";
     still.game.Frames(10);
@@ -103,7 +108,20 @@ TEST(SightReportTest, AWonLevelHasNoSeenByLineEvenWhileAGuardStillSeesThePlayer)
 }
 
 TEST(SightReportTest, TheStanceSaysWhetherThePlayerWasCrouching) {
-    EXPECT_EQ(SightReport::Line("Guard2", false, 6.3f, true), "Seen by Guard2 from 6.3 m, crouching");
+    EXPECT_EQ(SightReport::Line("the guard", false, 6.3f, true), "Seen by the guard from 6.3 m, crouching");
+}
+
+TEST(SightReportTest, AGuardWithoutADisplayNameIsNamedReadablyFromHisObjectName) {
+    GuardScenario game("Walls.json");
+    EnemyStatesManager& guard = game.guard();
+    for (auto [objectName, readable] : {std::pair{"KitchenGuard", "the kitchen guard"},
+                                        std::pair{"Guard2", "the guard 2"},
+                                        std::pair{"drive_guard", "the drive guard"}}) {
+        guard.gameObject().name = objectName;
+        EXPECT_EQ(guard.DisplayName(), readable);
+    }
+    guard.displayName = "the gardener";
+    EXPECT_EQ(guard.DisplayName(), "the gardener") << "a display name in the scene data wins";
 }
 
 }  // namespace

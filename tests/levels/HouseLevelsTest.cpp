@@ -46,8 +46,8 @@ TEST_F(HouseLevelsTest, EveryLevelLoadsCleanAndItsGuardsWalkTheirRoundsOnTheNavM
         int level;
         int guards;
     };
-    for (LevelCase level : {LevelCase{0, 1}, LevelCase{1, 2}, LevelCase{2, 3}, LevelCase{3, 3}, LevelCase{4, 4},
-                            LevelCase{5, 5}}) {
+    for (LevelCase level : {LevelCase{0, 3}, LevelCase{1, 3}, LevelCase{2, 3}, LevelCase{3, 4}, LevelCase{4, 5},
+                            LevelCase{5, 6}}) {
         SCOPED_TRACE(level.level);
         log_.Clear();
         StartLevel(level.level);

@@ -24,7 +24,7 @@ TEST(LevelMapTest, DrawsTheLevelsGuardsSpawnAndObjectives) {
         int level;
         const char* guards;
     };
-    for (Case level : {Case{1, "2 guards"}, Case{5, "5 guards"}}) {
+    for (Case level : {Case{1, "3 guards"}, Case{5, "6 guards"}}) {
         SCOPED_TRACE(level.level);
         std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("hb-level-map-" + std::to_string(::getpid()) + ".png");

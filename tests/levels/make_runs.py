@@ -132,54 +132,92 @@ def perform(run, plan):
 
 
 # Each level's plan for a run that completes it, and for the levels with a rule to break, one
-# that breaks it. Points are (x, z) on the level's floor; the camera looks north (+z).
+# that breaks it. Points are (x, z) on the level's floor; the stick is steered against the
+# camera's heading, whichever way the spawn faces.
 PLANS = {
     (0, "complete"): [
-        ("note", "The lesson: walk up the path, look round, crouch, take the money, go in, take the guard down."),
-        ("lesson", "Walk"), ("go", 0, -10.4), ("key", "E", 1.5), ("lesson", "Look"), ("look", 0.5, 0.8), ("look", -0.5, 0.8),
-        ("lesson", "Crouch"), ("crouch", True),
-        ("go", 0, -1.6), ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
+        ("note", "The lesson: in at the gate, look round, crouch, the money by the west hedge, in by the side door,"
+                 " the guard from behind through the living room."),
+        ("lesson", "Walk"), ("go", 0, -13.0), ("go", 0, -11.5), ("lesson", "Look"), ("look", 0.5, 0.8),
+        ("look", -0.5, 0.8), ("lesson", "Crouch"), ("crouch", True), ("lesson", "TakeTheMoney"),
+        ("go", -5.0, -10.8), ("go", -12.0, -10.8), ("key", "E", 1.5), ("lesson", "OpenTheDoor"),
+        ("go", -10.0, -4.0), ("go", -10.0, 3.8), ("go", -8.5, 3.8), ("go", -6.1, 3.8), ("go", -6.1, 2.2),
+        ("go", -3.0, -0.8), ("go", -2.2, 0.6), ("go", -0.8, 0.5), ("go", 0, -0.7),
+        ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
     (1, "complete"): [
-        ("note", "Round the west side to the side door, the key from the bedroom, the study past the sensor."),
-        ("go", -9, 12.5), ("go", -8.5, 9), ("go", -8.5, 3.8), ("crouch", True), ("go", -6.2, 3.8),
+        ("note", "Along the outside of the west hedge, in by the woodpile gap when the yard guard is east, the side"
+                 " door, the key from the bedroom, the study past the sensor, and out the same way."),
+        ("go", -18.5, -12), ("go", -18.5, 7.4), ("go", -16.5, 7.4),
+        ("guard", "YardGuard", lambda a, b: b[0] > 4.0),
+        ("crouch", True), ("go", -13.5, 7.4), ("go", -10.8, 5.6), ("go", -8.5, 3.8), ("go", -6.2, 3.8),
         ("go", -3.5, 3.8), ("go", -3.5, 5.4), ("go", -1.6, 6.3), ("key", "E", 1.5),
         ("go", -3.5, 5.3), ("go", -3.5, 3.8), ("go", 4.8, 3.8), ("go", 4.8, 5.0), ("go", 5.4, 5.4),
-        ("key", "E", 1.5), ("wait", 4.0)],
+        ("key", "E", 1.5), ("go", 4.8, 5.0),
+        ("guard", "InsideGuard", lambda a, b: b[0] > a[0] and b[0] > 4.0),
+        ("go", 4.8, 3.8), ("go", -6.2, 3.8), ("go", -8.5, 3.8),
+        # Out of the line through the hall's arches and the open side door, where the man in the
+        # kitchen looks along the house.
+        ("go", -9.0, 5.6), ("guard", "YardGuard", lambda a, b: b[0] > 4.0),
+        ("go", -10.8, 5.6), ("go", -13.5, 7.4), ("go", -16.5, 7.4), ("crouch", False), ("go", -18.5, 7.4),
+        ("go", -18.5, -15.0), ("wait", 4.0)],
     (1, "fail"): [
-        ("note", "In by the front door and straight at the man in the front rooms."),
-        ("go", -9, 12.5), ("go", -12.5, 9), ("go", -12.5, -5), ("go", 0, -5), ("go", 0, -1), ("go", 0, 0.5),
+        ("note", "In at the front gate and the front door, straight at the man in the front rooms."),
+        ("go", -18.5, -15.5), ("go", 0, -15.5), ("go", 0, -5), ("go", 0, -1), ("go", 0, 0.5),
         ("go", 2.8, 0.4), ("wait", 10.0)],
     (2, "complete"): [
-        ("note", "The gardener from behind, the painting by the back door and the hall, out of the gate in time."),
-        ("crouch", True), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2), ("key", "E", 4.0),
-        ("go", 10.0, -0.5), ("go", 7.8, -0.5), ("go", 5.0, -0.3), ("go", 2.6, 0.6), ("go", 0, 0.6),
-        ("go", -1.5, 0.6), ("go", -2.2, 1.9), ("key", "E", 2.0), ("crouch", False),
-        ("go", -1.5, 0.6), ("go", 0, 0.0), ("go", 0, -2.5), ("go", 0, -13.0), ("wait", 4.0)],
+        ("note", "In at the east gap, the gardener from behind, round the back of the house to the side door, the"
+                 " painting, and out of the gate in time when the front garden guard walks east."),
+        ("crouch", True), ("go", 18.5, 4.0), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2),
+        ("key", "E", 4.0), ("go", 13.6, 5.0), ("go", 13.6, 11.0), ("go", 4.0, 9.4), ("go", -8.0, 9.4),
+        ("go", -8.0, 5.0), ("go", -8.5, 3.8), ("go", -6.2, 3.8), ("go", -6.1, 2.2),
+        ("go", -3.0, 1.9), ("key", "E", 2.0), ("crouch", False),
+        ("go", -6.1, 2.2), ("go", -6.2, 3.8), ("go", -9.0, 3.8), ("go", -10.0, 0.0),
+        ("guard", "FrontGuard", lambda a, b: b[0] > a[0] and b[0] > 2.0),
+        ("go", -10.0, -10.8), ("go", -1.0, -11.5), ("go", 0, -13.5), ("go", 0, -16.5), ("wait", 4.0)],
     (3, "complete"): [
-        ("note", "Through the front door crouched, past the hall sensor, the painting when the living room is empty."),
-        ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7), ("go", -1.5, -4), ("go", 0.4, -3.0),
-        ("go", 1.8, -2.6), ("key", "E", 2.0), ("go", 0.4, -3.0), ("go", -1.5, -4), ("go", -1.5, -7),
-        ("go", 3.5, -13.5), ("wait", 4.0)],
+        ("note", "In by the front door crouched, past the hall sensor while the living-room guard checks the"
+                 " kitchen, up the stairs, the painting in the study, the same way back to the van."),
+        ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7.5),
+        # He sees the hall through the living room's arch but for when he checks the kitchen.
+        ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
+        ("go", -1.5, -4.5), ("go", -2.5, -0.5), ("go", -2.5, 2.0), ("go", -3.3, 2.8), ("go", -3.3, 5.1),
+        ("go", 3.6, 5.1), ("go", 3.6, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
+        ("go", -8.0, 2.6), ("key", "E", 2.0),
+        ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
+        ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
+        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
+        ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
         ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
     (4, "complete"): [
-        ("note", "Wait out the dive and the yard patrol, the watchman from behind, then kitchen and stairs."),
-        ("until", 1.0), ("wait", 14.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8), ("go", 8.3, 6.8), ("key", "E", 4.0),
-        ("go", 7.6, 6.8), ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
-        ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("wait", 4.0)],
+        ("note", "Lie low after the dive, the watchman from behind, then the back door, kitchen and stairs when the"
+                 " hall guard has gone, and along the corridor to the study when the guard upstairs looks away."),
+        ("until", 1.0), ("wait", 22.0), ("crouch", True), ("go", 6.5, 12.5), ("go", 6.2, 7.2), ("go", 6.2, 6.8),
+        ("go", 8.3, 6.8), ("key", "E", 4.0), ("go", 7.6, 6.8),
+        ("guard", "HallGuard", lambda a, b: b[2] < a[2] and b[2] < 0.0),
+        ("go", 7.6, 4.5), ("go", 3.8, 4.5), ("go", 3.8, 2.5), ("go", 2.0, 2.5),
+        ("go", -3.3, 2.8), ("go", -3.3, 5.1), ("go", 4.2, 5.1), ("go", 4.2, 3.6),
+        ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
+        ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 3.0), ("wait", 4.0)],
     (5, "complete"): [
-        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the garage."),
-        ("go", -19, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
+        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the"
+                 " garage and round the east hedge to the van when the drive guard looks away."),
+        ("go", -21, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
         ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
         # He stands in the hall with his back to the gallery long enough to cross it; the waits
         # only skip ahead to about when he leaves, the guard's own move is what starts each leg.
         ("until", 46.0), ("guard", "GalleryGuard", lambda a, b: b[2] < a[2] and b[2] < -2.5),
         ("go", -12, 2.4), ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
-        ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0), ("go", 12.3, 8.2),
-        ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
-        ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7), ("go", 12.5, 0.7),
-        ("go", 12.9, -2.5), ("go", 12.9, -9.0), ("go", 12.5, -11.0), ("wait", 4.0)],
+        ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0),
+        ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
+        ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
+        ("go", 12.5, 0.7), ("go", 12.9, -2.5),
+        # Behind the cars, out of the line through the garage's mouth, until the drive guard walks
+        # away along the street.
+        ("go", 15.4, -2.6), ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[2] < -16.0 and b[0] < 5.0),
+        ("crouch", False), ("go", 15.0, -7.4), ("go", 13.5, -10.4), ("go", 18.2, -10.4), ("go", 19.0, -15.5),
+        ("go", 21.0, -16.0), ("wait", 4.0)],
     (5, "fail"): [
         ("note", "Walk up the drive into the guard's arms."),
         ("go", -8, -16), ("go", 5, -14), ("wait", 15.0)],
@@ -202,6 +240,7 @@ def main():
             file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
                        "play it with housebreak --headless --level {level} --input.\n".replace("{level}", str(level)))
             file.write(run.text())
+            file.write(f"# The run ends after {run.time:.1f} s.\n")
         print(f"level {level} {outcome}: {got.get('outcome')} after {run.time:.1f} s -> {path}")
         if got.get("outcome") != expected:
             print(log[-3000:])
