@@ -50,6 +50,14 @@ class Run:
                 self.axes[name] = value
                 self.at(f'axis "{name}" {value}')
 
+    def push_towards(self, summary, dx, dz):
+        """Holds the stick along the floor direction (dx, dz): the stick is read against the
+        camera's heading."""
+        yaw = math.radians(summary["camera"]["lookAngle"])
+        forward = (math.sin(yaw), math.cos(yaw))
+        right = (math.cos(yaw), -math.sin(yaw))
+        self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1])
+
     def go(self, x, z, speed):
         for _ in range(400):
             summary, _ = self.play(self.time)
@@ -61,13 +69,20 @@ class Run:
             if distance < CLOSE:
                 self.stick(0, 0)
                 return summary
-            # The stick is read against the camera's heading.
-            yaw = math.radians(summary["camera"]["lookAngle"])
-            forward = (math.sin(yaw), math.cos(yaw))
-            right = (math.cos(yaw), -math.sin(yaw))
-            self.stick((dx * right[0] + dz * right[1]) / distance, (dx * forward[0] + dz * forward[1]) / distance)
+            self.push_towards(summary, dx / distance, dz / distance)
             self.time += min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
         sys.exit(f"level {self.level}: never reached ({x}, {z})")
+
+    def face(self, x, z):
+        """Turns the player towards a point with a short push of the stick: a take-down needs the
+        guard straight ahead, whichever way the last step of a walk pointed."""
+        summary, _ = self.play(self.time)
+        px, _, pz = summary["player"]["position"]
+        distance = math.hypot(x - px, z - pz)
+        self.push_towards(summary, (x - px) / distance, (z - pz) / distance)
+        self.time += 4 * FRAME
+        self.stick(0, 0)
+        self.time += 4 * FRAME
 
     def await_lesson(self, step):
         """Plays on until the tutorial shows `step`: its moves count only while it is shown."""
@@ -103,6 +118,8 @@ def perform(run, plan):
         kind, *args = step
         if kind == "go":
             run.go(*args, speed)
+        elif kind == "face":
+            run.face(*args)
         elif kind == "wait":
             run.time += args[0]
         elif kind == "until":
@@ -143,7 +160,7 @@ PLANS = {
         ("go", -5.0, -10.8), ("go", -12.0, -10.8), ("key", "E", 1.5), ("lesson", "OpenTheDoor"),
         ("go", -10.0, -4.0), ("go", -10.0, 3.8), ("go", -8.5, 3.8), ("go", -6.1, 3.8), ("go", -6.1, 2.2),
         ("go", -3.0, -0.8), ("go", -2.2, 0.6), ("go", -0.8, 0.5), ("go", 0, -0.7),
-        ("go", 0, 0.05), ("key", "E", 4.0), ("wait", 12.0)],
+        ("go", 0, 0.05), ("face", 0, 1.2), ("key", "E", 4.0), ("wait", 12.0)],
     (1, "complete"): [
         ("note", "Along the outside of the west hedge, in by the woodpile gap when the yard guard is east, the side"
                  " door, the key from the bedroom, the study past the sensor, and out the same way."),
@@ -185,7 +202,9 @@ PLANS = {
         ("go", -8.0, 2.6), ("key", "E", 2.0),
         ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
         ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
-        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
+        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5),
+        # Out of the front door only once he turns to the kitchen again: the front garden lies in his view.
+        ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0), ("go", -1.5, -7),
         ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
