@@ -4,6 +4,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/scene/WiringCheck.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/DataHandler.h"
 
@@ -14,8 +15,12 @@ HB_REGISTER(Settings);
 void Settings::Describe(TypeBuilder<Settings>& type) {
     type.Field("txt", &Settings::txt)
         .Field("val", &Settings::val)
+        .Field("effects", &Settings::effects)
+        .Field("music", &Settings::music)
         .Operation("SetSound", &Settings::SetSound)
-        .Operation("ToggleSound", &Settings::ToggleSound);
+        .Operation("ToggleSound", &Settings::ToggleSound)
+        .Operation("ChooseEffectsVolume", &Settings::ChooseEffectsVolume)
+        .Operation("ChooseMusicVolume", &Settings::ChooseMusicVolume);
 }
 
 void Settings::Validate(WiringCheck& check) const {
@@ -23,9 +28,37 @@ void Settings::Validate(WiringCheck& check) const {
 }
 
 void Settings::Start() {
-    if (DataHandler* handler = DataHandler::Instance()) val = handler->data->sound;
-    else Log::Error("Settings: there is no data handler; the sound switch keeps its own setting");
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) {
+        Log::Error("Settings: there is no data handler; the sound switch keeps its own setting");
+        SetSound();
+        return;
+    }
+    val = handler->data->sound;
     SetSound();
+    const PlayerSettings& chosen = handler->settings;
+    if (Slider* slider = effects.get(); slider && chosen.effectsVolume) slider->SetValue(*chosen.effectsVolume);
+    if (Slider* slider = music.get(); slider && chosen.musicVolume) slider->SetValue(*chosen.musicVolume);
+}
+
+void Settings::OnDisable() {
+    if (!changed_) return;
+    if (DataHandler* handler = DataHandler::Instance()) handler->SaveSettings();
+    changed_ = false;
+}
+
+void Settings::ChooseEffectsVolume(float decibels) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.effectsVolume, decibels);
+}
+
+void Settings::ChooseMusicVolume(float decibels) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.musicVolume, decibels);
+}
+
+void Settings::Choose(std::optional<float>& choice, float decibels) {
+    if (choice == decibels) return;
+    choice = decibels;
+    changed_ = true;
 }
 
 void Settings::SetSound() {

@@ -165,13 +165,14 @@ def loading_screen(name, picture, words, active=False):
     ], INK, active=active)
 
 
-def slider(name, label, operation, y):
+def slider(name, label, operation, choice, y):
     path = f"MainMenu/Settings/{name}"
     return {"name": name, "components": [
         rect(pos=(90, y), size=(520, 40)), image(GREY),
         {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": -80, "maxValue": 0,
          "value": 0, "onValueChanged": [
-             {"target": "Audio", "component": "SoundManager", "operation": operation, "passValue": True}]}],
+             {"target": "Audio", "component": "SoundManager", "operation": operation, "passValue": True},
+             {"target": "MainMenu/Settings", "component": "Settings", "operation": choice, "passValue": True}]}],
         "children": [
             {"name": "Fill", "components": [rect(size=(0, 0)), image(GOLD, raycast=False)]},
             {"name": "Handle", "components": [rect(size=(24, 18)), image(WHITE, raycast=False)]},
@@ -209,10 +210,11 @@ def main_menu():
     settings = panel("Settings", [
         text("Heading", "Settings", 64, rect(pos=(0, 260), size=(1000, 90)), bold=True, color=GOLD),
         button("Sound", "Sound OFF", [call("MainMenu/Settings", "Settings", "ToggleSound")], (0, 110), (380, 96)),
-        slider("Effects", "Effects", "SetSFXVolume", -30),
-        slider("Music", "Music", "SetMusicVolume", -120),
+        slider("Effects", "Effects", "SetSFXVolume", "ChooseEffectsVolume", -30),
+        slider("Music", "Music", "SetMusicVolume", "ChooseMusicVolume", -120),
         button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (0, -250), (260, 80), GREY),
-    ], NIGHT, active=False, components=[{"type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True}])
+    ], NIGHT, active=False, components=[{"type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True,
+                                          "effects": "MainMenu/Settings/Effects", "music": "MainMenu/Settings/Music"}])
     welcome = panel("Welcome", [
         text("Heading", "Welcome, burglar!", 60, rect(pos=(0, 60), size=(1100, 90)), bold=True, color=GOLD),
         text("Body", "Slip past the guards, keep out of sight\nand never let the alarm ring three times.", 34,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+namespace hb {
+
+// The player's own choices, kept from run to run in their own file (SettingsFile), apart from
+// the progress in the save. A choice the player never made is absent: the game's own value
+// holds, and a later version of the game may change it.
+struct PlayerSettings {
+    // Decibels, as the settings screen's sliders and the mixer's exposed parameters count them.
+    std::optional<float> effectsVolume;
+    std::optional<float> musicVolume;
+
+    bool operator==(const PlayerSettings&) const = default;
+
+    // {"effectsVolume": -20}: only the choices made.
+    nlohmann::json ToJson() const;
+    // Keys it does not know are passed over (a later version's choices); a known one with a value
+    // it cannot take makes the whole document unreadable, with `error` naming the place
+    // ("/musicVolume: expected decibels from -80 to 20, got \"loud\"").
+    static std::optional<PlayerSettings> FromJson(const nlohmann::json& document, std::string& error);
+};
+
+}  // namespace hb
