@@ -47,6 +47,8 @@ public:
     // Writes `settings` to their file; false, with an error line, when it was not written (the
     // settings still hold for this run).
     bool SaveSettings();
+    // Hands the keys and look of `settings` to the input layer.
+    void ApplyControls() const;
     // Why the first save of this run that failed did not write, or empty when none failed. The
     // player is told on the HUD once, as soon as a level's HUD is there to tell it.
     const std::string& saveError() const { return saveError_; }

@@ -16,16 +16,100 @@ struct VolumeField {
     std::optional<float> PlayerSettings::*member;
 };
 
-constexpr VolumeField kVolumes[] = {
+constexpr VolumeField kVolumeFields[] = {
     {"effectsVolume", &PlayerSettings::effectsVolume},
     {"musicVolume", &PlayerSettings::musicVolume},
 };
 
-bool ReadVolume(const Json& value, std::optional<float>& out) {
-    if (!value.is_number()) return false;
-    double decibels = value.get<double>();
-    if (!(decibels >= AudioMixer::kMinVolume && decibels <= AudioMixer::kMaxVolume)) return false;
-    out = static_cast<float>(decibels);
+struct SensitivityField {
+    const char* key;
+    float LookSettings::*member;
+};
+
+constexpr SensitivityField kSensitivityFields[] = {
+    {"mouse", &LookSettings::mouse},
+    {"stick", &LookSettings::stick},
+    {"touch", &LookSettings::touch},
+};
+
+bool InRange(const Json& value, double low, double high) {
+    return value.is_number() && value.get<double>() >= low && value.get<double>() <= high;
+}
+
+bool ReadVolumes(const Json& document, PlayerSettings& settings, std::string& error) {
+    for (const VolumeField& field : kVolumeFields) {
+        auto found = document.find(field.key);
+        if (found == document.end()) continue;
+        if (!InRange(*found, AudioMixer::kMinVolume, AudioMixer::kMaxVolume)) {
+            error = fmt::format("/{}: expected decibels from {} to {}, got {}", field.key, AudioMixer::kMinVolume,
+                                AudioMixer::kMaxVolume, found->dump());
+            return false;
+        }
+        settings.*field.member = found->get<float>();
+    }
+    return true;
+}
+
+bool ReadKeyList(const Json& keys, const std::string& place, std::vector<std::string>& out, std::string& error) {
+    if (!keys.is_array() || keys.size() > PlayerSettings::kMaxKeysPerAction) {
+        error = fmt::format("{}: expected a list of at most {} key names, got {}", place,
+                            PlayerSettings::kMaxKeysPerAction, keys.dump());
+        return false;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Json& key = keys[i];
+        if (!key.is_string() || key.get<std::string>().empty() ||
+            key.get<std::string>().size() > PlayerSettings::kMaxKeyNameLength) {
+            error = fmt::format("{}/{}: expected a key name of 1 to {} characters, got {}", place, i,
+                                PlayerSettings::kMaxKeyNameLength, key.dump());
+            return false;
+        }
+        out.push_back(key.get<std::string>());
+    }
+    return true;
+}
+
+// Actions it does not know are passed over, like unknown settings.
+bool ReadKeys(const Json& document, KeyBindings& bindings, std::string& error) {
+    auto found = document.find("keys");
+    if (found == document.end()) return true;
+    if (!found->is_object()) {
+        error = fmt::format("/keys: expected an object of actions and their keys, got {}", found->type_name());
+        return false;
+    }
+    for (const auto& [action, keys] : found->items()) {
+        if (!KeyBindings::FindAction(action)) continue;
+        std::vector<std::string> names;
+        if (!ReadKeyList(keys, "/keys/" + action, names, error)) return false;
+        bindings.Rebind(action, std::move(names));
+    }
+    return true;
+}
+
+bool ReadLook(const Json& document, LookSettings& look, std::string& error) {
+    auto found = document.find("look");
+    if (found == document.end()) return true;
+    if (!found->is_object()) {
+        error = fmt::format("/look: expected an object, got {}", found->type_name());
+        return false;
+    }
+    for (const SensitivityField& field : kSensitivityFields) {
+        auto value = found->find(field.key);
+        if (value == found->end()) continue;
+        if (!InRange(*value, LookSettings::kMinSensitivity, LookSettings::kMaxSensitivity)) {
+            error = fmt::format("/look/{}: expected a sensitivity from {} to {}, got {}", field.key,
+                                LookSettings::kMinSensitivity, LookSettings::kMaxSensitivity, value->dump());
+            return false;
+        }
+        look.*field.member = value->get<float>();
+    }
+    if (auto inverted = found->find("inverted"); inverted != found->end()) {
+        if (!inverted->is_boolean()) {
+            error = fmt::format("/look/inverted: expected true or false, got {}", inverted->dump());
+            return false;
+        }
+        look.inverted = inverted->get<bool>();
+    }
     return true;
 }
 
@@ -33,8 +117,14 @@ bool ReadVolume(const Json& value, std::optional<float>& out) {
 
 Json PlayerSettings::ToJson() const {
     Json document = Json::object();
-    for (const VolumeField& field : kVolumes)
+    for (const VolumeField& field : kVolumeFields)
         if (const std::optional<float>& volume = this->*field.member) document[field.key] = *volume;
+    if (!keys.rebound().empty()) document["keys"] = keys.rebound();
+    if (look != LookSettings()) {
+        Json& lookDocument = document["look"];
+        for (const SensitivityField& field : kSensitivityFields) lookDocument[field.key] = look.*field.member;
+        lookDocument["inverted"] = look.inverted;
+    }
     return document;
 }
 
@@ -44,15 +134,9 @@ std::optional<PlayerSettings> PlayerSettings::FromJson(const Json& document, std
         return std::nullopt;
     }
     PlayerSettings settings;
-    for (const VolumeField& field : kVolumes) {
-        auto found = document.find(field.key);
-        if (found == document.end()) continue;
-        if (!ReadVolume(*found, settings.*field.member)) {
-            error = fmt::format("/{}: expected decibels from {} to {}, got {}", field.key, AudioMixer::kMinVolume,
-                                AudioMixer::kMaxVolume, found->dump());
-            return std::nullopt;
-        }
-    }
+    if (!ReadVolumes(document, settings, error) || !ReadKeys(document, settings.keys, error) ||
+        !ReadLook(document, settings.look, error))
+        return std::nullopt;
     return settings;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/input/KeyBindings.h"
+#include "engine/input/LookSettings.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -8,16 +11,22 @@
 namespace hb {
 
 // The player's own choices, kept from run to run in their own file (SettingsFile), apart from
-// the progress in the save. A choice the player never made is absent: the game's own value
-// holds, and a later version of the game may change it.
+// the progress in the save. A choice the player never made is left out of the file: the game's
+// own value holds, and a later version of the game may change it.
 struct PlayerSettings {
+    static constexpr size_t kMaxKeysPerAction = 4;
+    static constexpr size_t kMaxKeyNameLength = 40;
+
     // Decibels, as the settings screen's sliders and the mixer's exposed parameters count them.
     std::optional<float> effectsVolume;
     std::optional<float> musicVolume;
+    KeyBindings keys;
+    LookSettings look;
 
     bool operator==(const PlayerSettings&) const = default;
 
-    // {"effectsVolume": -20}: only the choices made.
+    // {"effectsVolume": -20, "keys": {"Jump": ["Space"]}, "look": {"mouse": 1.5, ...}}: only the
+    // choices made.
     nlohmann::json ToJson() const;
     // Keys it does not know are passed over (a later version's choices); a known one with a value
     // it cannot take makes the whole document unreadable, with `error` naming the place

@@ -80,6 +80,10 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"a value out of range", "{\"effectsVolume\": -40, \"musicVolume\": 300}", "/musicVolume: expected decibels"},
         {"a value of the wrong kind", "{\"musicVolume\": \"loud\"}", "/musicVolume: expected decibels"},
         {"not an object", "[1, 2]", "/: expected an object of settings, got array"},
+        {"a key list that is not a list", "{\"keys\": {\"Jump\": \"Space\"}}", "/keys/Jump: expected a list"},
+        {"an empty key name", "{\"keys\": {\"Jump\": [\"Space\", \"\"]}}", "/keys/Jump/1: expected a key name"},
+        {"a sensitivity out of range", "{\"look\": {\"touch\": 0}}", "/look/touch: expected a sensitivity"},
+        {"inverted look that is no flag", "{\"look\": {\"inverted\": 1}}", "/look/inverted: expected true or false"},
         {"larger than settings may be", std::string(SettingsFile::kMaxFileBytes + 1, ' '), "larger than"},
     };
     for (const Case& damaged : cases) {
@@ -118,6 +122,31 @@ TEST_F(SettingsFileTest, NewChoicesAfterADamagedFileLeaveTheKeptFileAlone) {
     EXPECT_EQ(ReadBytes(folder_ / "Settings.json.damaged.2"), "not settings");
     ASSERT_TRUE(fs::exists(settingsFile()));
     EXPECT_NEAR(nlohmann::json::parse(ReadBytes(settingsFile()))["effectsVolume"].get<double>(), -40.0, 0.5);
+}
+
+TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOver) {
+    PlayerSettings chosen;
+    chosen.effectsVolume = -12.5f;
+    chosen.musicVolume = -80.0f;
+    chosen.keys.Rebind("Jump", {"Space"});
+    chosen.keys.Rebind("Fire1", {"F", "Keypad 0"});
+    chosen.look = {1.5f, 0.25f, 3.0f, true};
+    std::string error;
+    ASSERT_TRUE(SettingsFile::Save(chosen, error)) << error;
+    EXPECT_EQ(SettingsFile::Load(), chosen);
+
+    nlohmann::json later = chosen.ToJson();
+    later["subtitles"] = true;
+    later["keys"]["Dance"] = {"X"};
+    WriteBytes(settingsFile(), later.dump());
+    EXPECT_EQ(SettingsFile::Load(), chosen);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    chosen.keys.Rebind("Jump", {"C", "Left Ctrl"});
+    EXPECT_EQ(chosen.keys.rebound().count("Jump"), 0u) << "bound back to its defaults is not a choice";
+    chosen.keys.ResetToDefaults();
+    EXPECT_EQ(chosen.ToJson(), (nlohmann::json{{"effectsVolume", -12.5}, {"musicVolume", -80.0},
+                                               {"look", {{"mouse", 1.5}, {"stick", 0.25}, {"touch", 3.0}, {"inverted", true}}}}));
 }
 
 // A folder where the file belongs is neither read nor moved; the choices hold for the run and
