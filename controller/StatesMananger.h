@@ -105,7 +105,7 @@ public:
     void HandleTakeDown();
     Sequence ResetFromTakeDownState(Ref<Transform> enemyTrans);
     void OnHeadShot();
-    Sequence HeadShotTimeShift();
+    Sequence HeadShotTimeShift(float strength);
     void Die(DeathBy kiledBy) override;
     void Die() override;
     void EnableRagdoll();

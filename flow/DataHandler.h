@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/IViewComfort.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 #include "flow/GameData.h"
@@ -23,7 +24,7 @@ class TypeBuilder;
 //
 // It also holds the player's settings, read from their own file when the first handler wakes
 // (SettingsFile) and written back by whoever changes them.
-class DataHandler : public Component {
+class DataHandler : public Component, public IViewComfort {
     HB_TYPE(DataHandler, Component)
 
 public:
@@ -49,6 +50,10 @@ public:
     bool SaveSettings();
     // Hands the keys and look of `settings` to the input layer.
     void ApplyControls() const;
+
+    float FieldOfView() const override { return settings.fieldOfView.value_or(0.0f); }
+    float ShakeStrength() const override { return settings.shakeStrength; }
+    float SlowMotionStrength() const override { return settings.slowMotionStrength; }
     // Why the first save of this run that failed did not write, or empty when none failed. The
     // player is told on the HUD once, as soon as a level's HUD is there to tell it.
     const std::string& saveError() const { return saveError_; }

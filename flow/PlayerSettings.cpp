@@ -113,6 +113,51 @@ bool ReadLook(const Json& document, LookSettings& look, std::string& error) {
     return true;
 }
 
+struct StrengthField {
+    const char* key;
+    float PlayerSettings::*member;
+};
+
+constexpr StrengthField kStrengthFields[] = {
+    {"shake", &PlayerSettings::shakeStrength},
+    {"slowMotion", &PlayerSettings::slowMotionStrength},
+};
+
+bool ReadView(const Json& document, PlayerSettings& settings, std::string& error) {
+    auto found = document.find("view");
+    if (found == document.end()) return true;
+    if (!found->is_object()) {
+        error = fmt::format("/view: expected an object, got {}", found->type_name());
+        return false;
+    }
+    if (auto fov = found->find("fieldOfView"); fov != found->end()) {
+        if (!InRange(*fov, PlayerSettings::kMinFieldOfView, PlayerSettings::kMaxFieldOfView)) {
+            error = fmt::format("/view/fieldOfView: expected degrees from {} to {}, got {}",
+                                PlayerSettings::kMinFieldOfView, PlayerSettings::kMaxFieldOfView, fov->dump());
+            return false;
+        }
+        settings.fieldOfView = fov->get<float>();
+    }
+    for (const StrengthField& field : kStrengthFields) {
+        auto value = found->find(field.key);
+        if (value == found->end()) continue;
+        if (!InRange(*value, 0.0, 1.0)) {
+            error = fmt::format("/view/{}: expected a strength from 0 (off) to 1, got {}", field.key, value->dump());
+            return false;
+        }
+        settings.*field.member = value->get<float>();
+    }
+    return true;
+}
+
+Json ViewJson(const PlayerSettings& settings) {
+    Json view = Json::object();
+    if (settings.fieldOfView) view["fieldOfView"] = *settings.fieldOfView;
+    for (const StrengthField& field : kStrengthFields)
+        if (settings.*field.member != 1.0f) view[field.key] = settings.*field.member;
+    return view;
+}
+
 }  // namespace
 
 Json PlayerSettings::ToJson() const {
@@ -125,6 +170,7 @@ Json PlayerSettings::ToJson() const {
         for (const SensitivityField& field : kSensitivityFields) lookDocument[field.key] = look.*field.member;
         lookDocument["inverted"] = look.inverted;
     }
+    if (Json view = ViewJson(*this); !view.empty()) document["view"] = std::move(view);
     return document;
 }
 
@@ -135,7 +181,7 @@ std::optional<PlayerSettings> PlayerSettings::FromJson(const Json& document, std
     }
     PlayerSettings settings;
     if (!ReadVolumes(document, settings, error) || !ReadKeys(document, settings.keys, error) ||
-        !ReadLook(document, settings.look, error))
+        !ReadLook(document, settings.look, error) || !ReadView(document, settings, error))
         return std::nullopt;
     return settings;
 }

@@ -22,11 +22,19 @@ struct PlayerSettings {
     std::optional<float> musicVolume;
     KeyBindings keys;
     LookSettings look;
+    // Degrees; none for the camera's own.
+    std::optional<float> fieldOfView;
+    // 0 (off) to 1 (as the game comes).
+    float shakeStrength = 1.0f;
+    float slowMotionStrength = 1.0f;
+
+    static constexpr float kMinFieldOfView = 40.0f;
+    static constexpr float kMaxFieldOfView = 100.0f;
 
     bool operator==(const PlayerSettings&) const = default;
 
-    // {"effectsVolume": -20, "keys": {"Jump": ["Space"]}, "look": {"mouse": 1.5, ...}}: only the
-    // choices made.
+    // {"effectsVolume": -20, "keys": {"Jump": ["Space"]}, "look": {"mouse": 1.5, ...},
+    //  "view": {"fieldOfView": 75, "shake": 0, "slowMotion": 0.5}}: only the choices made.
     nlohmann::json ToJson() const;
     // Keys it does not know are passed over (a later version's choices); a known one with a value
     // it cannot take makes the whole document unreadable, with `error` naming the place

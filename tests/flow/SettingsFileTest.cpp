@@ -84,6 +84,8 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"an empty key name", "{\"keys\": {\"Jump\": [\"Space\", \"\"]}}", "/keys/Jump/1: expected a key name"},
         {"a sensitivity out of range", "{\"look\": {\"touch\": 0}}", "/look/touch: expected a sensitivity"},
         {"inverted look that is no flag", "{\"look\": {\"inverted\": 1}}", "/look/inverted: expected true or false"},
+        {"a field of view out of range", "{\"view\": {\"fieldOfView\": 170}}", "/view/fieldOfView: expected degrees"},
+        {"a shake stronger than the game's", "{\"view\": {\"shake\": 2}}", "/view/shake: expected a strength"},
         {"larger than settings may be", std::string(SettingsFile::kMaxFileBytes + 1, ' '), "larger than"},
     };
     for (const Case& damaged : cases) {
@@ -131,6 +133,9 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.keys.Rebind("Jump", {"Space"});
     chosen.keys.Rebind("Fire1", {"F", "Keypad 0"});
     chosen.look = {1.5f, 0.25f, 3.0f, true};
+    chosen.fieldOfView = 75.0f;
+    chosen.shakeStrength = 0.0f;
+    chosen.slowMotionStrength = 0.5f;
     std::string error;
     ASSERT_TRUE(SettingsFile::Save(chosen, error)) << error;
     EXPECT_EQ(SettingsFile::Load(), chosen);
@@ -145,8 +150,11 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.keys.Rebind("Jump", {"C", "Left Ctrl"});
     EXPECT_EQ(chosen.keys.rebound().count("Jump"), 0u) << "bound back to its defaults is not a choice";
     chosen.keys.ResetToDefaults();
-    EXPECT_EQ(chosen.ToJson(), (nlohmann::json{{"effectsVolume", -12.5}, {"musicVolume", -80.0},
-                                               {"look", {{"mouse", 1.5}, {"stick", 0.25}, {"touch", 3.0}, {"inverted", true}}}}));
+    chosen.fieldOfView.reset();
+    EXPECT_EQ(chosen.ToJson(), (nlohmann::json{{"effectsVolume", -12.5},
+                                               {"musicVolume", -80.0},
+                                               {"look", {{"mouse", 1.5}, {"stick", 0.25}, {"touch", 3.0}, {"inverted", true}}},
+                                               {"view", {{"shake", 0.0}, {"slowMotion", 0.5}}}}));
 }
 
 // A folder where the file belongs is neither read nor moved; the choices hold for the run and
