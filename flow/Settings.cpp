@@ -17,10 +17,22 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
         .Field("val", &Settings::val)
         .Field("effects", &Settings::effects)
         .Field("music", &Settings::music)
+        .Field("fieldOfView", &Settings::fieldOfView)
+        .Field("shake", &Settings::shake)
+        .Field("slowMotion", &Settings::slowMotion)
+        .Field("lookSensitivity", &Settings::lookSensitivity)
+        .Field("invertLabel", &Settings::invertLabel)
+        .Field("conflictsText", &Settings::conflictsText)
         .Operation("SetSound", &Settings::SetSound)
         .Operation("ToggleSound", &Settings::ToggleSound)
         .Operation("ChooseEffectsVolume", &Settings::ChooseEffectsVolume)
-        .Operation("ChooseMusicVolume", &Settings::ChooseMusicVolume);
+        .Operation("ChooseMusicVolume", &Settings::ChooseMusicVolume)
+        .Operation("ChooseFieldOfView", &Settings::ChooseFieldOfView)
+        .Operation("ChooseShake", &Settings::ChooseShake)
+        .Operation("ChooseSlowMotion", &Settings::ChooseSlowMotion)
+        .Operation("ChooseLookSensitivity", &Settings::ChooseLookSensitivity)
+        .Operation("ToggleInvertLook", &Settings::ToggleInvertLook)
+        .Operation("ResetControls", &Settings::ResetControls);
 }
 
 void Settings::Validate(WiringCheck& check) const {
@@ -36,9 +48,49 @@ void Settings::Start() {
     }
     val = handler->data->sound;
     SetSound();
+    ShowSliders(handler->settings);
+    ShowControls();
+    changed_ = false;
+}
+
+// Moving a slider raises its own change, which keeps the same value again and changes nothing.
+void Settings::ShowSliders(const PlayerSettings& chosen) {
+    auto show = [](const Ref<Slider>& slider, std::optional<float> value) {
+        if (Slider* shown = slider.get(); shown && value) shown->SetValue(*value);
+    };
+    show(effects, chosen.effectsVolume);
+    show(music, chosen.musicVolume);
+    show(fieldOfView, chosen.fieldOfView);
+    show(shake, chosen.shakeStrength);
+    show(slowMotion, chosen.slowMotionStrength);
+    show(lookSensitivity, chosen.look.mouse);
+}
+
+void Settings::ShowControls() {
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) return;
     const PlayerSettings& chosen = handler->settings;
-    if (Slider* slider = effects.get(); slider && chosen.effectsVolume) slider->SetValue(*chosen.effectsVolume);
-    if (Slider* slider = music.get(); slider && chosen.musicVolume) slider->SetValue(*chosen.musicVolume);
+    if (Text* label = invertLabel.get()) label->text = chosen.look.inverted ? "Invert look: ON" : "Invert look: OFF";
+    if (Text* list = conflictsText.get()) {
+        std::string lines;
+        for (const KeyBindings::Conflict& conflict : chosen.keys.Conflicts()) {
+            std::string actions;
+            for (const std::string& action : conflict.actions)
+                actions += (actions.empty() ? "" : ", ") + std::string(KeyBindings::FindAction(action)->label);
+            lines += (lines.empty() ? "" : "\n") + conflict.key + " works " + actions;
+        }
+        list->text = lines;
+    }
+}
+
+void Settings::SetSound() {
+    AudioListener::SetVolume(val ? 1.0f : 0.0f);
+    if (Text* label = txt.get()) label->text = val ? "Sound OFF" : "Sound ON";
+}
+
+void Settings::ToggleSound() {
+    val = !val;
+    SetSound();
 }
 
 void Settings::OnDisable() {
@@ -55,20 +107,54 @@ void Settings::ChooseMusicVolume(float decibels) {
     if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.musicVolume, decibels);
 }
 
-void Settings::Choose(std::optional<float>& choice, float decibels) {
-    if (choice == decibels) return;
-    choice = decibels;
+void Settings::ChooseFieldOfView(float degrees) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.fieldOfView, degrees);
+}
+
+void Settings::ChooseShake(float strength) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.shakeStrength, strength);
+}
+
+void Settings::ChooseSlowMotion(float strength) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.slowMotionStrength, strength);
+}
+
+void Settings::ChooseLookSensitivity(float sensitivity) {
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) return;
+    LookSettings& look = handler->settings.look;
+    if (look.mouse == sensitivity && look.stick == sensitivity && look.touch == sensitivity) return;
+    look.mouse = look.stick = look.touch = sensitivity;
+    ControlsChanged();
+}
+
+void Settings::ToggleInvertLook() {
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) return;
+    handler->settings.look.inverted = !handler->settings.look.inverted;
+    ControlsChanged();
+}
+
+void Settings::ResetControls() {
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) return;
+    handler->settings.keys.ResetToDefaults();
+    handler->settings.look = LookSettings();
+    if (Slider* slider = lookSensitivity.get()) slider->SetValue(handler->settings.look.mouse);
+    ControlsChanged();
+}
+
+void Settings::ControlsChanged() {
     changed_ = true;
+    if (DataHandler* handler = DataHandler::Instance()) handler->ApplyControls();
+    ShowControls();
 }
 
-void Settings::SetSound() {
-    AudioListener::SetVolume(val ? 1.0f : 0.0f);
-    if (Text* label = txt.get()) label->text = val ? "Sound OFF" : "Sound ON";
-}
-
-void Settings::ToggleSound() {
-    val = !val;
-    SetSound();
+template <class T>
+void Settings::Choose(T& choice, float value) {
+    if (choice == value) return;
+    choice = value;
+    changed_ = true;
 }
 
 }  // namespace hb

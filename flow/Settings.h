@@ -9,6 +9,7 @@ namespace hb {
 
 class Slider;
 class Text;
+struct PlayerSettings;
 template <class T>
 class TypeBuilder;
 
@@ -16,9 +17,10 @@ class TypeBuilder;
 // and applies it; the switch then flips it for as long as the scene stays loaded, without saving.
 // The button's label names what a press will do ("Sound OFF" while sound is on).
 //
-// The volume sliders (`effects`, `music`, optional) are the player's lasting choices: they start
-// at the volumes of the player's settings, their changes are kept there, and the settings are
-// written when the screen closes.
+// The other controls are the player's lasting choices (PlayerSettings): the volume, view and look
+// sliders (optional) start at the player's settings, their changes are kept there and applied at
+// once, and the settings are written when the screen closes. `invertLabel` names what the invert
+// button will do; `conflictsText` lists keys bound to more than one action.
 class Settings : public Component {
     HB_TYPE(Settings, Component)
 
@@ -29,19 +31,37 @@ public:
     bool val = false;
     Ref<Slider> effects;
     Ref<Slider> music;
+    Ref<Slider> fieldOfView;
+    Ref<Slider> shake;
+    Ref<Slider> slowMotion;
+    Ref<Slider> lookSensitivity;
+    Ref<Text> invertLabel;
+    Ref<Text> conflictsText;
 
     void SetSound();
     void ToggleSound();
-    // Bound to the sliders beside the mixer's own volume operations.
+    // Bound to the sliders; the volumes beside the mixer's own volume operations.
     void ChooseEffectsVolume(float decibels);
     void ChooseMusicVolume(float decibels);
+    void ChooseFieldOfView(float degrees);
+    void ChooseShake(float strength);
+    void ChooseSlowMotion(float strength);
+    // Mouse, stick and touch alike.
+    void ChooseLookSensitivity(float sensitivity);
+    void ToggleInvertLook();
+    // Keys and look back to the game's own.
+    void ResetControls();
 
     void Start() override;
     void OnDisable() override;
     void Validate(WiringCheck& check) const override;
 
 private:
-    void Choose(std::optional<float>& choice, float decibels);
+    template <class T>
+    void Choose(T& choice, float value);
+    void ControlsChanged();
+    void ShowSliders(const PlayerSettings& chosen);
+    void ShowControls();
 
     bool changed_ = false;
 };

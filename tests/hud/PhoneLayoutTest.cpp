@@ -152,6 +152,28 @@ TEST(PhoneLayout, MainMenuFitsEveryPhoneAndItsWelcomeReadsForTouch) {
     }
 }
 
+TEST(PhoneLayout, TheSettingsScreenFitsEveryPhone) {
+    for (const Screen& screen : kPhones) {
+        SCOPED_TRACE(SizeName(screen));
+        PhoneGame game("MainMenu", "0.1 click \"MainMenu/Welcome\"\n"
+                                   "0.2 click \"MainMenu/Home/Settings\"\n");
+        ASSERT_TRUE(game.loaded());
+        game.Run(0.3);
+        GameObject* settings = game.scene().Find("MainMenu/Settings");
+        ASSERT_TRUE(settings && settings->activeInHierarchy());
+        std::vector<Shown> parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Conflicts"}, settings);
+        for (const char* expected : {"Sound", "InvertLook", "Effects", "Music", "FieldOfView", "Look", "Shake",
+                                     "SlowMotion", "Back", "ResetControls"})
+            EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
+        ExpectLaidOutForFingers(parts, screen);
+        for (const Shown& caption : parts) {
+            if (caption.name != "Caption") continue;
+            for (const Shown& control : parts)
+                if (control.control) EXPECT_FALSE(Overlap(caption.rect, control.rect)) << "a caption on " << control.name;
+        }
+    }
+}
+
 // The welcome goes by itself after a while, and at once at a tap: a phone has no Escape key.
 TEST(PhoneLayout, ATapClosesTheWelcome) {
     PhoneGame game("MainMenu", "0.5 click \"MainMenu/Welcome\"\n");
