@@ -4,6 +4,8 @@
 #include "engine/input.h"
 #include "engine/log/CapturingLogSink.h"
 #include "engine/time/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/DataHandler.h"
 #include "tests/flow/SaveTestFiles.h"
 #include "tests/support/SdlEvents.h"
@@ -11,6 +13,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace hb::test {
 namespace {
@@ -27,16 +30,17 @@ protected:
         Log::SetConsoleEnabled(true);
     }
 
-    // Starts the game on a data folder whose settings file holds `settings` (none when empty).
-    void Start(const std::string& settings) {
+    // Starts the game on a data folder whose settings file holds `settings` (none when empty), in
+    // the save fixture's bare scene or the shipped main menu.
+    void Start(const std::string& settings, bool mainMenu = false) {
         if (!settings.empty()) WriteBytes(folder_ / "Settings.json", settings);
         Runtime::Options options;
-        options.assetsRoot = Fixture("save");
+        if (!mainMenu) options.assetsRoot = Fixture("save");
         runtime_ = std::make_unique<Runtime>(options);
         auto backend = std::make_unique<SdlInputBackend>(false);
         devices_ = backend.get();
         runtime_->GetSystem<InputSystem>().SetBackend(std::move(backend));
-        ASSERT_TRUE(runtime_->LoadSceneNow("Boot"));
+        ASSERT_TRUE(runtime_->LoadSceneNow(mainMenu ? "MainMenu" : "Boot"));
         ASSERT_NE(DataHandler::Instance(), nullptr);
         runtime_->FixedRateFrame();
     }
@@ -77,6 +81,46 @@ TEST_F(KeyRebindingTest, AReboundKeyDrivesTheActionAndTheOldKeysNoLonger) {
     EXPECT_EQ(ForwardWhileHeld(SDL_SCANCODE_W), 0.0f);
     EXPECT_EQ(ForwardWhileHeld(SDL_SCANCODE_S), -1.0f) << "actions not rebound keep their keys";
     EXPECT_TRUE(KeyHolds(SDL_SCANCODE_LSHIFT, "Fire3"));
+}
+
+// The keys screen of the shipped menu: a click on the crouch button, then the new key.
+TEST_F(KeyRebindingTest, TheKeysScreenBindsTheNextKeyPressedAndEscapeKeepsTheOldOne) {
+    Start("", true);
+    runtime_->scene().Find("MainMenu/Home")->SetActive(false);
+    runtime_->scene().Find("MainMenu/Keys")->SetActive(true);
+    runtime_->FixedRateFrame();
+    Text& crouch = *runtime_->scene().Find("MainMenu/Keys/KeyCrouch/Label")->GetComponent<Text>();
+    EXPECT_EQ(crouch.text, "C, Left Ctrl");
+
+    runtime_->scene().Find("MainMenu/Keys/KeyCrouch")->GetComponent<Button>()->Press();
+    EXPECT_EQ(crouch.text, "Press a key...");
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_ESCAPE, true));
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_ESCAPE, false));
+    EXPECT_EQ(crouch.text, "C, Left Ctrl") << "Escape gives up waiting";
+
+    runtime_->scene().Find("MainMenu/Keys/KeyCrouch")->GetComponent<Button>()->Press();
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_SPACE, true));
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_SPACE, false));
+    runtime_->FixedRateFrame();
+    EXPECT_EQ(crouch.text, "Space");
+    EXPECT_TRUE(KeyHolds(SDL_SCANCODE_SPACE, "Jump")) << "works at once";
+    EXPECT_FALSE(KeyHolds(SDL_SCANCODE_C, "Jump"));
+
+    runtime_->scene().Find("MainMenu/Keys/KeyFire")->GetComponent<Button>()->Press();
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_SPACE, true));
+    runtime_->FixedRateFrame();
+    Send(KeyEvent(SDL_SCANCODE_SPACE, false));
+    EXPECT_EQ(crouch.text, "! Space") << "one key for crouch and fire is marked on both";
+    EXPECT_EQ(runtime_->scene().Find("MainMenu/Keys/KeyFire/Label")->GetComponent<Text>()->text, "! Space");
+
+    runtime_->scene().Find("MainMenu/Keys")->SetActive(false);
+    nlohmann::json written = nlohmann::json::parse(ReadBytes(folder_ / "Settings.json"));
+    EXPECT_EQ(written["keys"], (nlohmann::json{{"Fire1", {"Space"}}, {"Jump", {"Space"}}}));
 }
 
 TEST_F(KeyRebindingTest, WithoutASettingsFileTheDefaultKeysWork) {

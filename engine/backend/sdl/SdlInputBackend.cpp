@@ -139,6 +139,7 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event, const Screen& screen, 
 
 void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
+    if (key.state == SDL_PRESSED) pressedSinceFrame_ = key.keysym.scancode;
     auto [first, last] = keyButtons_.equal_range(key.keysym.scancode);
     for (auto it = first; it != last; ++it) buttons_.SetSource(it->second, it->first, key.state == SDL_PRESSED);
 }
@@ -245,6 +246,8 @@ void SdlInputBackend::BeginFrame(double frameStart) {
     auto dt = static_cast<float>(std::clamp(frameStart - lastFrame_, 0.0, 0.25));
     lastFrame_ = frameStart;
     buttons_.Latch();
+    keyPressed_ = pressedSinceFrame_ == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(pressedSinceFrame_);
+    pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
 
     float keyHorizontal = (buttons_.Held("+Horizontal") ? 1.0f : 0.0f) - (buttons_.Held("-Horizontal") ? 1.0f : 0.0f);
     float keyVertical = (buttons_.Held("+Vertical") ? 1.0f : 0.0f) - (buttons_.Held("-Vertical") ? 1.0f : 0.0f);

@@ -73,6 +73,7 @@ public:
     bool KeyDown(KeyCode key) const override;
     bool KeyUp(KeyCode key) const override;
     void SetControls(const KeyBindings& keys, const LookSettings& look) override;
+    std::string KeyPressed() const override { return keyPressed_; }
 
 private:
     void HandleKey(const SDL_KeyboardEvent& key);
@@ -88,6 +89,8 @@ private:
     ButtonTable buttons_;
     std::multimap<SDL_Scancode, std::string> keyButtons_;
     LookSettings look_;
+    SDL_Scancode pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
+    std::string keyPressed_;
     TouchControls touch_;
     std::set<SDL_FingerID> uiFingers_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
