@@ -32,6 +32,21 @@ constexpr SensitivityField kSensitivityFields[] = {
     {"touch", &LookSettings::touch},
 };
 
+// The object under `key`, or null when the document has none; false, with `error`, when the value
+// there is no object.
+bool FindSection(const Json& document, const char* key, const char* expected, const Json*& section,
+                 std::string& error) {
+    section = nullptr;
+    auto found = document.find(key);
+    if (found == document.end()) return true;
+    if (!found->is_object()) {
+        error = fmt::format("/{}: expected {}, got {}", key, expected, found->type_name());
+        return false;
+    }
+    section = &*found;
+    return true;
+}
+
 bool InRange(const Json& value, double low, double high) {
     return value.is_number() && value.get<double>() >= low && value.get<double>() <= high;
 }
@@ -71,12 +86,9 @@ bool ReadKeyList(const Json& keys, const std::string& place, std::vector<std::st
 
 // Actions it does not know are passed over, like unknown settings.
 bool ReadKeys(const Json& document, KeyBindings& bindings, std::string& error) {
-    auto found = document.find("keys");
-    if (found == document.end()) return true;
-    if (!found->is_object()) {
-        error = fmt::format("/keys: expected an object of actions and their keys, got {}", found->type_name());
-        return false;
-    }
+    const Json* found = nullptr;
+    if (!FindSection(document, "keys", "an object of actions and their keys", found, error)) return false;
+    if (!found) return true;
     for (const auto& [action, keys] : found->items()) {
         if (!KeyBindings::FindAction(action)) continue;
         std::vector<std::string> names;
@@ -87,12 +99,9 @@ bool ReadKeys(const Json& document, KeyBindings& bindings, std::string& error) {
 }
 
 bool ReadLook(const Json& document, LookSettings& look, std::string& error) {
-    auto found = document.find("look");
-    if (found == document.end()) return true;
-    if (!found->is_object()) {
-        error = fmt::format("/look: expected an object, got {}", found->type_name());
-        return false;
-    }
+    const Json* found = nullptr;
+    if (!FindSection(document, "look", "an object", found, error)) return false;
+    if (!found) return true;
     for (const SensitivityField& field : kSensitivityFields) {
         auto value = found->find(field.key);
         if (value == found->end()) continue;
@@ -124,12 +133,9 @@ constexpr StrengthField kStrengthFields[] = {
 };
 
 bool ReadView(const Json& document, PlayerSettings& settings, std::string& error) {
-    auto found = document.find("view");
-    if (found == document.end()) return true;
-    if (!found->is_object()) {
-        error = fmt::format("/view: expected an object, got {}", found->type_name());
-        return false;
-    }
+    const Json* found = nullptr;
+    if (!FindSection(document, "view", "an object", found, error)) return false;
+    if (!found) return true;
     if (auto fov = found->find("fieldOfView"); fov != found->end()) {
         if (!InRange(*fov, PlayerSettings::kMinFieldOfView, PlayerSettings::kMaxFieldOfView)) {
             error = fmt::format("/view/fieldOfView: expected degrees from {} to {}, got {}",

@@ -80,6 +80,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"a value out of range", "{\"effectsVolume\": -40, \"musicVolume\": 300}", "/musicVolume: expected decibels"},
         {"a value of the wrong kind", "{\"musicVolume\": \"loud\"}", "/musicVolume: expected decibels"},
         {"not an object", "[1, 2]", "/: expected an object of settings, got array"},
+        {"keys that are no object", "{\"keys\": [1]}", "/keys: expected an object of actions and their keys, got array"},
         {"a key list that is not a list", "{\"keys\": {\"Jump\": \"Space\"}}", "/keys/Jump: expected a list"},
         {"an empty key name", "{\"keys\": {\"Jump\": [\"Space\", \"\"]}}", "/keys/Jump/1: expected a key name"},
         {"a sensitivity out of range", "{\"look\": {\"touch\": 0}}", "/look/touch: expected a sensitivity"},

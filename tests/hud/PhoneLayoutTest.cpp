@@ -156,8 +156,11 @@ TEST(PhoneLayout, MainMenuFitsEveryPhoneAndItsWelcomeReadsForTouch) {
 void ExpectTextsClearOfControls(const std::vector<Shown>& parts) {
     for (const Shown& words : parts) {
         if (words.control || words.name == "Heading") continue;
-        for (const Shown& control : parts)
-            if (control.control) EXPECT_FALSE(Overlap(words.rect, control.rect)) << words.name << " on " << control.name;
+        for (const Shown& control : parts) {
+            if (control.control) {
+                EXPECT_FALSE(Overlap(words.rect, control.rect)) << words.name << " on " << control.name;
+            }
+        }
     }
 }
 
