@@ -1,5 +1,6 @@
 #include "controller/CameraHandler.h"
 
+#include "combat/IViewComfort.h"
 #include "combat/Weapon.h"
 #include "controller/InputHandler.h"
 #include "controller/StatesMananger.h"
@@ -14,6 +15,17 @@
 #include <algorithm>
 
 namespace hb {
+
+namespace {
+
+// The player's field of view over the camera's own: aiming narrows the chosen one in proportion.
+float ChosenFieldOfViewScale(float normalFov) {
+    const IViewComfort* comfort = CachedInstance<IViewComfort>::Get();
+    float chosen = comfort ? comfort->FieldOfView() : 0.0f;
+    return chosen > 0.0f && normalFov > 0.0f ? chosen / normalFov : 1.0f;
+}
+
+}  // namespace
 
 HB_REGISTER(CameraHandler);
 
@@ -95,6 +107,7 @@ void CameraHandler::HandleMovement() {
     }
     if (PlayerCrouches()) targetHeight = values->crouchingY;
     if (leftAim) side = -side;
+    fov *= ChosenFieldOfViewScale(values->normalFov);
 
     Vec3 pivotPosition = pivot->localPosition();
     pivot->SetLocalPosition(

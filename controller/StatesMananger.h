@@ -107,7 +107,7 @@ public:
     void HandleTakeDown();
     Sequence ResetFromTakeDownState(Ref<Transform> enemyTrans);
     void OnHeadShot();
-    Sequence HeadShotTimeShift();
+    Sequence HeadShotTimeShift(float strength);
     void Die(DeathBy kiledBy) override;
     void Die() override;
     void EnableRagdoll();

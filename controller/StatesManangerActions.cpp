@@ -1,4 +1,5 @@
 #include "combat/ITakeDownTarget.h"
+#include "combat/IViewComfort.h"
 #include "combat/WeaponHook.h"
 #include "controller/IPlayerHud.h"
 #include "controller/ISoundManager.h"
@@ -87,14 +88,20 @@ void StatesMananger::OnDisable() {
     RestoreTimeScale();
 }
 
-void StatesMananger::OnHeadShot() { StartSequence(HeadShotTimeShift()); }
+// The player's slow-motion strength eases both the rush and the standstill towards normal speed;
+// at 0 a head shot leaves the time alone.
+void StatesMananger::OnHeadShot() {
+    const IViewComfort* comfort = CachedInstance<IViewComfort>::Get();
+    float strength = comfort ? comfort->SlowMotionStrength() : 1.0f;
+    if (strength > 0.0f) StartSequence(HeadShotTimeShift(strength));
+}
 
 // Each head shot runs a sequence of its own; whichever ends last leaves the time at normal speed.
-Sequence StatesMananger::HeadShotTimeShift() {
+Sequence StatesMananger::HeadShotTimeShift(float strength) {
     ++runningTimeShifts_;
-    SetTimeScale(kHeadShotRush);
+    SetTimeScale(Mathf::Lerp(1.0f, kHeadShotRush, strength));
     co_await wait(kHeadShotRushTime);
-    Time::SetTimeScale(kHeadShotStandstill);
+    Time::SetTimeScale(Mathf::Lerp(1.0f, kHeadShotStandstill, strength));
     while (Time::timeScale() < 1.0f) {
         SetTimeScale(Time::timeScale() + delta * kHeadShotRecovery);
         co_await next_frame();

@@ -1,8 +1,10 @@
 #include "flow/DataHandler.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "flow/SaveLoadManager.h"
+#include "flow/SettingsFile.h"
 #include "hud/NotificationManager.h"
 
 namespace hb {
@@ -43,6 +45,17 @@ void DataHandler::TellPlayerOfSaveFailure() {
     saveFailureTold_ = true;
 }
 
+bool DataHandler::SaveSettings() {
+    std::string error;
+    if (SettingsFile::Save(settings, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+void DataHandler::ApplyControls() const {
+    if (InputSystem* input = InputSystem::Find()) input->SetControls(settings.keys, settings.look);
+}
+
 void DataHandler::Update() { TellPlayerOfSaveFailure(); }
 
 void DataHandler::Load() {
@@ -55,7 +68,10 @@ void DataHandler::Load() {
 // A duplicate has already been marked for destruction by Register; like the first one it still
 // makes sure a file exists and reads it, which leaves nothing behind.
 void DataHandler::Awake() {
-    PersistentInstance<DataHandler>::Register(*this);
+    if (PersistentInstance<DataHandler>::Register(*this)) {
+        settings = SettingsFile::Load();
+        ApplyControls();
+    }
     if (std::string error; !SaveLoadManager::SaveDefualtData(*data, error)) {
         Log::Error(error);
         SaveFailed(error);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "combat/IViewComfort.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 #include "flow/GameData.h"
+#include "flow/PlayerSettings.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +21,10 @@ class TypeBuilder;
 // `data` is replaced by a new record on every successful load (levels taken from the old one stay
 // valid but are no longer current). It is never null: when the file is missing or cannot be read
 // the record held so far stays, and the first one is the default record.
-class DataHandler : public Component {
+//
+// It also holds the player's settings, read from their own file when the first handler wakes
+// (SettingsFile) and written back by whoever changes them.
+class DataHandler : public Component, public IViewComfort {
     HB_TYPE(DataHandler, Component)
 
 public:
@@ -34,11 +39,21 @@ public:
     // The saved gameInit as this run first read it (never saved): the main menu sets gameInit
     // before any level starts, so only this tells a first launch from a later one.
     bool gameInitWhenFirstRead = false;
+    PlayerSettings settings;
 
     // False when the file was not written; the caller should then stop (and not load, which
     // would bring back the file's older record).
     bool Save();
     void Load();
+    // Writes `settings` to their file; false, with an error line, when it was not written (the
+    // settings still hold for this run).
+    bool SaveSettings();
+    // Hands the keys and look of `settings` to the input layer.
+    void ApplyControls() const;
+
+    float FieldOfView() const override { return settings.fieldOfView.value_or(0.0f); }
+    float ShakeStrength() const override { return settings.shakeStrength; }
+    float SlowMotionStrength() const override { return settings.slowMotionStrength; }
     // Why the first save of this run that failed did not write, or empty when none failed. The
     // player is told on the HUD once, as soon as a level's HUD is there to tell it.
     const std::string& saveError() const { return saveError_; }

@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "flow/DamagedFile.h"
 #include "flow/GameData.h"
 #include "flow/NrbfReader.h"
 #include "flow/NrbfWriter.h"
@@ -15,21 +16,6 @@
 #include <string>
 
 namespace hb {
-
-namespace {
-
-constexpr int kMaxDamagedCopies = 100;
-
-std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path& file) {
-    for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
-        std::filesystem::path name = file.string() + ".damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
-        std::error_code error;
-        if (!std::filesystem::exists(name, error) && !error) return name;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::filesystem::path SaveLoadManager::FilePath() {
     return Files::PersistentDataPath().string() + "/" + std::string(fileName);
@@ -69,7 +55,7 @@ bool SaveLoadManager::KeepDamagedFile(const std::filesystem::path& file, std::st
         return false;
     }
     if (old->size() <= NrbfReader::kMaxFileBytes && NrbfReader::Read(*old).data) return true;
-    std::optional<std::filesystem::path> copy = FreeDamagedName(file);
+    std::optional<std::filesystem::path> copy = DamagedFile::FreeName(file);
     if (!copy) {
         error = fmt::format("{}: not saved: no free name to keep the damaged file under", file.string());
         return false;

@@ -5,6 +5,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/scene/WiringCheck.h"
+#include "flow/DataHandler.h"
 
 namespace hb {
 
@@ -41,6 +42,13 @@ void SoundManager::SetSFXVolume(float value) {
 
 void SoundManager::SetMusicVolume(float value) {
     if (mixer) mixer->SetFloat("musicVol", value);
+}
+
+void SoundManager::Start() {
+    DataHandler* handler = DataHandler::Instance();
+    if (!handler) return;
+    if (handler->settings.effectsVolume) SetSFXVolume(*handler->settings.effectsVolume);
+    if (handler->settings.musicVolume) SetMusicVolume(*handler->settings.musicVolume);
 }
 
 void SoundManager::Validate(WiringCheck& check) const {

@@ -48,6 +48,8 @@ public:
     void PlayTakeDownSound() override { PlayeSound(takeDownSound.get()); }
     void PlaySightSound() override { PlayeSound(sightSound.get()); }
 
+    // Puts the mixer at the volumes the player chose, if any.
+    void Start() override;
     void Validate(WiringCheck& check) const override;
 };
 

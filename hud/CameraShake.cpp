@@ -51,14 +51,20 @@ void CameraShake::ShakeCamera(float amount, float duration) {
     StartShakeIfIdle();
 }
 
+// The player's choice of shake strength scales every shake; at 0 the camera keeps still.
+float CameraShake::Strength() {
+    IViewComfort* comfort = CachedInstance<IViewComfort>::Get();
+    return comfort ? comfort->ShakeStrength() : 1.0f;
+}
+
 void CameraShake::StartShakeIfIdle() {
-    if (!isRunning) StartSequence(Shake());
+    if (!isRunning && Strength() > 0.0f) StartSequence(Shake());
 }
 
 Sequence CameraShake::Shake() {
     isRunning = true;
     while (shakeDuration >= kShakeEndDuration) {
-        Vec3 r = RandomInsideUnitSphere() * shakeAmount;
+        Vec3 r = RandomInsideUnitSphere() * shakeAmount * Strength();
         shakePercentage = startDuration > 0.0f ? shakeDuration / startDuration : 0.0f;
         shakeAmount = startAmount * shakePercentage;
         shakeDuration = Mathf::Lerp(shakeDuration, 0.0f, Time::deltaTime());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/ICameraShake.h"
+#include "combat/IViewComfort.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
 
@@ -33,6 +34,7 @@ public:
     void ShakeCamera(float amount, float duration) override;
 
 private:
+    static float Strength();
     void StartShakeIfIdle();
     Sequence Shake();
 };

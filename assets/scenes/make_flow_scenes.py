@@ -170,19 +170,80 @@ def loading_screen(name, picture, words, active=False):
     ], INK, active=active)
 
 
-def slider(name, label, operation, y):
+def slider(name, label, on_change, pos, low, high, value):
+    """A settings slider 340 wide with its caption to its left; `on_change` receives the value."""
     path = f"MainMenu/Settings/{name}"
     return {"name": name, "components": [
-        rect(pos=(90, y), size=(520, 40)), image(GREY),
-        {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": -80, "maxValue": 0,
-         "value": 0, "onValueChanged": [
-             {"target": "Audio", "component": "SoundManager", "operation": operation, "passValue": True}]}],
+        rect(pos=pos, size=(340, 40)), image(GREY),
+        {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": low,
+         "maxValue": high, "value": value,
+         "onValueChanged": [dict(call(target, component, operation), passValue=True)
+                            for target, component, operation in on_change]}],
         "children": [
             {"name": "Fill", "components": [rect(size=(0, 0)), image(GOLD, raycast=False)]},
             {"name": "Handle", "components": [rect(size=(24, 18)), image(WHITE, raycast=False)]},
-            text("Caption", label, 34, rect((0, 0.5), pos=(-30, 0), size=(300, 60), pivot=(1, 0.5)), bold=True,
+            text("Caption", label, 28, rect((0, 0.5), pos=(-20, 0), size=(200, 60), pivot=(1, 0.5)), bold=True,
                  align="MiddleRight"),
         ]}
+
+
+def settings_panel():
+    """Two columns: sound on the left, view and look on the right, the key conflicts below."""
+    def choice(operation):
+        return ("MainMenu/Settings", "Settings", operation)
+
+    left, right = -210, 430  # slider centres: each column is 200 of caption, 20 of gap, 340 of slider
+    return panel("Settings", [
+        text("Heading", "Settings", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        button("Sound", "Sound OFF", [call("MainMenu/Settings", "Settings", "ToggleSound")], (-320, 190), (360, 76)),
+        button("InvertLook", "Invert look: OFF", [call("MainMenu/Settings", "Settings", "ToggleInvertLook")],
+               (320, 190), (360, 76), font=30),
+        slider("Effects", "Effects", [("Audio", "SoundManager", "SetSFXVolume"), choice("ChooseEffectsVolume")],
+               (left, 100), -80, 0, 0),
+        slider("Music", "Music", [("Audio", "SoundManager", "SetMusicVolume"), choice("ChooseMusicVolume")],
+               (left, 20), -80, 0, 0),
+        slider("FieldOfView", "Field of view", [choice("ChooseFieldOfView")], (left, -60), 40, 100, 60),
+        slider("Look", "Look speed", [choice("ChooseLookSensitivity")], (right, 100), 0.1, 3, 1),
+        slider("Shake", "Camera shake", [choice("ChooseShake")], (right, 20), 0, 1, 1),
+        slider("SlowMotion", "Slow motion", [choice("ChooseSlowMotion")], (right, -60), 0, 1, 1),
+        text("Conflicts", "", 26, rect(pos=(0, -150), size=(1100, 70)), color=[0.95, 0.45, 0.35, 1]),
+        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-330, -260), (260, 76),
+               GREY),
+        button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (0, -260), (260, 76)),
+        button("ResetControls", "Reset controls", [call("MainMenu/Settings", "Settings", "ResetControls")],
+               (330, -260), (300, 76), GREY, font=30),
+    ], NIGHT, active=False, components=[{
+        "type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True,
+        "effects": "MainMenu/Settings/Effects", "music": "MainMenu/Settings/Music",
+        "fieldOfView": "MainMenu/Settings/FieldOfView", "shake": "MainMenu/Settings/Shake",
+        "slowMotion": "MainMenu/Settings/SlowMotion", "lookSensitivity": "MainMenu/Settings/Look",
+        "invertLabel": "MainMenu/Settings/InvertLook/Label", "conflictsText": "MainMenu/Settings/Conflicts"}])
+
+
+# The rebindable actions in the order of the engine's key bindings table, with their captions.
+KEY_ACTIONS = [(f"Key{caption}", caption) for caption in
+               ("Forward", "Back", "Left", "Right", "Fire", "Aim", "Crouch", "Sprint", "Use", "Reload")]
+
+
+def keys_panel():
+    """Two columns of five actions, each a caption and the button that shows and rebinds its keys."""
+    def row(index, name, caption):
+        column, line = divmod(index, 5)
+        # Each column is 200 of caption, 20 of gap and 300 of button, with 80 between the columns.
+        x, y = (-190 if column == 0 else 410), 180 - line * 80
+        return button(name, "", [call("MainMenu/Keys", "SettingsKeys", "Listen", index)], (x, y), (300, 64),
+                      GREY, font=24, children=[
+                          text("Caption", caption, 28, rect((0, 0.5), pos=(-20, 0), size=(200, 60), pivot=(1, 0.5)),
+                               bold=True, align="MiddleRight")])
+    return panel("Keys", [
+        text("Heading", "Keys", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        *[row(i, name, caption) for i, (name, caption) in enumerate(KEY_ACTIONS)],
+        text("Hint", "Click an action, then press its new key (Escape keeps the old one)", 24,
+             rect(pos=(0, -205), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
+        button("Back", "Back", [show("MainMenu/Keys", False), show("MainMenu/Settings")], (0, -270), (260, 76),
+               GREY),
+    ], NIGHT, active=False, components=[{
+        "type": "SettingsKeys", "keyLabels": [f"MainMenu/Keys/{name}/Label" for name, _ in KEY_ACTIONS]}])
 
 
 def main_menu():
@@ -211,13 +272,8 @@ def main_menu():
          "closedSafe": "MainMenu/LevelSelection/ClosedSafe", "openSafe": "MainMenu/LevelSelection/OpenSafe"}])
     # The Back button sits in the corner: its rectangle's pivot is the centre, so move it in.
     selection["children"][7]["components"][0]["anchoredPosition"] = [140, 70]
-    settings = panel("Settings", [
-        text("Heading", "Settings", 64, rect(pos=(0, 260), size=(1000, 90)), bold=True, color=GOLD),
-        button("Sound", "Sound OFF", [call("MainMenu/Settings", "Settings", "ToggleSound")], (0, 110), (380, 96)),
-        slider("Effects", "Effects", "SetSFXVolume", -30),
-        slider("Music", "Music", "SetMusicVolume", -120),
-        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (0, -250), (260, 80), GREY),
-    ], NIGHT, active=False, components=[{"type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True}])
+    settings = settings_panel()
+    keys = keys_panel()
     welcome = panel("Welcome", [
         text("Heading", "Welcome, burglar!", 60, rect(pos=(0, 60), size=(1100, 90)), bold=True, color=GOLD),
         text("Body", "Slip past the guards, keep out of sight\nand never let the alarm ring three times.", 34,
@@ -233,7 +289,7 @@ def main_menu():
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
                                         "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
-               children=[panel("Background", [], NIGHT), home, selection, settings, welcome]),
+               children=[panel("Background", [], NIGHT), home, selection, settings, keys, welcome]),
     ]}
 
 

@@ -34,6 +34,10 @@ bool Input::GetKeyUp(KeyCode key) {
     return Query<bool>([&](const InputBackend& input) { return input.KeyUp(key); });
 }
 
+std::string Input::KeyPressed() {
+    return Query<std::string>([](const InputBackend& input) { return input.KeyPressed(); });
+}
+
 void Input::SetScreenResolution(int width, int height, bool fullScreen, int refreshRate) {
     if (InputSystem* system = InputSystem::Find())
         system->resolutionRequest = ScreenResolutionRequest{width, height, fullScreen, refreshRate};

@@ -3,6 +3,7 @@
 #include "engine/input/InputBackend.h"
 #include "engine/input/InputSystem.h"
 
+#include <string>
 #include <string_view>
 
 namespace hb {
@@ -18,6 +19,8 @@ public:
     static bool GetButtonUp(std::string_view name);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Any keyboard key that went down this frame, by its name; empty for none.
+    static std::string KeyPressed();
 
     // The screen service: asks the platform for a screen mode (kept for the window back end).
     static void SetScreenResolution(int width, int height, bool fullScreen, int refreshRate = 0);

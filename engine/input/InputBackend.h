@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyBindings.h"
+#include "engine/input/LookSettings.h"
 #include "engine/math/MathTypes.h"
 
 #include <optional>
@@ -49,6 +51,12 @@ public:
     // Taps and clicks that a script asks the user interface for in this frame; devices send
     // their pointers to the user interface themselves.
     virtual std::vector<ScriptedPointerAction> PointerActions() const { return {}; }
+    // The name of a keyboard key that went down in this frame ("Space", "Left Shift"), for the
+    // settings screen to bind; empty for none. Scripts work actions, not keys.
+    virtual std::string KeyPressed() const { return {}; }
+    // The player's keys and look settings. A script names its buttons and axes itself, so only
+    // devices take them.
+    virtual void SetControls(const KeyBindings& /*keys*/, const LookSettings& /*look*/) {}
 };
 
 }  // namespace hb

@@ -17,7 +17,14 @@ InputSystem* InputSystem::Find() {
 
 void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
     backend_ = std::move(backend);
+    backend_->SetControls(keys_, look_);
     preparedFrame_ = 0;
+}
+
+void InputSystem::SetControls(const KeyBindings& keys, const LookSettings& look) {
+    keys_ = keys;
+    look_ = look;
+    backend_->SetControls(keys_, look_);
 }
 
 void InputSystem::PrepareFrame(int64_t frame, double frameStart) {

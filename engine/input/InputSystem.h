@@ -36,6 +36,8 @@ public:
     static InputSystem* Find();
 
     void SetBackend(std::unique_ptr<InputBackend> backend);
+    // Kept for the back end of now and any set later.
+    void SetControls(const KeyBindings& keys, const LookSettings& look);
     // The back end, moved to the current frame.
     const InputBackend& Current();
 
@@ -47,6 +49,8 @@ public:
 
 private:
     std::unique_ptr<InputBackend> backend_;
+    KeyBindings keys_;
+    LookSettings look_;
     void PrepareFrame(int64_t frame, double frameStart);
 
     int64_t preparedFrame_ = 0;  // the frame whose input the back end holds; 0 for none yet

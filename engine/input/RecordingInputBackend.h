@@ -33,6 +33,9 @@ public:
     bool KeyDown(KeyCode key) const override { return inner_->KeyDown(key); }
     bool KeyUp(KeyCode key) const override { return inner_->KeyUp(key); }
     std::vector<ScriptedPointerAction> PointerActions() const override { return inner_->PointerActions(); }
+    std::string KeyPressed() const override { return inner_->KeyPressed(); }
+    // The recording holds what the device answers, after the player's keys and look.
+    void SetControls(const KeyBindings& keys, const LookSettings& look) override { inner_->SetControls(keys, look); }
 
 private:
     void RecordAxes(double time);

@@ -152,6 +152,46 @@ TEST(PhoneLayout, MainMenuFitsEveryPhoneAndItsWelcomeReadsForTouch) {
     }
 }
 
+// The words beside and below the controls: none of them under a control.
+void ExpectTextsClearOfControls(const std::vector<Shown>& parts) {
+    for (const Shown& words : parts) {
+        if (words.control || words.name == "Heading") continue;
+        for (const Shown& control : parts) {
+            if (control.control) {
+                EXPECT_FALSE(Overlap(words.rect, control.rect)) << words.name << " on " << control.name;
+            }
+        }
+    }
+}
+
+TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
+    for (const Screen& screen : kPhones) {
+        SCOPED_TRACE(SizeName(screen));
+        PhoneGame game("MainMenu", "0.1 click \"MainMenu/Welcome\"\n"
+                                   "0.2 click \"MainMenu/Home/Settings\"\n");
+        ASSERT_TRUE(game.loaded());
+        game.Run(0.3);
+        GameObject* settings = game.scene().Find("MainMenu/Settings");
+        ASSERT_TRUE(settings && settings->activeInHierarchy());
+        std::vector<Shown> parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Conflicts"}, settings);
+        for (const char* expected : {"Sound", "InvertLook", "Effects", "Music", "FieldOfView", "Look", "Shake",
+                                     "SlowMotion", "Back", "Keys", "ResetControls"})
+            EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
+        ExpectLaidOutForFingers(parts, screen);
+        ExpectTextsClearOfControls(parts);
+
+        settings->SetActive(false);
+        GameObject* keys = game.scene().Find("MainMenu/Keys");
+        keys->SetActive(true);
+        game.Run(0.1);
+        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, keys);
+        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 11)
+            << "ten actions and Back";
+        ExpectLaidOutForFingers(parts, screen);
+        ExpectTextsClearOfControls(parts);
+    }
+}
+
 // The welcome goes by itself after a while, and at once at a tap: a phone has no Escape key.
 TEST(PhoneLayout, ATapClosesTheWelcome) {
     PhoneGame game("MainMenu", "0.5 click \"MainMenu/Welcome\"\n");

@@ -3,20 +3,13 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
 namespace hb::test {
 namespace {
-
-SDL_Event Key(SDL_Scancode key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = key;
-    return event;
-}
 
 SDL_Event MouseButton(Uint8 button, bool down, int x = 100, int y = 100) {
     SDL_Event event{};
@@ -71,8 +64,8 @@ protected:
 
 TEST_F(SdlInputTest, KeysMoveTheirAxesSmoothlyWhileTheRawAxisJumps) {
     Start("ui/Menu.json", false);
-    Send(Key(SDL_SCANCODE_W, true));
-    Send(Key(SDL_SCANCODE_A, true));
+    Send(KeyEvent(SDL_SCANCODE_W, true));
+    Send(KeyEvent(SDL_SCANCODE_A, true));
     Frame();
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 1.0f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
@@ -80,8 +73,8 @@ TEST_F(SdlInputTest, KeysMoveTheirAxesSmoothlyWhileTheRawAxisJumps) {
     EXPECT_LT(Input::GetAxis("Vertical"), 0.2f) << "one frame of smoothing";
     for (int i = 0; i < 25; ++i) Frame();
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.0f) << "a third of a second to full";
-    Send(Key(SDL_SCANCODE_W, false));
-    Send(Key(SDL_SCANCODE_S, true));
+    Send(KeyEvent(SDL_SCANCODE_W, false));
+    Send(KeyEvent(SDL_SCANCODE_S, true));
     Frame();
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -1.0f);
     EXPECT_LT(Input::GetAxis("Vertical"), 0.0f) << "reversing passes through zero at once";
@@ -90,7 +83,7 @@ TEST_F(SdlInputTest, KeysMoveTheirAxesSmoothlyWhileTheRawAxisJumps) {
 TEST_F(SdlInputTest, ButtonsAndKeysReadHeldPressedAndReleasedByFrame) {
     Start("ui/Menu.json", false);
     Send(MouseButton(SDL_BUTTON_RIGHT, true));
-    Send(Key(SDL_SCANCODE_E, true));
+    Send(KeyEvent(SDL_SCANCODE_E, true));
     Frame();
     EXPECT_TRUE(Input::GetButton("Fire2"));
     EXPECT_TRUE(Input::GetButtonDown("Fire2"));
@@ -100,9 +93,9 @@ TEST_F(SdlInputTest, ButtonsAndKeysReadHeldPressedAndReleasedByFrame) {
     EXPECT_FALSE(Input::GetButtonDown("Fire2"));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
     Send(MouseButton(SDL_BUTTON_RIGHT, false));
-    Send(Key(SDL_SCANCODE_LSHIFT, true));
-    Send(Key(SDL_SCANCODE_LSHIFT, false));
-    Send(Key(SDL_SCANCODE_C, true));
+    Send(KeyEvent(SDL_SCANCODE_LSHIFT, true));
+    Send(KeyEvent(SDL_SCANCODE_LSHIFT, false));
+    Send(KeyEvent(SDL_SCANCODE_C, true));
     Frame();
     EXPECT_TRUE(Input::GetButtonUp("Fire2"));
     EXPECT_FALSE(Input::GetButton("Fire2"));
@@ -178,7 +171,7 @@ TEST_F(SdlInputTest, TheKeyboardWalksThePlayerAndTheMouseTurnsTheCamera) {
     GameObject* rig = runtime.scene().Find("CameraRig");
     Vec3 start = player->transform().position();
     Quat heading = rig->transform().rotation();
-    Send(Key(SDL_SCANCODE_W, true));
+    Send(KeyEvent(SDL_SCANCODE_W, true));
     for (int i = 0; i < 45; ++i) Frame();
     EXPECT_GT(player->transform().position().z - start.z, 1.0f) << "forward is the camera's heading, +Z";
     Send(MouseMotion(200, 0));

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlInputBackend.h"
 
+#include "engine/log/Log.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -19,19 +20,17 @@ constexpr int kMouseSource = 1000;
 constexpr int kPadSource = 2000;
 constexpr int kTriggerSource = 3000;
 
-struct KeyBinding {
+// Keys the player cannot rebind; the others come from the key bindings. Axis keys are buttons
+// named after the direction they push.
+struct FixedKey {
     SDL_Scancode key;
     const char* button;
 };
 
-// Axis keys are buttons named after the direction they push.
-constexpr KeyBinding kKeys[] = {
-    {SDL_SCANCODE_W, "+Vertical"},   {SDL_SCANCODE_UP, "+Vertical"},     {SDL_SCANCODE_S, "-Vertical"},
-    {SDL_SCANCODE_DOWN, "-Vertical"}, {SDL_SCANCODE_D, "+Horizontal"},  {SDL_SCANCODE_RIGHT, "+Horizontal"},
-    {SDL_SCANCODE_A, "-Horizontal"}, {SDL_SCANCODE_LEFT, "-Horizontal"}, {SDL_SCANCODE_C, "Jump"},
-    {SDL_SCANCODE_LCTRL, "Jump"},    {SDL_SCANCODE_LSHIFT, "Fire3"},     {SDL_SCANCODE_RSHIFT, "Fire3"},
-    {SDL_SCANCODE_E, "E"},           {SDL_SCANCODE_R, "R"},              {SDL_SCANCODE_ESCAPE, "Escape"},
-    {SDL_SCANCODE_RETURN, "Submit"}, {SDL_SCANCODE_KP_ENTER, "Submit"},
+constexpr FixedKey kFixedKeys[] = {
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_RETURN, "Submit"},
+    {SDL_SCANCODE_KP_ENTER, "Submit"},
 };
 
 struct PadBinding {
@@ -69,7 +68,22 @@ float Stronger(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 
 }  // namespace
 
-SdlInputBackend::SdlInputBackend(bool phone) : phone_(phone) {}
+SdlInputBackend::SdlInputBackend(bool phone) : phone_(phone) { SetControls(KeyBindings(), LookSettings()); }
+
+void SdlInputBackend::SetControls(const KeyBindings& keys, const LookSettings& look) {
+    // A key held through the change lets go of what it drove; it drives its new actions from its
+    // next press.
+    for (const auto& [key, button] : keyButtons_) buttons_.SetSource(button, key, false);
+    keyButtons_.clear();
+    for (const FixedKey& fixed : kFixedKeys) keyButtons_.emplace(fixed.key, fixed.button);
+    for (const KeyBindings::Action& action : KeyBindings::Actions())
+        for (const std::string& name : keys.KeysOf(action.name)) {
+            SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());
+            if (key == SDL_SCANCODE_UNKNOWN) Log::Error("Key bindings: \"{}\" of {} is no key; it is left out", name, action.name);
+            else keyButtons_.emplace(key, std::string(action.name));
+        }
+    look_ = look;
+}
 
 SdlInputBackend::~SdlInputBackend() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -125,8 +139,9 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event, const Screen& screen, 
 
 void SdlInputBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
-    for (const KeyBinding& binding : kKeys)
-        if (binding.key == key.keysym.scancode) buttons_.SetSource(binding.button, binding.key, key.state == SDL_PRESSED);
+    if (key.state == SDL_PRESSED) pressedSinceFrame_ = key.keysym.scancode;
+    auto [first, last] = keyButtons_.equal_range(key.keysym.scancode);
+    for (auto it = first; it != last; ++it) buttons_.SetSource(it->second, it->first, key.state == SDL_PRESSED);
 }
 
 void SdlInputBackend::HandleMouseButton(const SDL_MouseButtonEvent& button, const Screen& screen, UISystem* ui) {
@@ -231,21 +246,24 @@ void SdlInputBackend::BeginFrame(double frameStart) {
     auto dt = static_cast<float>(std::clamp(frameStart - lastFrame_, 0.0, 0.25));
     lastFrame_ = frameStart;
     buttons_.Latch();
+    keyPressed_ = pressedSinceFrame_ == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(pressedSinceFrame_);
+    pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
 
     float keyHorizontal = (buttons_.Held("+Horizontal") ? 1.0f : 0.0f) - (buttons_.Held("-Horizontal") ? 1.0f : 0.0f);
     float keyVertical = (buttons_.Held("+Vertical") ? 1.0f : 0.0f) - (buttons_.Held("-Vertical") ? 1.0f : 0.0f);
     smoothHorizontal_ = Smooth(smoothHorizontal_, keyHorizontal, dt);
     smoothVertical_ = Smooth(smoothVertical_, keyVertical, dt);
     Vec2 move = PadStick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
-    Vec2 look = PadStick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY) * kLookPerStickSecond * dt;
+    Vec2 look = PadStick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY) * kLookPerStickSecond * dt * look_.stick;
     if (touchShown_) {
         Vec2 stick = touch_.stick();
         if (glm::length(stick) > glm::length(move)) move = stick;
         Vec2 drag = touch_.TakeLookDelta();
-        look += Vec2(drag.x, -drag.y) * kLookPerPixel;
+        look += Vec2(drag.x, -drag.y) * kLookPerPixel * look_.touch;
     }
-    look += Vec2(mouseMotion_.x, -mouseMotion_.y) * kLookPerPixel;
+    look += Vec2(mouseMotion_.x, -mouseMotion_.y) * kLookPerPixel * look_.mouse;
     mouseMotion_ = Vec2(0.0f);
+    if (look_.inverted) look.y = -look.y;
 
     axes_["Horizontal"] = Stronger(smoothHorizontal_, move.x);
     axes_["Vertical"] = Stronger(smoothVertical_, move.y);

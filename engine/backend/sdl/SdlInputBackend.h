@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 namespace hb {
 
@@ -30,6 +31,9 @@ class UISystem;
 // | key R               | R                         | X                       | Reload          |
 // | key Escape          | Escape                    | Start                   |                 |
 // | "Submit"            | Return                    | A                       |                 |
+//
+// The keys are the defaults of KeyBindings; the player may rebind all but Escape and Return, and
+// scale (LookSettings) or invert the look of each device.
 //
 // Keys move their axes as most engines do (towards the key at 3 per second, back at 3 per
 // second, through zero at once on reversing); RawAxis is the key's own -1, 0 or 1, or the stick.
@@ -68,6 +72,8 @@ public:
     bool ButtonUp(std::string_view name) const override;
     bool KeyDown(KeyCode key) const override;
     bool KeyUp(KeyCode key) const override;
+    void SetControls(const KeyBindings& keys, const LookSettings& look) override;
+    std::string KeyPressed() const override { return keyPressed_; }
 
 private:
     void HandleKey(const SDL_KeyboardEvent& key);
@@ -81,6 +87,10 @@ private:
     bool touchShown_ = false;
     bool touchSeen_ = false;
     ButtonTable buttons_;
+    std::multimap<SDL_Scancode, std::string> keyButtons_;
+    LookSettings look_;
+    SDL_Scancode pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
+    std::string keyPressed_;
     TouchControls touch_;
     std::set<SDL_FingerID> uiFingers_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
