@@ -98,18 +98,27 @@ void CameraHandler::HandleMovement() {
     if (leftAim) side = -side;
 
     Vec3 pivotPosition = pivot->localPosition();
-    float height = pivotPosition.y - rise_;
+    float height = pivotPosition.y - (riseApplied_ ? rise_ : 0.0f);
+    riseApplied_ = false;
     pivot->SetLocalPosition(
         Vec3(side, Mathf::MoveTowards(height, targetHeight, delta * values->moveSpeed), pivotPosition.z));
     Vec3 cameraPosition = camTrans->localPosition();
     camTrans->SetLocalPosition(Vec3(cameraPosition.x, cameraPosition.y, distance));
+    offsetsPlaced_ = true;
+    if (cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, fov, Mathf::Clamp01(values->aimSpeed * delta));
+}
+
+// Walls are met after the animation has moved this frame's doors and bodies, and only on frames
+// whose offsets HandleMovement placed: the pull-in shortens those.
+void CameraHandler::LateUpdate() {
+    if (!offsetsPlaced_) return;
+    offsetsPlaced_ = false;
     if (values->pullIn) {
         PullIn();
     } else {
         rise_ = 0.0f;
         ShowTarget(true);
     }
-    if (cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, fov, Mathf::Clamp01(values->aimSpeed * delta));
 }
 
 LayerMask CameraHandler::PullInMask() const {
@@ -127,18 +136,20 @@ bool CameraHandler::Blocked(const Vec3& point, float radius) const {
     return Physics::CheckSphere(point, radius, PullInMask(), QueryTriggerInteraction::Ignore);
 }
 
-// Spheres a radius apart cover every wall the line crosses, however thin; the first one that
-// touches is narrowed down to a hundredth of the step.
+// A sphere half as large again as the camera's, tested every half of its radius: then the
+// camera's own sphere is free anywhere short of the distance found, not only where it was tested,
+// however thin the wall or sharp the corner. The first touch is narrowed down to 1/128 of a step.
 float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const {
-    if (Blocked(from, radius)) return 0.0f;
-    const float step = std::max(radius, 0.02f);
+    const float sweep = std::max(radius, 0.01f) * 1.5f;
+    if (Blocked(from, sweep)) return 0.0f;
+    const float step = sweep * 0.5f;
     float clear = 0.0f;
     while (clear < wanted) {
         float next = std::min(clear + step, wanted);
-        if (Blocked(from + direction * next, radius)) {
+        if (Blocked(from + direction * next, sweep)) {
             for (int halving = 0; halving < 7; ++halving) {
                 float middle = 0.5f * (clear + next);
-                (Blocked(from + direction * middle, radius) ? next : clear) = middle;
+                (Blocked(from + direction * middle, sweep) ? next : clear) = middle;
             }
             return clear;
         }
@@ -178,6 +189,7 @@ void CameraHandler::RiseOverTheShoulder(float levelDistance, float radius) {
     float headroom = ClearDistance(pivot->position(), kUp, std::max(values->riseHeight, 0.0f), radius);
     rise_ = std::min(Mathf::MoveTowards(rise_, wanted, values->pullOutSpeed * delta), headroom);
     pivot->SetLocalPosition(pivot->localPosition() + Vec3(0.0f, rise_, 0.0f));
+    riseApplied_ = true;
 }
 
 // The shoulder offset first, then the rise, then the camera snaps in to the nearest clear

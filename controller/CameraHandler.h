@@ -20,7 +20,8 @@ class TypeBuilder;
 // axis only; its child `pivot` tilts and carries the side and height offsets; the pivot's child
 // `camTrans` carries the distance along the view axis. The scene's main camera is changed in
 // field of view. The input handler drives it: HandleRotation and HandleMovement each frame (with
-// `delta` set to the frame time first), FixedTick each physics step.
+// `delta` set to the frame time first), FixedTick each physics step; the pull-in runs late in the
+// frame, once the animation has moved everything it meets.
 //
 // With the values' pull-in on, solid colliders in `clipLayers` between the pivot and the camera
 // (triggers and the target's own layer left out) bring the camera in along that line at once; it
@@ -64,6 +65,8 @@ public:
     void FixedTick(float d);
     void ChangeCameraTarget(Transform* newTarget);
 
+    void LateUpdate() override;
+
 private:
     bool PlayerAims() const;
     bool PlayerCrouches() const;
@@ -84,8 +87,10 @@ private:
     float allowedDistance_ = -1.0f;  // metres, below zero until the first frame
     bool pulledIn_ = false;
     bool facedTarget_ = false;
-    float rise_ = 0.0f;      // metres the pull-in lifts the pivot above its height
-    int hiddenLayer_ = -1;   // the target's layer while the camera leaves it out
+    bool offsetsPlaced_ = false;  // by HandleMovement, this frame
+    float rise_ = 0.0f;           // metres the pull-in lifts the pivot above its height
+    bool riseApplied_ = false;
+    int hiddenLayer_ = -1;        // the target's layer while the camera leaves it out
 };
 
 }  // namespace hb

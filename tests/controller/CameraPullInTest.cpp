@@ -146,8 +146,8 @@ TEST(CameraPullInTest, PulledInCloseTheCameraRisesOverTheShoulderUnderTheCeiling
         top.AddComponent<BoxCollider>()->size = Vec3(8.0f, 0.2f, 8.0f);
         game->Frames(10);
         float rise = game->rig().pivot->localPosition().y - 1.6f;
-        if (ceiling > 3.0f) EXPECT_NEAR(rise, 0.45f * (1.0f - (0.55f - 0.08f) / 1.0f), 0.02f);
-        else EXPECT_NEAR(rise, ceiling - 1.6f - 0.08f, 0.02f) << "as high as the ceiling lets it";
+        if (ceiling > 3.0f) EXPECT_NEAR(rise, 0.45f * (1.0f - (0.55f - 0.12f) / 1.0f), 0.02f);
+        else EXPECT_NEAR(rise, ceiling - 1.6f - 0.12f, 0.02f) << "as high as the ceiling lets it";
         EXPECT_TRUE(CameraStandsClear(game->rig()));
 
         // Once the way clears, the camera eases back out and down.
