@@ -182,12 +182,14 @@ void CameraHandler::ShortenSideOffset(float radius) {
     if (clearSide < side) pivot->SetLocalPosition(Vec3(pivotLocal.x * clearSide / side, pivotLocal.y, pivotLocal.z));
 }
 
-// The rig turns about the vertical only, so the pivot's local up is the world's.
+// Up at once, as the camera comes in; down eased, as it goes out. The rig turns about the
+// vertical only, so the pivot's local up is the world's.
 void CameraHandler::RiseOverTheShoulder(float levelDistance, float radius) {
     float wanted = values->riseBelow > 0.0f ? values->riseHeight * Mathf::Clamp01(1.0f - levelDistance / values->riseBelow)
                                             : 0.0f;
     float headroom = ClearDistance(pivot->position(), kUp, std::max(values->riseHeight, 0.0f), radius);
-    rise_ = std::min(Mathf::MoveTowards(rise_, wanted, values->pullOutSpeed * delta), headroom);
+    float eased = wanted > rise_ ? wanted : Mathf::MoveTowards(rise_, wanted, values->pullOutSpeed * delta);
+    rise_ = std::min(eased, headroom);
     pivot->SetLocalPosition(pivot->localPosition() + Vec3(0.0f, rise_, 0.0f));
     riseApplied_ = true;
 }

@@ -37,7 +37,7 @@ public:
     // Off, the camera always sits at the configured distance.
     bool pullIn = true;
     float pullInRadius = 0.08f;      // metres; at least the camera's near-plane corners are kept clear
-    float pullOutSpeed = 4.0f;       // metres per second of easing back out (and of rising)
+    float pullOutSpeed = 4.0f;       // metres per second of easing back out (and down)
     float floorClearance = 0.2f;     // metres the camera keeps above the floor under the pivot
     float riseBelow = 1.0f;          // metres of pulled-in distance below which the camera rises
     float riseHeight = 0.45f;        // metres it rises when pulled in all the way

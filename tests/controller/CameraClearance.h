@@ -29,4 +29,17 @@ inline ::testing::AssertionResult CameraStandsClear(const CameraHandler& rig) {
     return ::testing::AssertionSuccess();
 }
 
+// Pulled in close behind a standing target, the camera looks over the head, not into the back of
+// it: within 0.45 m of the head (the pivot's standing height over the target) it stands at least
+// 0.2 m above it, unless the view leaves the target out.
+inline ::testing::AssertionResult CameraLooksPastTheHead(const CameraHandler& rig) {
+    Vec3 eye = rig.cam->transform().position();
+    Vec3 head = rig.target->position() + Vec3(0.0f, rig.values->normalY, 0.0f);
+    if (glm::length(eye - head) >= 0.45f || eye.y >= head.y + 0.2f ||
+        !rig.cam->cullingMask.Contains(rig.target->gameObject().layer()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the camera is " << glm::length(eye - head) << " m from the head and "
+                                         << eye.y - head.y << " m above it";
+}
+
 }  // namespace hb::test

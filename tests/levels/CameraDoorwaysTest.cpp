@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(CameraDoorwaysTest, ThroughEveryDoorTheCameraStandsClearOfWallsAndOfThePlayerUnseen) {
+TEST_F(CameraDoorwaysTest, ThroughEveryDoorTheCameraStandsClearAndLooksOverTheHeadNotIntoIt) {
     // One level in each house.
     for (int level : {0, 3, 5}) {
         constexpr double kSettle = 0.1;
@@ -75,9 +75,12 @@ TEST_F(CameraDoorwaysTest, ThroughEveryDoorTheCameraStandsClearOfWallsAndOfThePl
                 passStart += kPass;
                 while (runtime().clock().unscaledTime < passStart - 1e-6) {
                     runtime().FixedRateFrame();
-                    ASSERT_TRUE(CameraStandsClear(rig)) << "level " << level << ", " << door->gameObject().PathInScene()
-                                                        << (side > 0 ? " forwards" : " backwards") << " at "
-                                                        << runtime().clock().unscaledTime - (passStart - kPass) << " s";
+                    std::ostringstream where;
+                    where << "level " << level << ", " << door->gameObject().PathInScene()
+                          << (side > 0 ? " forwards" : " backwards") << " at "
+                          << runtime().clock().unscaledTime - (passStart - kPass) << " s";
+                    ASSERT_TRUE(CameraStandsClear(rig)) << where.str();
+                    ASSERT_TRUE(CameraLooksPastTheHead(rig)) << where.str();
                 }
             }
         }
