@@ -132,8 +132,9 @@ TEST(CameraPullInTest, InABoxTheCameraNeverStandsInAWallOrInsideThePlayerUnseen)
     while (game->runtime().clock().unscaledTime < 6.5) {
         game->Frames(1);
         ASSERT_TRUE(CameraStandsClear(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
-        if (!game->flags().isCrouching)
+        if (!game->flags().isCrouching) {
             ASSERT_TRUE(CameraLooksPastTheHead(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
+        }
     }
     EXPECT_TRUE(game->flags().isCrouching);
 }
