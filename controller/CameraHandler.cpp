@@ -8,6 +8,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
@@ -110,12 +111,27 @@ void CameraHandler::HandleMovement() {
     fov *= ChosenFieldOfViewScale(values->normalFov);
 
     Vec3 pivotPosition = pivot->localPosition();
+    float height = pivotPosition.y - (riseApplied_ ? rise_ : 0.0f);
+    riseApplied_ = false;
     pivot->SetLocalPosition(
-        Vec3(side, Mathf::MoveTowards(pivotPosition.y, targetHeight, delta * values->moveSpeed), pivotPosition.z));
+        Vec3(side, Mathf::MoveTowards(height, targetHeight, delta * values->moveSpeed), pivotPosition.z));
     Vec3 cameraPosition = camTrans->localPosition();
     camTrans->SetLocalPosition(Vec3(cameraPosition.x, cameraPosition.y, distance));
-    if (values->pullIn) PullIn();
+    offsetsPlaced_ = true;
     if (cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, fov, Mathf::Clamp01(values->aimSpeed * delta));
+}
+
+// Walls are met after the animation has moved this frame's doors and bodies, and only on frames
+// whose offsets HandleMovement placed: the pull-in shortens those.
+void CameraHandler::LateUpdate() {
+    if (!offsetsPlaced_) return;
+    offsetsPlaced_ = false;
+    if (values->pullIn) {
+        PullIn();
+    } else {
+        rise_ = 0.0f;
+        ShowTarget(true);
+    }
 }
 
 LayerMask CameraHandler::PullInMask() const {
@@ -124,20 +140,35 @@ LayerMask CameraHandler::PullInMask() const {
     return mask;
 }
 
-// A sphere swept along the line, as the centre ray and four rays a radius off it: the nearest hit,
-// less the radius, is as far as the sphere's centre can go.
-float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted) const {
+float CameraHandler::ClearRadius() const {
     float radius = std::max(values->pullInRadius, 0.0f);
-    Vec3 side = glm::normalize(glm::abs(direction.y) > 0.99f ? glm::cross(direction, kRight) : glm::cross(direction, kUp));
-    Vec3 lift = glm::cross(side, direction);
-    const Vec3 offsets[] = {Vec3(0.0f), side * radius, -side * radius, lift * radius, -lift * radius};
-    float reach = wanted + radius;
-    for (const Vec3& offset : offsets) {
-        RaycastHit hit;
-        if (Physics::Raycast(from + offset, direction, hit, reach, PullInMask(), QueryTriggerInteraction::Ignore))
-            reach = std::min(reach, hit.distance);
+    return cam ? std::max(radius, cam->NearPlaneRadius()) : radius;
+}
+
+bool CameraHandler::Blocked(const Vec3& point, float radius) const {
+    return Physics::CheckSphere(point, radius, PullInMask(), QueryTriggerInteraction::Ignore);
+}
+
+// A sphere half as large again as the camera's, tested every half of its radius: then the
+// camera's own sphere is free anywhere short of the distance found, not only where it was tested,
+// however thin the wall or sharp the corner. The first touch is narrowed down to 1/128 of a step.
+float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const {
+    const float sweep = std::max(radius, 0.01f) * 1.5f;
+    if (Blocked(from, sweep)) return 0.0f;
+    const float step = sweep * 0.5f;
+    float clear = 0.0f;
+    while (clear < wanted) {
+        float next = std::min(clear + step, wanted);
+        if (Blocked(from + direction * next, sweep)) {
+            for (int halving = 0; halving < 7; ++halving) {
+                float middle = 0.5f * (clear + next);
+                (Blocked(from + direction * middle, sweep) ? next : clear) = middle;
+            }
+            return clear;
+        }
+        clear = next;
     }
-    return std::clamp(reach - radius, 0.0f, wanted);
+    return wanted;
 }
 
 float CameraHandler::FloorLimitedDistance(const Vec3& from, const Vec3& direction, float wanted) const {
@@ -150,30 +181,74 @@ float CameraHandler::FloorLimitedDistance(const Vec3& from, const Vec3& directio
     return std::clamp((from.y - lowest) / -direction.y, 0.0f, wanted);
 }
 
-// The shoulder offset first: in a narrow room the pivot's side shift may reach into a wall, and
-// a cast that starts inside a collider does not see it. Then the camera snaps in to the nearest
-// clear distance and eases out again at pullOutSpeed.
-void CameraHandler::PullIn() {
+// In a narrow room the pivot's side shift may reach into a wall, and the line to the camera
+// would start inside it: the shift is shortened to what is clear of the target's middle.
+void CameraHandler::ShortenSideOffset(float radius) {
     Vec3 pivotLocal = pivot->localPosition();
-    if (Transform* rig = pivot->parent(); rig && std::abs(pivotLocal.x) > 1e-4f) {
-        Vec3 centre = rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z));
-        Vec3 shift = pivot->position() - centre;
-        float side = glm::length(shift);
-        if (side > 1e-4f) {
-            float clearSide = ClearDistance(centre, shift / side, side);
-            if (clearSide < side) pivot->SetLocalPosition(Vec3(pivotLocal.x * clearSide / side, pivotLocal.y, pivotLocal.z));
-        }
-    }
-    Vec3 from = pivot->position();
-    Vec3 line = camTrans->position() - from;
+    Transform* rig = pivot->parent();
+    if (!rig || std::abs(pivotLocal.x) <= 1e-4f) return;
+    Vec3 centre = rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z));
+    Vec3 shift = pivot->position() - centre;
+    float side = glm::length(shift);
+    if (side <= 1e-4f) return;
+    float clearSide = ClearDistance(centre, shift / side, side, radius);
+    if (clearSide < side) pivot->SetLocalPosition(Vec3(pivotLocal.x * clearSide / side, pivotLocal.y, pivotLocal.z));
+}
+
+// Up at once, as the camera comes in; down eased, as it goes out. The rig turns about the
+// vertical only, so the pivot's local up is the world's.
+void CameraHandler::RiseOverTheShoulder(float levelDistance, float radius) {
+    float wanted = values->riseBelow > 0.0f ? values->riseHeight * Mathf::Clamp01(1.0f - levelDistance / values->riseBelow)
+                                            : 0.0f;
+    float headroom = ClearDistance(pivot->position(), kUp, std::max(values->riseHeight, 0.0f), radius);
+    float eased = wanted > rise_ ? wanted : Mathf::MoveTowards(rise_, wanted, values->pullOutSpeed * delta);
+    rise_ = std::min(eased, headroom);
+    pivot->SetLocalPosition(pivot->localPosition() + Vec3(0.0f, rise_, 0.0f));
+    riseApplied_ = true;
+}
+
+// The shoulder offset first, then the rise, then the camera snaps in to the nearest clear
+// distance and eases out again at pullOutSpeed.
+void CameraHandler::PullIn() {
+    float radius = ClearRadius();
+    ShortenSideOffset(radius);
+    Vec3 line = camTrans->position() - pivot->position();
     float wanted = glm::length(line);
-    if (wanted < 1e-4f) return;
-    Vec3 direction = line / wanted;
-    float clear = FloorLimitedDistance(from, direction, ClearDistance(from, direction, wanted));
-    if (!pulledIn_ || clear < allowedDistance_) allowedDistance_ = clear;
-    else allowedDistance_ = Mathf::MoveTowards(allowedDistance_, clear, values->pullOutSpeed * delta);
-    pulledIn_ = allowedDistance_ < wanted - 1e-4f;
-    if (pulledIn_) camTrans->SetLocalPosition(camTrans->localPosition() * (allowedDistance_ / wanted));
+    if (wanted >= 1e-4f) {
+        Vec3 direction = line / wanted;
+        RiseOverTheShoulder(ClearDistance(pivot->position(), direction, wanted, radius), radius);
+        Vec3 from = pivot->position();
+        float clear = FloorLimitedDistance(from, direction, ClearDistance(from, direction, wanted, radius));
+        if (!pulledIn_ || clear < allowedDistance_) allowedDistance_ = clear;
+        else allowedDistance_ = Mathf::MoveTowards(allowedDistance_, clear, values->pullOutSpeed * delta);
+        pulledIn_ = allowedDistance_ < wanted - 1e-4f;
+        if (pulledIn_) camTrans->SetLocalPosition(camTrans->localPosition() * (allowedDistance_ / wanted));
+    }
+    ShowTarget(!CameraInsideTarget(radius));
+}
+
+bool CameraHandler::CameraInsideTarget(float radius) const {
+    const auto* body = target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
+    if (!body) return false;
+    Vec3 localAxis(0.0f);
+    localAxis[std::clamp(body->direction, 0, 2)] = 1.0f;
+    Vec3 axis = glm::normalize(target->TransformDirection(localAxis));
+    Vec3 middle = target->TransformPoint(body->center);
+    float half = std::max(body->height * 0.5f - body->radius, 0.0f);
+    Vec3 camera = camTrans->position();
+    Vec3 nearest = middle + axis * std::clamp(glm::dot(camera - middle, axis), -half, half);
+    return glm::length(camera - nearest) < body->radius + radius;
+}
+
+void CameraHandler::ShowTarget(bool shown) {
+    if (!cam) return;
+    if (shown && hiddenLayer_ >= 0) {
+        cam->cullingMask = cam->cullingMask | LayerMask::Of({hiddenLayer_});
+        hiddenLayer_ = -1;
+    } else if (!shown && hiddenLayer_ < 0 && target) {
+        hiddenLayer_ = target->gameObject().layer();
+        cam->cullingMask = cam->cullingMask & ~LayerMask::Of({hiddenLayer_});
+    }
 }
 
 void CameraHandler::FixedTick(float d) {
@@ -183,6 +258,9 @@ void CameraHandler::FixedTick(float d) {
     mTransform->SetPosition(Vector::Lerp(mTransform->position(), target->position(), Mathf::Clamp01(rate * delta)));
 }
 
-void CameraHandler::ChangeCameraTarget(Transform* newTarget) { target = newTarget; }
+void CameraHandler::ChangeCameraTarget(Transform* newTarget) {
+    ShowTarget(true);
+    target = newTarget;
+}
 
 }  // namespace hb

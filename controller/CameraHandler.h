@@ -20,12 +20,16 @@ class TypeBuilder;
 // axis only; its child `pivot` tilts and carries the side and height offsets; the pivot's child
 // `camTrans` carries the distance along the view axis. The scene's main camera is changed in
 // field of view. The input handler drives it: HandleRotation and HandleMovement each frame (with
-// `delta` set to the frame time first), FixedTick each physics step.
+// `delta` set to the frame time first), FixedTick each physics step; the pull-in runs late in the
+// frame, once the animation has moved everything it meets.
 //
 // With the values' pull-in on, solid colliders in `clipLayers` between the pivot and the camera
 // (triggers and the target's own layer left out) bring the camera in along that line at once; it
-// eases back out when the way clears and never sinks below the floor under the pivot. With it off
-// the camera always sits at the configured distance.
+// eases back out when the way clears and never sinks below the floor under the pivot. A sphere
+// the size of the camera's near plane is swept, so no wall is ever cut open on screen. Pulled in
+// close, the rig rises over the target's shoulder as far as the ceiling lets it; a camera that
+// still ends inside the target's body capsule leaves the target's layer out of the view (its
+// shadow stays). With it off the camera always sits at the configured distance.
 class CameraHandler : public Component {
     HB_TYPE(CameraHandler, Component)
 
@@ -61,19 +65,32 @@ public:
     void FixedTick(float d);
     void ChangeCameraTarget(Transform* newTarget);
 
+    void LateUpdate() override;
+
 private:
     bool PlayerAims() const;
     bool PlayerCrouches() const;
     float AimFov() const;
-    // The distance from the pivot the camera may have along `direction`, up to `wanted`.
-    float ClearDistance(const Vec3& from, const Vec3& direction, float wanted) const;
+    float ClearRadius() const;
+    bool Blocked(const Vec3& point, float radius) const;
+    // How far a sphere of `radius` moves from `from` along the unit `direction`, up to `wanted`,
+    // before it touches something solid; 0 when it starts in something.
+    float ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const;
     float FloorLimitedDistance(const Vec3& from, const Vec3& direction, float wanted) const;
     LayerMask PullInMask() const;
     void PullIn();
+    void ShortenSideOffset(float radius);
+    void RiseOverTheShoulder(float levelDistance, float radius);
+    bool CameraInsideTarget(float radius) const;
+    void ShowTarget(bool shown);
 
     float allowedDistance_ = -1.0f;  // metres, below zero until the first frame
     bool pulledIn_ = false;
     bool facedTarget_ = false;
+    bool offsetsPlaced_ = false;  // by HandleMovement, this frame
+    float rise_ = 0.0f;           // metres the pull-in lifts the pivot above its height
+    bool riseApplied_ = false;
+    int hiddenLayer_ = -1;        // the target's layer while the camera leaves it out
 };
 
 }  // namespace hb

@@ -24,7 +24,9 @@ void CameraValues::Describe(TypeBuilder<CameraValues>& type) {
         .Field("pullIn", &CameraValues::pullIn)
         .Field("pullInRadius", &CameraValues::pullInRadius)
         .Field("pullOutSpeed", &CameraValues::pullOutSpeed)
-        .Field("floorClearance", &CameraValues::floorClearance);
+        .Field("floorClearance", &CameraValues::floorClearance)
+        .Field("riseBelow", &CameraValues::riseBelow)
+        .Field("riseHeight", &CameraValues::riseHeight);
 }
 
 }  // namespace hb

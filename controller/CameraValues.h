@@ -32,11 +32,15 @@ public:
 
     // Pull-in: when something solid lies between the pivot and the camera, the camera moves in
     // along that line, eases back out when the way is clear, and keeps `floorClearance` above the
-    // floor. Off, the camera always sits at the configured distance.
+    // floor. Pulled in closer than `riseBelow` it rises towards `riseHeight` above the pivot, so
+    // that in a tight spot it looks over the shoulder rather than into the back of the head.
+    // Off, the camera always sits at the configured distance.
     bool pullIn = true;
-    float pullInRadius = 0.08f;      // metres; the sphere swept from the pivot towards the camera
-    float pullOutSpeed = 4.0f;       // metres per second of easing back out
+    float pullInRadius = 0.08f;      // metres; at least the camera's near-plane corners are kept clear
+    float pullOutSpeed = 4.0f;       // metres per second of easing back out (and down)
     float floorClearance = 0.2f;     // metres the camera keeps above the floor under the pivot
+    float riseBelow = 1.0f;          // metres of pulled-in distance below which the camera rises
+    float riseHeight = 0.45f;        // metres it rises when pulled in all the way
 };
 
 }  // namespace hb

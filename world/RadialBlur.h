@@ -26,6 +26,7 @@ public:
     void Awake() override;
     void Validate(WiringCheck& check) const override;
     void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override;
+    bool active() const override { return blurAMount > 0.0f; }
 
 private:
     std::string amountString = "_EffectAmount";

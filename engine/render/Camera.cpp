@@ -16,7 +16,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("layerCullSpherical", &Camera::layerCullSpherical);
+        .Field("layerCullSpherical", &Camera::layerCullSpherical)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 Camera* Camera::main() {
@@ -30,6 +31,12 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+float Camera::NearPlaneRadius() const {
+    float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    float halfWidth = halfHeight * aspect();
+    return nearClipPlane * std::sqrt(1.0f + halfHeight * halfHeight + halfWidth * halfWidth);
+}
 
 CameraRay Camera::ScreenPointToRay(const Vec3& screenPoint) const {
     float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -35,6 +36,8 @@ public:
     // plane. Spherical culling measures from the camera's position rather than along its view.
     std::array<float, 32> layerCullDistances{};
     bool layerCullSpherical = false;
+    // The layers this camera draws; shadows are cast by every layer all the same.
+    LayerMask cullingMask = LayerMask::Everything();
 
     // The first active, enabled camera on an object tagged "MainCamera", searched on every call;
     // none when the scene has none.
@@ -44,6 +47,9 @@ public:
     // ray starts on the near plane.
     CameraRay ScreenPointToRay(const Vec3& screenPoint) const;
     float aspect() const;
+    // The distance from the eye to the near plane's corners: geometry outside a sphere of this
+    // radius about the camera is never cut open by the near plane.
+    float NearPlaneRadius() const;
 };
 
 }  // namespace hb

@@ -7,15 +7,18 @@ namespace hb {
 
 class Material;
 
-// A full-screen effect on the main camera's object. When the camera has any enabled effects,
-// the scene is drawn into an image first; each effect, in component order, gets the image so far
-// and writes the next one (usually with Graphics::Blit through a material), and the last one is
-// shown. An effect that writes nothing leaves its destination as it was.
+// A full-screen effect on the main camera's object. When the camera has any enabled effects that
+// are active, the scene is drawn into an image first; each of them, in component order, gets the
+// image so far and writes the next one (usually with Graphics::Blit through a material), and the
+// last one is shown. An effect that writes nothing leaves its destination as it was. With none
+// active the scene is drawn straight to the screen: an idle effect costs nothing.
 class ImageEffect : public Component {
     HB_TYPE(ImageEffect, Component)
 
 public:
     virtual void OnRenderImage(const RenderTexture& source, const RenderTexture& destination);
+    // Whether the effect would change this frame's image at all.
+    virtual bool active() const { return true; }
 };
 
 class Graphics {

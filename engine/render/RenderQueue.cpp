@@ -122,6 +122,7 @@ Mat4 RenderQueue::ViewProjection(const Camera& camera, float aspect) {
 }
 
 bool RenderQueue::Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer) {
+    if (!camera.cullingMask.Contains(layer)) return false;
     const Transform& view = camera.transform();
     float limit = camera.layerCullDistances[static_cast<size_t>(std::clamp(layer, 0, 31))];
     if (limit <= 0.0f) limit = camera.farClipPlane;

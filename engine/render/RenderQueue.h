@@ -29,9 +29,10 @@ struct DrawItem {
 // What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers
 // that survive culling, opaque ones near to far and see-through ones far to near.
 //
-// A shape is left out when its bounding sphere lies outside the view, or beyond its layer's
-// cull distance (the camera's far plane when that is 0), measured from the camera's position
-// with spherical culling, or along its view direction otherwise.
+// A shape is left out when its layer is not in the camera's culling mask, when its bounding
+// sphere lies outside the view, or beyond its layer's cull distance (the camera's far plane when
+// that is 0), measured from the camera's position with spherical culling, or along its view
+// direction otherwise.
 struct RenderQueue {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;

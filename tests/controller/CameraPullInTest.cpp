@@ -1,3 +1,4 @@
+#include "tests/controller/CameraClearance.h"
 #include "tests/controller/PlayerScenario.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +15,13 @@ constexpr float kWallFace = -1.4f;  // the wall behind the player stands from z 
 std::unique_ptr<PlayerScenario> WallBehind(const std::string& script = "") {
     auto game = std::make_unique<PlayerScenario>(script, Platform::Desktop, Fixture("controller"),
                                                  Fixture("controller/scenes/WallBehind.json").string());
+    EXPECT_TRUE(game->loaded());
+    return game;
+}
+
+std::unique_ptr<PlayerScenario> InCloset(const std::string& script) {
+    auto game = std::make_unique<PlayerScenario>(script, Platform::Desktop, Fixture("controller"),
+                                                 Fixture("controller/scenes/Closet.json").string());
     EXPECT_TRUE(game->loaded());
     return game;
 }
@@ -111,6 +119,64 @@ TEST(CameraPullInTest, AShoulderOffsetIntoASideWallIsShortened) {
         if (pullIn) EXPECT_LT(cameraX, 0.35f - 0.05f);
         else EXPECT_FLOAT_EQ(cameraX, 0.4f);
     }
+}
+
+// A box 1.2 m across and 2.4 m high around the player, who turns a full circle, looks up, down,
+// crouches and walks into the walls: the camera never stands in a wall or in him unseen.
+TEST(CameraPullInTest, InABoxTheCameraNeverStandsInAWallOrInsideThePlayerUnseen) {
+    const std::string script =
+        "0.0 axis \"Mouse X\" 1\n2.0 axis \"Mouse X\" 0\n2.0 axis \"Mouse Y\" 3\n2.5 axis \"Mouse Y\" -3\n"
+        "3.2 axis \"Mouse Y\" 0\n3.2 press Jump\n3.2 axis \"Mouse X\" -0.5\n4.5 axis Vertical -1\n"
+        "5.5 axis Horizontal 1\n";
+    auto game = InCloset(script);
+    while (game->runtime().clock().unscaledTime < 6.5) {
+        game->Frames(1);
+        ASSERT_TRUE(CameraStandsClear(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
+        if (!game->flags().isCrouching) {
+            ASSERT_TRUE(CameraLooksPastTheHead(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
+        }
+    }
+    EXPECT_TRUE(game->flags().isCrouching);
+}
+
+// The wall 0.55 m behind: the camera comes in too close for a view past the head, and rises.
+TEST(CameraPullInTest, PulledInCloseTheCameraRisesOverTheShoulderUnderTheCeiling) {
+    for (float ceiling : {4.0f, 1.8f}) {
+        auto game = WallBehind();
+        Wall(*game).transform().SetPosition(Vec3(0.0f, 1.5f, -0.65f));
+        GameObject& top = game->runtime().scene().CreateObject("Ceiling");
+        top.transform().SetPosition(Vec3(0.0f, game->rig().transform().position().y + ceiling + 0.1f, 0.0f));
+        top.AddComponent<BoxCollider>()->size = Vec3(8.0f, 0.2f, 8.0f);
+        game->Frames(10);
+        float rise = game->rig().pivot->localPosition().y - 1.6f;
+        if (ceiling > 3.0f) EXPECT_NEAR(rise, 0.45f * (1.0f - (0.55f - 0.12f) / 1.0f), 0.02f);
+        else EXPECT_NEAR(rise, ceiling - 1.6f - 0.12f, 0.02f) << "as high as the ceiling lets it";
+        EXPECT_TRUE(CameraStandsClear(game->rig()));
+
+        // Once the way clears, the camera eases back out and down.
+        Wall(*game).SetActive(false);
+        game->RunUntil(2.0);
+        EXPECT_FLOAT_EQ(game->rig().pivot->localPosition().y, 1.6f);
+        EXPECT_FLOAT_EQ(game->rig().camTrans->localPosition().z, -2.8f);
+    }
+}
+
+// With no shoulder offset and no room to rise, a wall close behind puts the camera inside the
+// player: he is left out of the view (his shadow stays) until the camera is out of him again.
+TEST(CameraPullInTest, TheCameraInsideThePlayersBodyLeavesHimOutOfTheViewUntilItIsOut) {
+    auto game = WallBehind();
+    game->rig().values->normalX = 0.0f;
+    game->rig().values->riseHeight = 0.0f;
+    Wall(*game).transform().SetPosition(Vec3(0.0f, 1.5f, -0.45f));
+    game->Frames(3);
+    EXPECT_LT(CameraDistance(*game), 0.3f);
+    EXPECT_FALSE(game->camera().cullingMask.Contains(8));
+    EXPECT_TRUE(CameraStandsClear(game->rig()));
+
+    Wall(*game).SetActive(false);
+    game->Frames(10);
+    EXPECT_TRUE(game->camera().cullingMask.Contains(8));
+    EXPECT_EQ(game->camera().cullingMask, LayerMask::Everything()) << "the other layers untouched";
 }
 
 TEST(CameraPullInTest, OffTheRigKeepsTheConfiguredDistanceThroughAWall) {

@@ -20,10 +20,13 @@ protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 360;
 
+    // The window's size in pixels; a test class may ask for another.
+    virtual glm::ivec2 WindowSize() const { return {kWidth, kHeight}; }
+
     void SetUp() override {
         WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = WindowSize().x;
+        options.height = WindowSize().y;
         std::string error;
         window = Window::Open(options, error);
         if (!window) GTEST_SKIP() << "no window or GL context here: " << error;

@@ -22,7 +22,8 @@ struct CullCase {
     bool drawn;
 };
 
-// A camera at the origin looking along +Z; layer 9 is drawn out to 20 m.
+// A camera at the origin looking along +Z; layer 9 is drawn out to 20 m, layer 10 not at all
+// (it still casts its shadow).
 TEST(RenderQueueTest, ShapesOutsideTheViewOrBeyondTheirLayersDistanceAreLeftOut) {
     const CullCase cases[] = {
         {"ahead", {0, 0, 10}, 0, false, true},
@@ -33,6 +34,7 @@ TEST(RenderQueueTest, ShapesOutsideTheViewOrBeyondTheirLayersDistanceAreLeftOut)
         {"inside its layer's distance", {0, 0, 15}, 9, false, true},
         {"at the view's edge, planar distance within", {14, 0, 18}, 9, false, true},
         {"at the view's edge, spherical distance beyond", {14, 0, 18}, 9, true, false},
+        {"on a layer the camera leaves out", {0, 0, 10}, 10, false, false},
     };
     for (const CullCase& cull : cases) {
         Runtime runtime;
@@ -42,6 +44,7 @@ TEST(RenderQueueTest, ShapesOutsideTheViewOrBeyondTheirLayersDistanceAreLeftOut)
         camera->farClipPlane = 100.0f;
         camera->layerCullDistances[9] = 20.0f;
         camera->layerCullSpherical = cull.spherical;
+        camera->cullingMask = LayerMask::AllExcept({10});
         GameObject& box = scene.CreateObject("Box");
         box.SetLayer(cull.layer);
         box.transform().SetPosition(cull.position);
@@ -49,6 +52,7 @@ TEST(RenderQueueTest, ShapesOutsideTheViewOrBeyondTheirLayersDistanceAreLeftOut)
         RenderQueue queue = RenderQueue::Collect(scene, *camera, 16.0f / 9.0f);
         EXPECT_EQ(queue.opaque.size(), cull.drawn ? 1u : 0u) << cull.name;
         EXPECT_EQ(queue.culled, cull.drawn ? 0 : 1) << cull.name;
+        EXPECT_EQ(RenderQueue::ShadowCasters(scene).size(), 1u) << cull.name;
     }
 }
 

@@ -94,15 +94,19 @@ TEST_F(SceneRenderTest, AButtonIsDrawnWhereItCatchesThePointer) {
     EXPECT_TRUE(light);
 }
 
-// Inverts the camera image through a material whose float the shader reads by name.
+// Inverts the camera image through a material whose float the shader reads by name, while on.
 class InvertEffect : public ImageEffect {
     HB_TYPE(InvertEffect, ImageEffect)
 
 public:
     std::shared_ptr<Material> material = std::make_shared<Material>();
+    bool on = true;
+    int runs = 0;
     void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override {
+        ++runs;
         Graphics::Blit(source, destination, material.get());
     }
+    bool active() const override { return on; }
 };
 
 HB_REGISTER(InvertEffect);
@@ -123,6 +127,14 @@ TEST_F(SceneRenderTest, AnImageEffectRewritesTheCameraImage) {
     Screenshot inverted = Render();
     for (size_t i = 0; i < plain.pixels.size(); i += 4 * 997)
         EXPECT_NEAR(inverted.pixels[i], 255 - plain.pixels[i], 2) << "at byte " << i;
+
+    // Idle, it is not run at all, and the image is the scene's.
+    invert->on = false;
+    int runs = invert->runs;
+    camera->GetComponent<ImageEffect>()->SetEnabled(false);
+    Screenshot idle = Render();
+    EXPECT_EQ(invert->runs, runs);
+    EXPECT_EQ(idle.pixels, plain.pixels);
 }
 
 // A slab held above the floor under a sun straight overhead darkens the floor beneath it, and

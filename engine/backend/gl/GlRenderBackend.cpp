@@ -67,7 +67,7 @@ void GlRenderBackend::DrawScene(Scene& scene) {
     std::vector<ImageEffect*> effects;
     if (Camera* camera = Camera::main())
         for (ImageEffect* effect : camera->gameObject().GetComponents<ImageEffect>())
-            if (effect->enabled()) effects.push_back(effect);
+            if (effect->enabled() && effect->active()) effects.push_back(effect);
     if (effects.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         stats_ = scene_->Draw(scene, width_, height_, *textures_);

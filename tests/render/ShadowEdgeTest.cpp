@@ -1,0 +1,95 @@
+// The shadow of a straight wall's top edge on a flat floor is a straight line; drawn at the size
+// players play at, the line may be soft but must not stair-step across the floor.
+#include "engine/render/RenderQueue.h"
+#include "engine/scene.h"
+#include "tests/render/GlTestWindow.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace hb::test {
+namespace {
+
+float Brightness(const Screenshot& shot, int x, int y) {
+    const uint8_t* p = &shot.pixels[(static_cast<size_t>(y) * static_cast<size_t>(shot.width) + static_cast<size_t>(x)) * 4];
+    return (p[0] + p[1] + p[2]) / (3.0f * 255.0f);
+}
+
+class ShadowEdgeTest : public GlTestWindow {
+protected:
+    glm::ivec2 WindowSize() const override { return {1280, 720}; }
+
+    // Screen position (pixels from the top-left) of a world point.
+    static Vec2 OnScreen(const Screenshot& shot, const Vec3& world) {
+        Mat4 viewProjection = RenderQueue::ViewProjection(*Camera::main(), float(shot.width) / float(shot.height));
+        Vec4 clip = viewProjection * Vec4(world, 1.0f);
+        Vec2 ndc = Vec2(clip) / clip.w;
+        return Vec2((ndc.x * 0.5f + 0.5f) * float(shot.width), (0.5f - ndc.y * 0.5f) * float(shot.height));
+    }
+
+    // Where, along row `y` near `expected`, the floor turns from shadow to sunlit: the column at
+    // which the brightness crosses halfway between the two, to a fraction of a pixel.
+    static std::optional<float> EdgeInRow(const Screenshot& shot, int y, float expected, float shadow, float lit) {
+        float half = 0.5f * (shadow + lit);
+        int from = std::max(static_cast<int>(expected) - 40, 0);
+        int to = std::min(static_cast<int>(expected) + 40, shot.width - 1);
+        for (int x = to; x > from; --x) {
+            float right = Brightness(shot, x, y);
+            float left = Brightness(shot, x - 1, y);
+            if (left < half && right >= half) return float(x - 1) + (half - left) / (right - left);
+        }
+        return std::nullopt;
+    }
+};
+
+// The sun throws the wall's top edge 2.18 m out across the floor; the camera looks along it, so
+// the edge runs slantwise over hundreds of rows. Each row's crossing must lie within 2 pixels of
+// the straight line fitted through them all: a shadow-map texel drawn as a stair is wider.
+TEST_F(ShadowEdgeTest, AWallsShadowEdgeIsAStraightLineWithoutStairSteps) {
+    ASSERT_TRUE(runtime->LoadSceneNow(Fixture("render/WallShadow.json").string()));
+    GameObject& eye = *runtime->scene().Find("Camera");
+    eye.transform().SetRotation(Rotation::LookRotation(Vec3(2.0f, 0.0f, 8.0f) - eye.transform().position()));
+    runtime->FixedRateFrame();
+    Screenshot shot = Render();
+    ASSERT_EQ(shot.width, 1280);
+
+    Vec3 sun = runtime->scene().Find("Sun")->transform().forward();
+    float edgeX = 3.0f * sun.x / -sun.y;
+    auto level = [&](const Vec3& world) {
+        Vec2 at = OnScreen(shot, world);
+        return Brightness(shot, int(at.x), int(at.y));
+    };
+    float shadow = level(Vec3(edgeX * 0.5f, 0.0f, 6.0f));
+    float lit = level(Vec3(edgeX + 1.5f, 0.0f, 6.0f));
+    ASSERT_GT(lit - shadow, 0.15f) << "the floor beside the wall is in shadow";
+
+    Vec2 near = OnScreen(shot, Vec3(edgeX, 0.0f, 2.0f));
+    Vec2 far = OnScreen(shot, Vec3(edgeX, 0.0f, 10.0f));
+    std::vector<Vec2> edge;
+    for (int y = int(far.y); y <= int(near.y); ++y) {
+        float expected = far.x + (near.x - far.x) * (float(y) - far.y) / (near.y - far.y);
+        if (auto x = EdgeInRow(shot, y, expected, shadow, lit)) edge.emplace_back(*x, float(y));
+    }
+    ASSERT_GT(edge.size(), 150u);
+    // Least squares x = a y + b.
+    double n = double(edge.size()), sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (const Vec2& p : edge) {
+        sy += p.y;
+        sx += p.x;
+        syy += double(p.y) * p.y;
+        sxy += double(p.x) * p.y;
+    }
+    double a = (n * sxy - sy * sx) / (n * syy - sy * sy);
+    double b = (sx - a * sy) / n;
+    double worst = 0.0;
+    for (const Vec2& p : edge) worst = std::max(worst, std::abs(p.x - (a * p.y + b)));
+    EXPECT_LE(worst, 2.0) << "over " << edge.size() << " rows";
+}
+
+}  // namespace
+}  // namespace hb::test
