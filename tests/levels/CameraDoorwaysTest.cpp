@@ -58,9 +58,9 @@ TEST_F(CameraDoorwaysTest, ThroughEveryDoorTheCameraStandsClearAndLooksOverTheHe
         constexpr double kSettle = 0.1;
         Start("SplashScene", PassScript(2 * kMostDoors, kSettle + 0.2));
         ASSERT_TRUE(LevelStart::Load(runtime(), level));
-        // The guards stay where they are: this is about the view, not about being seen.
-        for (EnemyStatesManager* guard : scene().FindObjectsOfType<EnemyStatesManager>()) guard->gameObject().SetActive(false);
         RunUntil(kSettle + 0.2);
+        // The guards go once the quest has woken them: this is about the view, not about being seen.
+        for (EnemyStatesManager* guard : scene().FindObjectsOfType<EnemyStatesManager>()) guard->gameObject().SetActive(false);
         std::vector<Door*> doors;
         for (Door* door : scene().FindObjectsOfType<Door>())
             if (door->transform().parent() && door->transform().parent()->gameObject().name == "Doors")
