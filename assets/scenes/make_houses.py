@@ -372,7 +372,8 @@ def intro(level, title, summary, rule, objectives):
     body = [line(f"Line{i}", words, 150 - 52 * i, 32, 50, color=[1, 1, 1, 1]) for i, words in enumerate(lines)]
     shade = {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False}
     return {"name": "Intro", "components": [
-        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}, {"type": "load"}],
+        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+         "screenMatchMode": "Expand"}, {"type": "load"}],
         "children": [{"name": "Shade", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
              "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}, shade], "children": [heading] + body}]}
@@ -566,16 +567,17 @@ def lesson_steps():
                 step("Crouch", "KeyTutorial", 2, "Crouch to move quietly: C or the crouch button.",
                      keys=["Jump"]),
                 step("TakeTheMoney", "PickUpTutorial", 3,
-                     "Money lies by the west hedge. Stand by it and press E to take it."),
+                     "Money lies by the west hedge. Stand by it and take it: E or the Use button."),
                 step("OpenTheDoor", "PickUpTutorial", 4,
                      "Doors open as you walk up to them. Go in by the side door, west of the house."),
                 step("TakeDown", "DestroyEnemyShip", 5,
                      "A guard keeps watch in the hall, facing the back. Creep up behind him through the living room"
-                     " and press E.", EnemyToDestroy=1)]}
+                     " and take him down: E or the Use button.", EnemyToDestroy=1)]}
 
 
 def lesson_ui():
-    return {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
+    return {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720],
+                                                  "screenMatchMode": "Expand"}],
             "children": [{"name": "Explanation", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                  "anchoredPosition": [0, -70], "sizeDelta": [0, 60]},
