@@ -1,5 +1,6 @@
 // The shadow of a straight wall's top edge on a flat floor is a straight line; drawn at the size
 // players play at, the line may be soft but must not stair-step across the floor.
+#include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene.h"
 #include "tests/render/GlTestWindow.h"
