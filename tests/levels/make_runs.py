@@ -202,9 +202,7 @@ PLANS = {
         ("go", -8.0, 2.6), ("key", "E", 2.0),
         ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
         ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
-        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5),
-        # Out of the front door only once he turns to the kitchen again: the front garden lies in his view.
-        ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0), ("go", -1.5, -7),
+        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
         ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
