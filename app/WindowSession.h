@@ -15,7 +15,6 @@
 namespace hb {
 
 class GlRenderBackend;
-class InputSystem;
 class Runtime;
 class SdlInputBackend;
 class UISystem;
