@@ -2,6 +2,7 @@
 
 #include "engine/data/Described.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -93,7 +94,7 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_) return found;
+        if (auto* found = ComponentCast<T>(component.get()); found && !component->destroying_) return found;
     return nullptr;
 }
 
@@ -101,7 +102,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get()); match && !component->destroying_) found.push_back(match);
     return found;
 }
 
@@ -109,7 +110,7 @@ template <class T, class Visit>
 bool GameObject::VisitDown(const GameObject& object, bool includeInactive, Visit& visit) {
     if (!includeInactive && !object.activeInHierarchy_) return false;
     for (const auto& component : object.components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_)
+        if (auto* match = ComponentCast<T>(component.get()); match && !component->destroying_)
             if (visit(match)) return true;
     for (Transform* child : object.transform_.children())
         if (VisitDown<T>(child->gameObject(), includeInactive, visit)) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/sequence/Scheduler.h"
@@ -136,7 +137,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
         if (object->destroying_ || (!includeInactive && !object->activeInHierarchy())) continue;
         for (const auto& component : object->components())
-            if (auto* match = dynamic_cast<T*>(component.get());
+            if (auto* match = ComponentCast<T>(component.get());
                 match && !component->destroying_)
                 return match;
     }
@@ -149,7 +150,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
         if (object->destroying_ || (!includeInactive && !object->activeInHierarchy())) continue;
         for (const auto& component : object->components())
-            if (auto* match = dynamic_cast<T*>(component.get());
+            if (auto* match = ComponentCast<T>(component.get());
                 match && !component->destroying_)
                 found.push_back(match);
     }
