@@ -109,6 +109,7 @@ private:
     void DestroyNow(Component& component);
     void DisableComponent(Component& component);
     void CompactComponents();
+    void RunFrameCall(Component::FrameCall call, void (Component::*method)());
 
     struct DelayedDestroy {
         double due;
@@ -119,6 +120,7 @@ private:
     Mode mode_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order; null once destroyed
+    std::vector<uint8_t> emptyFrameCalls_;              // each component's FrameCall bits, as last seen
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
