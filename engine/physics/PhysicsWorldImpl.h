@@ -243,6 +243,8 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, Pair> pairs;
     uint64_t nextSerial = 1;
     bool structureDirty = false;
+    // The scene's count of parent and layer changes when every collider last matched its object.
+    uint64_t arrangementSeen = ~0ull;
     bool queryOnlyTriggersStale = false;
 };
 

@@ -115,20 +115,26 @@ void PhysicsWorld::Impl::ApplyMoves() {
     }
 }
 
-// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes colliders.
+// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes
+// colliders. Parents and layers need a look only when the scene counted a change of either.
 void PhysicsWorld::Impl::DetectStructureChanges() {
+    uint64_t arrangement = GameObject::arrangementChanges();
+    bool rearranged = arrangement != arrangementSeen;
     for (auto& entry : colliders) {
         const Collider& collider = *entry->collider;
-        if (entry->parent != collider.transform().parent() || entry->trigger != collider.isTrigger ||
-            entry->layer != collider.gameObject().layer()) {
+        if (entry->trigger != collider.isTrigger ||
+            (rearranged && (entry->parent != collider.transform().parent() ||
+                            entry->layer != collider.gameObject().layer()))) {
             structureDirty = true;
-            return;
+            break;
         }
     }
+    if (!structureDirty) arrangementSeen = arrangement;
 }
 
 void PhysicsWorld::Impl::ResolveStructure() {
     structureDirty = false;
+    arrangementSeen = GameObject::arrangementChanges();
     for (auto& entry : colliders) {
         Collider& collider = *entry->collider;
         BodyEntry* body = EntryOf(collider.attachedRigidbody());

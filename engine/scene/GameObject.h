@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Counts every change of any object's parent or layer, so that a system that mirrors them (the
+    // physics world) can tell that none happened without looking at each object.
+    static uint64_t arrangementChanges() { return arrangementChanges_.load(std::memory_order_relaxed); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -74,6 +79,7 @@ private:
     friend class Transform;
 
     void OnParentChanged();
+    static void NoteArrangementChange() { arrangementChanges_.fetch_add(1, std::memory_order_relaxed); }
     void RefreshActiveInHierarchy(std::vector<GameObject*>& activated, std::vector<GameObject*>& deactivated);
     template <class T, class Visit>
     static bool VisitDown(const GameObject& object, bool includeInactive, Visit& visit);
@@ -89,6 +95,7 @@ private:
     size_t releaseOrder_ = 0;   // ...in this order
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::atomic<uint64_t> arrangementChanges_{0};
 };
 
 template <class T>

@@ -140,6 +140,7 @@ GameObject& Scene::Clone(const GameObject& original, Transform* parent, CopyCont
     GameObject& copy = CreateObject(original.name, parent);
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
+    GameObject::NoteArrangementChange();
     copy.transform_.SetLocalPosition(original.transform_.localPosition());
     copy.transform_.SetLocalRotation(original.transform_.localRotation());
     copy.transform_.SetLocalScale(original.transform_.localScale());
@@ -316,6 +317,7 @@ void Scene::Release(GameObject& object) {
         auto& siblings = parent->children_;
         std::erase(siblings, &object.transform_);
         object.transform_.parent_ = nullptr;
+        GameObject::NoteArrangementChange();
     }
     // Children are freed before their parents, so that no transform outlives the one it points to.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {

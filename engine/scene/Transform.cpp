@@ -133,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    GameObject::NoteArrangementChange();
     worldDirty_ = false;
     MarkWorldDirty();
     if (worldPositionStays) {
