@@ -90,6 +90,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btRigidBody> body;
         std::unique_ptr<btCollisionShape> shape;
         std::vector<ColliderEntry*> parts;
+        std::vector<ColliderEntry*> members;  // every collider whose body it is, triggers too
         btTransform principal = btTransform::getIdentity();
         btVector3 unitInertia{0.1f, 0.1f, 0.1f};
         bool shapeDirty = true;
@@ -149,6 +150,8 @@ struct PhysicsWorld::Impl {
     void RemoveCollider(Collider& collider, bool notify);
     void RemoveBody(Rigidbody& body);
     ColliderEntry* Find(uint64_t serial) const;
+    std::vector<std::unique_ptr<ColliderEntry>>::const_iterator Position(uint64_t serial) const;
+    void SetBody(ColliderEntry& entry, BodyEntry* body);
     void RemoveJoint(Joint& joint);
     void DropConstraint(JointEntry& joint);
 
@@ -235,7 +238,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
-    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // by serial, as they came
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<std::unique_ptr<JointEntry>> joints;
     std::vector<BodyEntry*> bodiesByDepth;
@@ -243,6 +246,8 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, Pair> pairs;
     uint64_t nextSerial = 1;
     bool structureDirty = false;
+    // The scene's count of parent and layer changes when every collider last matched its object.
+    uint64_t arrangementSeen = ~0ull;
     bool queryOnlyTriggersStale = false;
 };
 

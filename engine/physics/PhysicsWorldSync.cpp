@@ -40,9 +40,10 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider, bool notify) {
     BodyEntry* body = entry.role == Role::BodyPart ? entry.body : nullptr;
     Detach(entry);
     if (body) RebuildBodyShape(*body);
+    SetBody(entry, nullptr);
     collider.world_ = nullptr;
     collider.entry_ = nullptr;
-    std::erase_if(colliders, [&](const auto& candidate) { return candidate.get() == &entry; });
+    colliders.erase(Position(entry.serial));
     retiredShapes.clear();
     if (notify) Deliver(exits);
 }
@@ -52,9 +53,11 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     BodyEntry& entry = Entry(rigidbody);
     for (auto& joint : joints)
         if (joint->a == &entry || joint->b == &entry) DropConstraint(*joint);
+    // In the order of the world's list, as the objects left Bullet's world before.
+    std::vector<ColliderEntry*> members = std::move(entry.members);
+    std::sort(members.begin(), members.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
     std::set<uint64_t> orphans;
-    for (auto& collider : colliders) {
-        if (collider->body != &entry) continue;
+    for (ColliderEntry* collider : members) {
         Detach(*collider);
         collider->body = nullptr;
         orphans.insert(collider->serial);
@@ -80,10 +83,23 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rigidbody) {
     Deliver(exits);
 }
 
+std::vector<std::unique_ptr<PhysicsWorld::Impl::ColliderEntry>>::const_iterator PhysicsWorld::Impl::Position(
+    uint64_t serial) const {
+    return std::lower_bound(colliders.begin(), colliders.end(), serial,
+                            [](const auto& entry, uint64_t wanted) { return entry->serial < wanted; });
+}
+
 PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::Find(uint64_t serial) const {
-    for (const auto& entry : colliders)
-        if (entry->serial == serial) return entry.get();
-    return nullptr;
+    auto found = Position(serial);
+    return found != colliders.end() && (*found)->serial == serial ? found->get() : nullptr;
+}
+
+// Keeps each body's list of its colliders in step with the colliders' own note of their body.
+void PhysicsWorld::Impl::SetBody(ColliderEntry& entry, BodyEntry* body) {
+    if (entry.body == body) return;
+    if (entry.body) std::erase(entry.body->members, &entry);
+    if (body) body->members.push_back(&entry);
+    entry.body = body;
 }
 
 // --- Keeping the world in step with the scene --------------------------------------------------
@@ -115,20 +131,26 @@ void PhysicsWorld::Impl::ApplyMoves() {
     }
 }
 
-// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes colliders.
+// Parents, trigger flags and layers are watched rather than announced: a changed one re-homes
+// colliders. Parents and layers need a look only when the scene counted a change of either.
 void PhysicsWorld::Impl::DetectStructureChanges() {
+    uint64_t arrangement = GameObject::arrangementChanges();
+    bool rearranged = arrangement != arrangementSeen;
     for (auto& entry : colliders) {
         const Collider& collider = *entry->collider;
-        if (entry->parent != collider.transform().parent() || entry->trigger != collider.isTrigger ||
-            entry->layer != collider.gameObject().layer()) {
+        if (entry->trigger != collider.isTrigger ||
+            (rearranged && (entry->parent != collider.transform().parent() ||
+                            entry->layer != collider.gameObject().layer()))) {
             structureDirty = true;
-            return;
+            break;
         }
     }
+    if (!structureDirty) arrangementSeen = arrangement;
 }
 
 void PhysicsWorld::Impl::ResolveStructure() {
     structureDirty = false;
+    arrangementSeen = GameObject::arrangementChanges();
     for (auto& entry : colliders) {
         Collider& collider = *entry->collider;
         BodyEntry* body = EntryOf(collider.attachedRigidbody());
@@ -167,7 +189,7 @@ void PhysicsWorld::Impl::Detach(ColliderEntry& entry) {
 void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body) {
     entry.role = role;
     entry.layer = entry.collider->gameObject().layer();
-    entry.body = body;
+    SetBody(entry, body);
     entry.unheardAt.reset();
     entry.material = entry.collider->sharedMaterial.get();
     ColliderShape shape = entry.collider->worldShape();

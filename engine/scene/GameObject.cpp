@@ -18,6 +18,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32);
     layer_ = layer;
+    NoteArrangementChange();
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

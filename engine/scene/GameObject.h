@@ -2,9 +2,12 @@
 
 #include "engine/data/Described.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +38,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Counts every change of any object's parent or layer, so that a system that mirrors them (the
+    // physics world) can tell that none happened without looking at each object.
+    static uint64_t arrangementChanges() { return arrangementChanges_.load(std::memory_order_relaxed); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -73,6 +79,7 @@ private:
     friend class Transform;
 
     void OnParentChanged();
+    static void NoteArrangementChange() { arrangementChanges_.fetch_add(1, std::memory_order_relaxed); }
     void RefreshActiveInHierarchy(std::vector<GameObject*>& activated, std::vector<GameObject*>& deactivated);
     template <class T, class Visit>
     static bool VisitDown(const GameObject& object, bool includeInactive, Visit& visit);
@@ -88,12 +95,13 @@ private:
     size_t releaseOrder_ = 0;   // ...in this order
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::atomic<uint64_t> arrangementChanges_{0};
 };
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_) return found;
+        if (auto* found = ComponentCast<T>(component.get()); found && !component->destroying_) return found;
     return nullptr;
 }
 
@@ -101,7 +109,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get()); match && !component->destroying_) found.push_back(match);
     return found;
 }
 
@@ -109,7 +117,7 @@ template <class T, class Visit>
 bool GameObject::VisitDown(const GameObject& object, bool includeInactive, Visit& visit) {
     if (!includeInactive && !object.activeInHierarchy_) return false;
     for (const auto& component : object.components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_)
+        if (auto* match = ComponentCast<T>(component.get()); match && !component->destroying_)
             if (visit(match)) return true;
     for (Transform* child : object.transform_.children())
         if (VisitDown<T>(child->gameObject(), includeInactive, visit)) return true;

@@ -50,6 +50,7 @@ void Scene::Track(Component& component) {
     ++population_;
     component.sceneIndex_ = components_.size();
     components_.push_back(&component);
+    emptyFrameCalls_.push_back(component.emptyFrameCalls_);
 }
 
 void Scene::RegisterComponent(Component& component) {
@@ -118,22 +119,20 @@ void Scene::RunPendingStarts() {
     std::erase(pendingStarts_, nullptr);
 }
 
-void Scene::FixedUpdateAll() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate(Component::kFixedUpdateCall))
-            component->FixedUpdate();
-}
+void Scene::FixedUpdateAll() { RunFrameCall(Component::kFixedUpdateCall, &Component::FixedUpdate); }
+void Scene::UpdateAll() { RunFrameCall(Component::kUpdateCall, &Component::Update); }
+void Scene::LateUpdateAll() { RunFrameCall(Component::kLateUpdateCall, &Component::LateUpdate); }
 
-void Scene::UpdateAll() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate(Component::kUpdateCall))
-            component->Update();
-}
-
-void Scene::LateUpdateAll() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* component = components_[i]; component && component->CanUpdate(Component::kLateUpdateCall))
-            component->LateUpdate();
+// Most components (colliders, bodies, bones) declare no frame calls; once a component's empty call
+// has run, the scene's own byte for it says so, and later frames pass it by without touching it.
+void Scene::RunFrameCall(Component::FrameCall call, void (Component::*method)()) {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        if (emptyFrameCalls_[i] & call) continue;
+        Component* component = components_[i];
+        if (!component || !component->CanUpdate(call)) continue;
+        (component->*method)();
+        if (i < components_.size() && components_[i] == component) emptyFrameCalls_[i] = component->emptyFrameCalls_;
+    }
 }
 
 GameObject& Scene::Clone(const GameObject& original, Transform* parent, CopyContext& copies,
@@ -141,6 +140,7 @@ GameObject& Scene::Clone(const GameObject& original, Transform* parent, CopyCont
     GameObject& copy = CreateObject(original.name, parent);
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
+    GameObject::NoteArrangementChange();
     copy.transform_.SetLocalPosition(original.transform_.localPosition());
     copy.transform_.SetLocalRotation(original.transform_.localRotation());
     copy.transform_.SetLocalScale(original.transform_.localScale());
@@ -317,6 +317,7 @@ void Scene::Release(GameObject& object) {
         auto& siblings = parent->children_;
         std::erase(siblings, &object.transform_);
         object.transform_.parent_ = nullptr;
+        GameObject::NoteArrangementChange();
     }
     // Children are freed before their parents, so that no transform outlives the one it points to.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -343,8 +344,16 @@ void Scene::EraseReleased() {
 }
 
 void Scene::CompactComponents() {
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[kept] = components_[i];
+        emptyFrameCalls_[kept] = emptyFrameCalls_[i];
+        components_[kept]->sceneIndex_ = kept;
+        ++kept;
+    }
+    components_.resize(kept);
+    emptyFrameCalls_.resize(kept);
     componentsHaveGaps_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/sequence/Scheduler.h"
@@ -108,6 +109,7 @@ private:
     void DestroyNow(Component& component);
     void DisableComponent(Component& component);
     void CompactComponents();
+    void RunFrameCall(Component::FrameCall call, void (Component::*method)());
 
     struct DelayedDestroy {
         double due;
@@ -118,6 +120,7 @@ private:
     Mode mode_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<Component*> components_;                // creation order; null once destroyed
+    std::vector<uint8_t> emptyFrameCalls_;              // each component's FrameCall bits, as last seen
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
@@ -136,7 +139,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
         if (object->destroying_ || (!includeInactive && !object->activeInHierarchy())) continue;
         for (const auto& component : object->components())
-            if (auto* match = dynamic_cast<T*>(component.get());
+            if (auto* match = ComponentCast<T>(component.get());
                 match && !component->destroying_)
                 return match;
     }
@@ -149,7 +152,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
         if (object->destroying_ || (!includeInactive && !object->activeInHierarchy())) continue;
         for (const auto& component : object->components())
-            if (auto* match = dynamic_cast<T*>(component.get());
+            if (auto* match = ComponentCast<T>(component.get());
                 match && !component->destroying_)
                 found.push_back(match);
     }

@@ -14,26 +14,24 @@ namespace hb {
 HB_REGISTER(Transform);
 
 void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;  // descendants are already dirty too
+    // A transform is clean only while its parent is, so below a dirty one all are dirty already.
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 void Transform::SetLocalPosition(const Vec3& position) {
     localPosition_ = position;
-    worldDirty_ = false;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& rotation) {
     localRotation_ = glm::normalize(rotation);
-    worldDirty_ = false;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& scale) {
     localScale_ = scale;
-    worldDirty_ = false;
     MarkWorldDirty();
 }
 
@@ -135,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    GameObject::NoteArrangementChange();
     worldDirty_ = false;
     MarkWorldDirty();
     if (worldPositionStays) {

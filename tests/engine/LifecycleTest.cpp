@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace hb::test {
 namespace {
 
@@ -29,6 +32,38 @@ public:
     }
 };
 HB_REGISTER(Actor);
+
+// A component with no frame calls of its own, as colliders and bodies are.
+class Silent : public Component {
+    HB_TYPE(Silent, Component)
+};
+HB_REGISTER(Silent);
+
+// An interface that components carry beside Component, at a different place in each class.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual int Heard() const = 0;
+};
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double padding[4]{};
+};
+class NearListener : public Component, public Listener {
+    HB_TYPE(NearListener, Component)
+
+public:
+    int Heard() const override { return 1; }
+};
+HB_REGISTER(NearListener);
+class FarListener : public Component, public Padding, public Listener {
+    HB_TYPE(FarListener, Component)
+
+public:
+    int Heard() const override { return 2; }
+};
+HB_REGISTER(FarListener);
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -199,6 +234,47 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     EXPECT_NEAR(glm::distance(parent.transform().forward(), Vec3(1, 0, 0)), 0.0f, 1e-5f);
     parent.transform().SetPosition({0, 0, 0});
     EXPECT_NEAR(glm::distance(child.transform().position(), Vec3(4, -2, -3)), 0.0f, 1e-5f);
+}
+
+TEST_F(LifecycleTest, ComponentsAfterADestroyedOneKeepTheirFrameCalls) {
+    Time::SetFixedDeltaTime(1.0f);  // no physics step in a 1/60 s frame
+    Probe& first = AddProbe(scene.CreateObject("First"), "first");
+    scene.CreateObject("Quiet").AddComponent<Silent>();
+    AddProbe(scene.CreateObject("Last"), "last");
+    runtime.FixedRateFrame();
+    scene.Destroy(first);
+    runtime.FixedRateFrame();
+    TakeJournal();
+    runtime.FixedRateFrame();
+    runtime.FixedRateFrame();
+    EXPECT_THAT(TakeJournal(), ElementsAre("last.Update", "last.LateUpdate", "last.Update", "last.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InterfacesAreFoundWhereverEachClassHoldsThem) {
+    GameObject& near = scene.CreateObject("Near");
+    near.AddComponent<Silent>();
+    near.AddComponent<NearListener>();
+    GameObject& far = scene.CreateObject("Far", &near.transform());
+    far.AddComponent<FarListener>();
+    GameObject& none = scene.CreateObject("None");
+    none.AddComponent<Silent>();
+    struct Case {
+        const GameObject* object;
+        int heard;  // 0: no listener
+    };
+    // Each class is asked more than once: the first answer is worked out, the later ones kept.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : {Case{&near, 1}, Case{&far, 2}, Case{&none, 0}}) {
+            SCOPED_TRACE(c.object->name + " in round " + std::to_string(round));
+            const Listener* listener = c.object->GetComponent<const Listener>();
+            EXPECT_EQ(listener ? listener->Heard() : 0, c.heard);
+        }
+        ASSERT_NE(far.GetComponentInParent<Silent>(), nullptr);
+        EXPECT_EQ(&far.GetComponentInParent<Silent>()->gameObject(), &near);
+        std::vector<int> heard;
+        for (const Listener* listener : scene.FindObjectsOfType<Listener>()) heard.push_back(listener->Heard());
+        EXPECT_THAT(heard, ElementsAre(1, 2));
+    }
 }
 
 }  // namespace
