@@ -85,7 +85,8 @@ WindowSession::~WindowSession() {
 }
 
 // Watched as SDL queues each event, not when the next frame takes it: a browser runs no frames
-// for a page that is behind, so its sound would go on there until the page came back.
+// for a page that is behind, so its sound would go on there until the page came back. SDL queues
+// window events on the main thread, on desktops as in a browser.
 int WindowSession::WatchForeground(void* session, SDL_Event* event) {
     static_cast<WindowSession*>(session)->FollowForeground(*event);
     return 0;
