@@ -118,7 +118,10 @@ void LevelManager::UpdateLevel() {
     if (handler->Save()) handler->Load();
 }
 
+// Once: a tap on "Next level" again while the next level loads would move on by one more level
+// for every tap.
 void LevelManager::NextLevel() {
+    if (leaving_) return;
     DataHandler* handler = DataHandler::Instance();
     if (!handler || handler->data->levels.empty()) {
         Log::Error("LevelManager: there is no level to go on to");
@@ -130,6 +133,7 @@ void LevelManager::NextLevel() {
     if (!level) return;
     bool gameFinished = next == 0;  // the last level was played
     handler->selectedLevelIndex = next;
+    leaving_ = true;
     StartSequence(StartScene(gameFinished ? std::string(kEndingScene) : level->levelName));
 }
 

@@ -76,6 +76,7 @@ private:
     Outcome outcome_ = Outcome::Playing;
     double startedAt_ = 0.0;
     double endedAt_ = -1.0;
+    bool leaving_ = false;  // the next level is loading
 };
 
 }  // namespace hb

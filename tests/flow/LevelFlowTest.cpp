@@ -181,6 +181,20 @@ TEST_F(LevelFlowTest, NextLevelAfterACompletionPlaysTheUnlockedLevel) {
     }
 }
 
+// An impatient player taps "Next level" again and again while the next level loads: he still
+// plays the level after the one he completed, not one further on for every tap.
+TEST_F(LevelFlowTest, TappingNextLevelAgainWhileItLoadsSkipsNoLevel) {
+    Start(LevelFixture(), "0.2 click \"LevelUI/Debug/Complete\"\n"
+                          "0.4 click \"LevelUI/CompletePanel/Next\"\n"
+                          "0.44 click \"LevelUI/CompletePanel/Next\"\n"
+                          "0.48 click \"LevelUI/CompletePanel/Next\"\n");
+    RunUntil(1.5);
+    EXPECT_EQ(sceneName(), "House01Scene");
+    EXPECT_EQ(DataHandler::Instance()->selectedLevelIndex, 1);
+    EXPECT_EQ(LevelManager::Instance()->outcome(), LevelManager::Outcome::Playing);
+    EXPECT_FALSE(log_.ContainsError("Scene load superseded by another"));
+}
+
 TEST_F(LevelFlowTest, TheOutcomePanelsButtonsGoToTheMenuAndAskForTheRating) {
     Start(LevelFixture(), "0.2 click \"LevelUI/Debug/Fail\"\n"
                           "0.3 click \"LevelUI/FailedPanel/Rate\"\n"
