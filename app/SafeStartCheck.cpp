@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <optional>
 
 namespace hb {
@@ -24,8 +25,15 @@ namespace {
 
 // The player's capsule: a guard's volume that touches it wakes him.
 constexpr float kPlayerRadius = 0.3f;
+// Bodies this far apart in height do not meet: one stands on a floor above the other.
+constexpr float kBodyHeight = 1.8f;
 
-float FlatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec3(a.x - b.x, 0.0f, a.z - b.z)); }
+// Whether a guard standing at `guard` walks into a player standing at `place`: near it across,
+// and on its floor, not on the floor above or below.
+bool WalksOver(const Vec3& guard, const Vec3& place) {
+    return glm::length(Vec3(guard.x - place.x, 0.0f, guard.z - place.z)) < SafeStartCheck::kOnRoute &&
+           std::abs(guard.y - place.y) < kBodyHeight;
+}
 
 std::optional<CheckPlace> ExitOf(const Quest& quest) {
     if (quest.objectives.empty() || !quest.objectives.back()) return std::nullopt;
@@ -41,7 +49,7 @@ struct Meeting {
 
 std::optional<Meeting> FirstMeeting(const GuardView& view, const std::vector<GuardRound::Pose>& poses, const Vec3& place) {
     for (const GuardRound::Pose& pose : poses) {
-        if (FlatDistance(pose.position, place) < SafeStartCheck::kOnRoute) return Meeting{pose.second, true};
+        if (WalksOver(pose.position, place)) return Meeting{pose.second, true};
         if (view.Sees(pose.position, pose.rotation, place, kPlayerRadius)) return Meeting{pose.second, false};
     }
     return std::nullopt;

@@ -18,7 +18,7 @@ class Scene;
 class SafeStartCheck {
 public:
     static constexpr float kIdleSeconds = 60.0f;
-    // A guard passing this close to the exit walks over it.
+    // A guard passing this close to the exit, on its floor, walks over it.
     static constexpr float kOnRoute = 1.5f;
 
     // `scene` with its level's quest started (its guards and the player in place).

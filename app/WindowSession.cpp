@@ -2,6 +2,7 @@
 
 #include "app/GameStart.h"
 #include "app/WindowRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/sdl/SdlInputBackend.h"
 #include "engine/backend/window/Window.h"
@@ -76,9 +77,27 @@ WindowSession::WindowSession(const CommandLine& options, std::unique_ptr<Window>
     ConnectInput();
     if (options.window.developerOverlay) developer_.Show();
     renderer_->SetOverlay([this](ImDrawList& list, int width, int height) { PaintOverlay(list, width, height); });
+    if (!screenshotMode_) SDL_AddEventWatch(&WatchForeground, this);
 }
 
-WindowSession::~WindowSession() = default;
+WindowSession::~WindowSession() {
+    if (!screenshotMode_) SDL_DelEventWatch(&WatchForeground, this);
+}
+
+// Watched as SDL queues each event, not when the next frame takes it: a browser runs no frames
+// for a page that is behind, so its sound would go on there until the page came back. SDL queues
+// window events on the main thread, on desktops as in a browser.
+int WindowSession::WatchForeground(void* session, SDL_Event* event) {
+    static_cast<WindowSession*>(session)->FollowForeground(*event);
+    return 0;
+}
+
+void WindowSession::FollowForeground(const SDL_Event& event) {
+    if (!foreground_.Handle(event, Seconds(Clock::now()))) return;
+    bool inFront = foreground_.inFront();
+    runtime_->GetSystem<AudioSystem>().SetPaused(!inFront);
+    Log::Info(inFront ? "Back in front: the game goes on" : "Not in front: the game waits");
+}
 
 void WindowSession::ConnectInput() {
     std::unique_ptr<InputBackend> backend;
@@ -111,8 +130,6 @@ bool WindowSession::HandleEvents(int width, int height) {
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (!screenshotMode_ && foreground_.Handle(event, Seconds(Clock::now())))
-            Log::Info(foreground_.inFront() ? "Back in front: the game goes on" : "Not in front: the game waits");
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             SDL_Scancode key = event.key.keysym.scancode;
             if (key == SDL_SCANCODE_F11) window_->ToggleFullscreen();

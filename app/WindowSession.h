@@ -38,6 +38,9 @@ private:
     WindowSession(const CommandLine& options, std::unique_ptr<Window> window, std::unique_ptr<GlRenderBackend> renderer,
                   std::unique_ptr<Runtime> runtime);
     void ConnectInput();
+    static int WatchForeground(void* session, SDL_Event* event);
+    // Whether the game is in front, and its sound with it.
+    void FollowForeground(const SDL_Event& event);
     void PaintOverlay(ImDrawList& list, int width, int height);
     // Window keys and device events; false when the window was closed.
     bool HandleEvents(int width, int height);
@@ -60,7 +63,7 @@ private:
     TouchControls scriptedTouchControls_;
     std::optional<ScreenResolutionRequest> appliedResolution_;
     Clock::time_point last_ = Clock::now();
-    // A screenshot's run plays its frames whatever the window's focus.
+    // A screenshot's run plays its frames whatever the window's focus, and is not watched.
     Foreground foreground_;
     bool screenshotMode_ = false;
     int screenshots_ = 0;

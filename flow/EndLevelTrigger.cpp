@@ -23,6 +23,8 @@ void EndLevelTrigger::OnTriggerEnter(Collider& other) {
         Log::Error("There is no level manager in the scene");
         return;
     }
+    // A player who walks on after the outcome must not see a failure over it.
+    if (level->gameover) return;
     level->OnLevelFailed.Invoke();
     if (Text* text = level->uiElements.levelFailedText.get()) text->text = msg;
 }

@@ -10,8 +10,9 @@ template <class T>
 class TypeBuilder;
 
 // A failure zone: a body with the tag `tagName` entering the trigger raises the level's failure
-// event list and shows `msg` as the failure text, every time. It does not end the level: the
-// outcome, the save and the advertising are left to the level manager's own operations.
+// event list and shows `msg` as the failure text, every time while the level runs (once it is
+// over, the zone is quiet). It does not end the level: the outcome, the save and the advertising
+// are left to the level manager's own operations.
 class EndLevelTrigger : public Component {
     HB_TYPE(EndLevelTrigger, Component)
 

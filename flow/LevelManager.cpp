@@ -1,6 +1,7 @@
 #include "flow/LevelManager.h"
 
 #include "combat/IAlertable.h"
+#include "combat/IDamageable.h"
 #include "engine/ads/Ads.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/events/EventListCodec.h"
@@ -82,6 +83,14 @@ void LevelManager::MarkOver(Outcome outcome) {
     outcome_ = outcome;
     endedAt_ = Time::unscaledTime();
     PlayTotals::In(scene()).AddLevel(alaramCount, timePlayed());
+    SparePlayer();
+}
+
+// Guards that had him in their sights go on with it under the outcome panel; none of it may
+// count any more, or a won level would end with the winner shot dead behind "Level complete!".
+void LevelManager::SparePlayer() {
+    GameObject* player = mainPlayer.get();
+    if (IDamageable* health = player ? player->GetComponentInParent<IDamageable>(true) : nullptr) health->SetImmortal(true);
 }
 
 void LevelManager::UpdateLevel() {
@@ -109,7 +118,10 @@ void LevelManager::UpdateLevel() {
     if (handler->Save()) handler->Load();
 }
 
+// Once: a tap on "Next level" again while the next level loads would move on by one more level
+// for every tap.
 void LevelManager::NextLevel() {
+    if (leaving_) return;
     DataHandler* handler = DataHandler::Instance();
     if (!handler || handler->data->levels.empty()) {
         Log::Error("LevelManager: there is no level to go on to");
@@ -121,6 +133,7 @@ void LevelManager::NextLevel() {
     if (!level) return;
     bool gameFinished = next == 0;  // the last level was played
     handler->selectedLevelIndex = next;
+    leaving_ = true;
     StartSequence(StartScene(gameFinished ? std::string(kEndingScene) : level->levelName));
 }
 

@@ -48,7 +48,8 @@ public:
     void LevelComplete();
     void LevelFailed();
     // The level is over with `outcome`, and nothing else happens: no event list, save or advert.
-    // A timed objective that runs out ends the level this way, by its own steps.
+    // A timed objective that runs out ends the level this way, by its own steps. From here on
+    // nothing hurts the player: the outcome stands as decided.
     void MarkOver(Outcome outcome);
     void UpdateLevel();
     void NextLevel();
@@ -70,10 +71,12 @@ public:
 
 private:
     void EndLevel(Outcome outcome, const EventList& raised);
+    void SparePlayer();
 
     Outcome outcome_ = Outcome::Playing;
     double startedAt_ = 0.0;
     double endedAt_ = -1.0;
+    bool leaving_ = false;  // the next level is loading
 };
 
 }  // namespace hb

@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -65,8 +64,7 @@ bool SaveLoadManager::KeepDamagedFile(const std::filesystem::path& file, std::st
     if (old->size() <= NrbfReader::kMaxFileBytes) {
         kept = Files::WriteAtomic(*copy, *old, Files::Access::OwnerOnly, why);
     } else {
-        kept = ::rename(file.c_str(), copy->c_str()) == 0;
-        if (!kept) why = std::strerror(errno);
+        kept = Files::Rename(file, *copy, why);
     }
     if (!kept) {
         error = fmt::format("{}: not saved: the damaged file could not be kept ({})", file.string(), why);

@@ -8,9 +8,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace hb {
@@ -56,9 +53,8 @@ void SettingsFile::SetAside(const std::filesystem::path& file, const std::string
         Log::Error("{}; the game starts with the default settings (no free name to keep the file under)", problem);
         return;
     }
-    if (::rename(file.c_str(), aside->c_str()) != 0) {
-        Log::Error("{}; the game starts with the default settings (the file could not be kept aside: {})", problem,
-                   std::strerror(errno));
+    if (std::string why; !Files::Rename(file, *aside, why)) {
+        Log::Error("{}; the game starts with the default settings (the file could not be kept aside: {})", problem, why);
         return;
     }
     Log::Error("{}; the game starts with the default settings and the file is kept as {}", problem, aside->string());

@@ -457,6 +457,12 @@ FIXTURE_ROOM = ((14, 12), [("Sofa", (-3, 0.4, 3), (3, 0.8, 1), "Fabric"),
                            ("Table", (2, 0.4, 1), (1.6, 0.8, 1), "Wood"),
                            ("Cabinet", (5, 0.9, 5), (2, 1.8, 0.6), "Wood")])
 
+# The same room with an armed guard at his post 5 m in front of the player's start, facing it: he
+# has the player in reach from the first seconds, so the outcome tests see what his shots do
+# once a level is over.
+GUARDED_ROOM_GUARD = [make_houses.routes({"Post": [(0, 0, 3)]}),
+                      dict(make_houses.guard("Gunman", "armed", "Post", (0, 0, 3), "the gunman"), rotation=[0, 180, 0])]
+
 # Each house scene's menu label and its quest registry (level index: mission weapons).
 HOUSES = {
     "House01Scene": ("House 1", {0: ["takedown"], 1: ["pistol", "takedown"], 2: ["rifle", "pistol", "takedown"]}),
@@ -485,6 +491,8 @@ def write_all(out):
     label, missions = HOUSES["House01Scene"]
     write(os.path.join(out, FIXTURE_SCENES, "House01Scene.json"),
           level(room(*FIXTURE_ROOM), label, missions, debug=True))
+    write(os.path.join(out, FIXTURE_SCENES, "GuardedRoom.json"),
+          level(room(*FIXTURE_ROOM) + GUARDED_ROOM_GUARD, label, missions, debug=True))
 
 
 if __name__ == "__main__":

@@ -39,6 +39,10 @@ public:
     // Seconds into the clip that the voice has reached.
     virtual float PlaybackSeconds(VoiceId voice) const = 0;
     virtual void SetListenerGain(float gain) = 0;
+    // Holds every voice where it is while the game is behind, and lets them go on from there;
+    // voices keep playing as far as the game is told. A back end that plays only as frames
+    // advance it (no frames run behind) has nothing to hold.
+    virtual void SetPaused(bool /*paused*/) {}
     // Called once a frame with the real time that passed: device back ends play on their own,
     // the others move their voices (and render) by that much.
     virtual void Advance(float /*unscaledSeconds*/) {}

@@ -69,6 +69,13 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     StopAll();
     backend_ = std::move(backend);
     backend_->SetListenerGain(listenerVolume_);
+    backend_->SetPaused(paused_);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    backend_->SetPaused(paused_);
 }
 
 void AudioSystem::SetListenerVolume(float volume) {

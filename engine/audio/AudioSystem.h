@@ -68,6 +68,11 @@ public:
     float listenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
 
+    // While the game is behind (a phone call, another window) its sound pauses; the mixer,
+    // the volumes and every voice's place in its clip stay as they were for when it comes back.
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused);
+
     // Newest last; the oldest are dropped beyond kMaxRecords.
     const std::deque<AudioPlayRecord>& plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
@@ -101,6 +106,7 @@ private:
     std::deque<AudioPlayRecord> plays_;
     size_t playCount_ = 0;
     float listenerVolume_ = 1.0f;
+    bool paused_ = false;
 };
 
 }  // namespace hb

@@ -247,4 +247,13 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     return false;
 }
 
+bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    SyncFolder(to.has_parent_path() ? to.parent_path() : std::filesystem::path("."));
+    return true;
+}
+
 }  // namespace hb

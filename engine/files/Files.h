@@ -54,6 +54,9 @@ public:
     // The same without the log line: on failure `error` names the file and says why.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, Access access,
                             std::string& error);
+    // Renames `from` to `to` for good: the new name outlasts a power cut, and in a browser it
+    // reaches the page's persistent storage, as a write does. On failure `error` says why.
+    static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
     // Why WriteAtomic would refuse `path` ("<path>: it is a named pipe, not a regular file;
     // nothing was written"), or empty: command lines check their targets with it up front.
     static std::string WriteTargetProblem(const std::filesystem::path& path);

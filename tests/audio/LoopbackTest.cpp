@@ -153,6 +153,42 @@ TEST_F(LoopbackTest, PlayingAgainRestartsFromTheStart) {
     }
 }
 
+// Behind, the sound device goes on mixing (no frames run) but the game's voices hold where they
+// are; back in front each goes on from there, at the mix and volume it had. The one-second
+// sweep does not run out while the game is away.
+TEST_F(LoopbackTest, WhileTheGameIsBehindItsSoundHoldsAndComesBackWhereItWas) {
+    AudioSystem& audio = *AudioSystem::Get();
+    AudioSource& music = Source("Music");
+    AudioSource& sweep = Source("Sweep");
+    ASSERT_TRUE(music.outputAudioMixerGroup->audioMixer().SetFloat("musicVol", -6.0f));
+    AudioListener::SetVolume(0.5f);
+    music.Play();
+    double musicLevel = ListenLevels().left;
+    ASSERT_GT(musicLevel, kAudible);
+    sweep.Play();
+    runtime.RunFor(0.4);
+    float reached = sweep.time();
+
+    audio.SetPaused(true);
+    loopback->TakeCapture();
+    EXPECT_LT(LevelsOf(loopback->Render(2 * LoopbackAudioBackend::kDefaultFrequency)).left, kSilent);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(sweep.isPlaying());
+    EXPECT_NEAR(sweep.time(), reached, 0.01f);
+
+    audio.SetPaused(false);
+    runtime.RunFor(0.2);
+    EXPECT_TRUE(sweep.isPlaying());
+    EXPECT_NEAR(sweep.time(), reached + 0.2f, 0.05f);
+    runtime.RunFor(0.6);
+    ASSERT_FALSE(sweep.isPlaying());
+    float musicVol = 0.0f;
+    EXPECT_TRUE(music.outputAudioMixerGroup->audioMixer().GetFloat("musicVol", musicVol));
+    EXPECT_FLOAT_EQ(musicVol, -6.0f);
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
+    EXPECT_NEAR(ListenLevels().left, musicLevel, 0.02 * musicLevel);
+}
+
 TEST_F(LoopbackTest, AClipThatEndsStopsPlaying) {
     AudioSource& sweep = Source("Sweep");
     sweep.Play();

@@ -75,6 +75,27 @@ TEST(CheckCommandTest, AStartInAGuardsViewAndAnExitOnHisRoundNameTheGuardAndTheS
     EXPECT_NE(run.output.find("Checked 1 scenes: 2 problems"), std::string::npos) << run.output;
 }
 
+// Two floors, one over the other, a guard walking each along the same line, over the exit or
+// under it: only the guard on the exit's own floor covers it; the floor between hides it from the
+// other and keeps him out of the player's way.
+TEST(CheckCommandTest, AnExitIsCoveredOnlyByTheGuardsOfItsOwnFloor) {
+    const struct {
+        const char* fixture;
+        const char* coveringGuard;
+        const char* otherFloorsGuard;
+    } cases[] = {{"SafeStartExitDownstairs.json", "GroundGuard", "UpstairsGuard"},
+                 {"SafeStartExitUpstairs.json", "UpstairsGuard", "GroundGuard"}};
+    for (const auto& [fixture, covering, otherFloor] : cases) {
+        SCOPED_TRACE(fixture);
+        ProcessResult run = RunHousebreak(std::string("check --skip enclosure --scene ") + Fixture(std::string("check/") + fixture).string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string exit = Fixture(std::string("check/") + fixture).string() + ": Quests/Level0/Leave/Target: the level's exit ";
+        EXPECT_NE(run.output.find(exit + "is in view of Quests/Level0/Guards/" + covering), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(otherFloor), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Checked 1 scenes: 1 problems"), std::string::npos) << run.output;
+    }
+}
+
 TEST(CheckCommandTest, SkippedChecksOfHowALevelPlaysReportNothing) {
     const std::pair<const char*, const char*> cases[] = {{"Enclosure.json", "enclosure"}, {"SafeStart.json", "safe-start"}};
     for (const auto& [fixture, check] : cases) {

@@ -70,6 +70,25 @@ TEST_F(AlarmAndFailureZoneTest, AFailureZoneRaisesTheFailureEachTimeButDecidesNo
     EXPECT_FALSE(SavedData()->levels[0]->cleared);
 }
 
+// The player walks on under "Level complete!" into the zone: the won level shows no failure.
+TEST_F(AlarmAndFailureZoneTest, AFailureZoneIsQuietOnceTheLevelIsOver) {
+    Start(LevelFixture());
+    Run(0.1);
+    auto& trigger = *scene().CreateObject("Zone").AddComponent<EndLevelTrigger>();
+    trigger.tagName = "Player";
+    trigger.msg = "You fell into the pool.";
+    LevelManager::Instance()->LevelComplete();
+    int raised = 0;
+    LevelManager::Instance()->OnLevelFailed.AddListener([&] { ++raised; });
+    std::string reason = Object("LevelUI/FailedPanel/Reason").GetComponent<Text>()->text;
+
+    trigger.OnTriggerEnter(*Object("Player").GetComponent<Collider>());
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(Shown("LevelUI/CompletePanel"));
+    EXPECT_FALSE(Shown("LevelUI/FailedPanel"));
+    EXPECT_EQ(Object("LevelUI/FailedPanel/Reason").GetComponent<Text>()->text, reason);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace hb

@@ -1,5 +1,7 @@
 // A level from start to outcome, driven through its buttons: alarms, the outcome decided once and
 // saved once, pause, restart, the next level, and the advertising requests on the way.
+#include "ai/EnemyStatesManager.h"
+#include "combat/Health.h"
 #include "engine/ads/Ads.h"
 #include "engine/input/Cursor.h"
 #include "engine/time/Time.h"
@@ -47,6 +49,35 @@ TEST_F(LevelFlowTest, TheThirdAlarmFailsTheLevelOnceAndLaterAlarmsOnlyCount) {
     EXPECT_FALSE(Shown("LevelUI/CompletePanel"));
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
     EXPECT_EQ(AdRequests("interstitial"), 1);
+}
+
+// An armed guard has the player in his sights as the level ends. He fights on under the outcome
+// panel, however the level ended, but his shots hurt no more: the player who won does not die
+// behind "Level complete!", and the outcome stays the one decided.
+TEST_F(LevelFlowTest, OnceTheOutcomeIsDecidedAGuardsShotsNoLongerHurtThePlayer) {
+    struct Ending {
+        const char* button;
+        LevelManager::Outcome outcome;
+        const char* panel;
+        const char* otherPanel;
+    };
+    for (const Ending& ending : {Ending{"Complete", LevelManager::Outcome::Complete, "LevelUI/CompletePanel", "LevelUI/FailedPanel"},
+                                 Ending{"Fail", LevelManager::Outcome::Failed, "LevelUI/FailedPanel", "LevelUI/CompletePanel"}}) {
+        SCOPED_TRACE(ending.button);
+        Start(Fixture("flow/scenes/GuardedRoom.json").string(),
+              std::string("0.1 click \"LevelUI/Debug/") + ending.button + "\"\n");
+        RunUntil(0.2);
+        ASSERT_EQ(Level().outcome(), ending.outcome);
+        RunUntil(15.0);
+        EXPECT_EQ(Object("Gunman").GetComponent<EnemyStatesManager>()->state(), guard::CharStates::attack)
+            << "the guard still fires at the player";
+        const Health& health = *Object("Player").GetComponent<Health>();
+        EXPECT_FALSE(health.IsDead());
+        EXPECT_EQ(health.CurrentHealth(), health.StartingHealth());
+        EXPECT_EQ(Level().outcome(), ending.outcome);
+        EXPECT_TRUE(Shown(ending.panel));
+        EXPECT_FALSE(Shown(ending.otherPanel));
+    }
 }
 
 TEST_F(LevelFlowTest, PauseSlowsTimeToATenthAndResumeBringsItBack) {
@@ -148,6 +179,20 @@ TEST_F(LevelFlowTest, NextLevelAfterACompletionPlaysTheUnlockedLevel) {
         EXPECT_EQ(DataHandler::Instance()->selectedLevelIndex, c.next);
         EXPECT_NE(Level().outcome(), LevelManager::Outcome::Complete) << "a new level manager";
     }
+}
+
+// An impatient player taps "Next level" again and again while the next level loads: he still
+// plays the level after the one he completed, not one further on for every tap.
+TEST_F(LevelFlowTest, TappingNextLevelAgainWhileItLoadsSkipsNoLevel) {
+    Start(LevelFixture(), "0.2 click \"LevelUI/Debug/Complete\"\n"
+                          "0.4 click \"LevelUI/CompletePanel/Next\"\n"
+                          "0.44 click \"LevelUI/CompletePanel/Next\"\n"
+                          "0.48 click \"LevelUI/CompletePanel/Next\"\n");
+    RunUntil(1.5);
+    EXPECT_EQ(sceneName(), "House01Scene");
+    EXPECT_EQ(DataHandler::Instance()->selectedLevelIndex, 1);
+    EXPECT_EQ(LevelManager::Instance()->outcome(), LevelManager::Outcome::Playing);
+    EXPECT_FALSE(log_.ContainsError("Scene load superseded by another"));
 }
 
 TEST_F(LevelFlowTest, TheOutcomePanelsButtonsGoToTheMenuAndAskForTheRating) {

@@ -1,7 +1,8 @@
 // Plays the web build in the system's Chromium as a phone would: a 390×844 touch screen, taps
 // through the splash, the main menu and the level selection into level 0, walks with the
-// on-screen stick, and checks that a completed level 0 survives a reload of the page; then a page
-// denied its storage, and a browser without WebGL 2. Each check has a new browser profile. Fails on
+// on-screen stick, holds its sound while the page is behind, and checks that a completed level 0
+// survives a reload of the page; then a damaged save and settings file in the page's storage, a
+// page denied its storage, and a browser without WebGL 2. Each check has a new browser profile. Fails on
 // any error in the browser's console (the game's own "error:" lines included) or an uncaught
 // exception. Screenshots of each screen go to the pictures folder.
 //
@@ -47,6 +48,41 @@ async function tapControl(page, control) {
   const position = await waitFor(`"${control}" on the screen`, () => controlPosition(page, control), 30);
   const [x, y] = position.split(' ').map(Number);
   await page.touchscreen.tap(x, y);
+}
+
+// The page's OpenAL voices (Emscripten's own): how many play and how many are held.
+const AL_PLAYING = 0x1012;
+const AL_PAUSED = 0x1013;
+async function voices(page) {
+  const states = await page.evaluate(() => Object.values(AL.contexts).flatMap((context) => Object.values(context.sources))
+    .map((source) => source.state));
+  return { playing: states.filter((state) => state === AL_PLAYING).length, held: states.filter((state) => state === AL_PAUSED).length };
+}
+
+// The page goes behind another tab (or the phone's home screen) and comes back, as the browser
+// tells it: a headless page is never really hidden.
+function setHidden(page, hidden) {
+  return page.evaluate((behind) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => behind });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (behind ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Behind, the game waits and its sound holds; back in front both go on.
+async function checkBehind(page) {
+  const before = await voices(page);
+  if (!before.playing) problems.push('behind: no sound plays in level 0');
+  await setHidden(page, true);
+  const framesBehind = (await sections(page)).frames;
+  await page.waitForTimeout(500);
+  const behind = await voices(page);
+  if (behind.playing || behind.held < before.playing) problems.push(`behind: ${behind.playing} voices play on, ${behind.held} held`);
+  if ((await sections(page)).frames !== framesBehind) problems.push('behind: the game ran frames');
+  await setHidden(page, false);
+  await page.waitForTimeout(300);
+  const back = await voices(page);
+  if (back.held || !back.playing) problems.push(`back in front: ${back.playing} voices play, ${back.held} still held`);
 }
 
 async function shot(page, name) {
@@ -107,7 +143,30 @@ async function playFirstVisit(context, base) {
   figures['walked with the stick (m)'] = Number(moved.toFixed(2));
   if (!(moved > 0.5)) problems.push(`the stick did not walk the player (${moved.toFixed(2)} m)`);
   await shot(page, 'level0-walk');
+  await checkBehind(page);
   await page.close();
+}
+
+// Plays level 0's completion headless inside the page and answers its closing line.
+async function playLevel0InPage(page, base, label) {
+  const closing = new Promise((resolve) => page.on('console', (message) => {
+    if (message.text().startsWith('{')) resolve(JSON.parse(message.text()));
+  }));
+  const args = encodeURIComponent('--headless --level 0 --seconds 60');
+  await page.goto(`${base}/housebreak.html?args=${args}&input=/test/level0.input`);
+  const summary = await Promise.race([closing, new Promise((_, reject) => setTimeout(() => reject(new Error('no closing line in 120 s')), 120000))]);
+  if (summary.level?.outcome !== 'complete') problems.push(`${label}: level 0 played in the page ended "${summary.level?.outcome}"`);
+  await page.waitForTimeout(1000);
+}
+
+// The level selection of a return visit: level 1 must be open after a completed level 0.
+async function checkLevel1Unlocked(page, base, label, picture) {
+  await openMenu(page, `${base}/housebreak.html`, label);
+  await closeWelcome(page);
+  await tapControl(page, 'MainMenu/Home/Play');
+  await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
+  if (picture) await shot(page, picture);
+  if (await controlPosition(page, 'MainMenu/LevelSelection/Level1/Lock')) problems.push(`${label}: after a reload, level 1 is still locked`);
 }
 
 // A completed level 0, played headless inside the page, must leave level 1 unlocked for the next
@@ -115,20 +174,60 @@ async function playFirstVisit(context, base) {
 async function checkSaveSurvivesReload(context, base) {
   const page = await context.newPage();
   watch(page, 'save');
-  const closing = new Promise((resolve) => page.on('console', (message) => {
-    if (message.text().startsWith('{')) resolve(JSON.parse(message.text()));
-  }));
-  const args = encodeURIComponent('--headless --level 0 --seconds 60');
-  await page.goto(`${base}/housebreak.html?args=${args}&input=/test/level0.input`);
-  const summary = await Promise.race([closing, new Promise((_, reject) => setTimeout(() => reject(new Error('no closing line in 120 s')), 120000))]);
-  if (summary.level?.outcome !== 'complete') problems.push(`level 0 played in the page ended "${summary.level?.outcome}"`);
-  await page.waitForTimeout(1000);
-  await openMenu(page, `${base}/housebreak.html`, 'return-visit');
-  await closeWelcome(page);
-  await tapControl(page, 'MainMenu/Home/Play');
-  await waitFor('the level selection', () => controlPosition(page, 'MainMenu/LevelSelection/Level0'), 10);
-  await shot(page, 'level-selection-after-level0');
-  if (await controlPosition(page, 'MainMenu/LevelSelection/Level1/Lock')) problems.push('after a reload, level 1 is still locked');
+  await playLevel0InPage(page, base, 'save');
+  await checkLevel1Unlocked(page, base, 'return-visit', 'level-selection-after-level0');
+  await page.close();
+}
+
+// A save and a settings file in the page's storage that no longer read. Each is told in one line
+// and the game plays on from the defaults. The settings file is kept aside at once, the save when
+// the game next saves (as natively), both in the storage itself: a reload reads neither again,
+// and what the game saved meanwhile survives it.
+async function checkDamagedFiles(context, base) {
+  const damaged = { '/data/StealthGameData.sav': 'not a save', '/data/Settings.json': '{"sfxVolume": ' };
+  const saveTold = /\/data\/StealthGameData\.sav: at byte 0: not a save file/;
+  const settingsTold = /\/data\/Settings\.json: .*the file is kept as \/data\/Settings\.json\.damaged/;
+  const page = await context.newPage();
+  let told = [];
+  page.on('console', (message) => {
+    const text = message.text();
+    if (busyPageTouch.test(text)) return;
+    if (saveTold.test(text) || settingsTold.test(text)) told.push(text);
+    else if (message.type() === 'error' || text.startsWith('error:')) problems.push(`damaged files: console: ${text}`);
+  });
+  page.on('pageerror', (error) => problems.push(`damaged files: uncaught: ${error.message}`));
+  const started = () => waitFor('the game to start', () => page.evaluate(() => !!(window.Module && Module.calledRun)), 30);
+  // A headless level run reads the save twice (for the level it is asked for, then as it plays).
+  const expect = (stage, lines) => {
+    const unexpected = told.filter((text) => !lines.some((line) => line.test(text)));
+    if (unexpected.length || lines.some((line) => !told.some((text) => line.test(text)))) {
+      problems.push(`damaged files: ${stage}: told ${JSON.stringify(told)}, expected ${lines.join(', ') || 'nothing'}`);
+    }
+    told = [];
+  };
+
+  await page.goto(`${base}/housebreak.html`);
+  await started();
+  await page.evaluate((files) => new Promise((resolve, reject) => {
+    for (const [file, text] of Object.entries(files)) FS.writeFile(file, text);
+    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }), damaged);
+  told = [];
+  await page.reload();
+  await started();
+  await waitFor('the damaged files to be told', () => told.length >= 2, 10);
+  await page.waitForTimeout(1000);  // the storage takes the settings file's new name
+  expect('first read', [saveTold, settingsTold]);
+  await playLevel0InPage(page, base, 'damaged files');
+  expect('level 0 on the defaults', [saveTold]);
+  await checkLevel1Unlocked(page, base, 'damaged files', null);
+  expect('after a reload', []);
+  const kept = await page.evaluate((files) => Object.keys(files).map((file) => {
+    try { return FS.readFile(`${file}.damaged`, { encoding: 'utf8' }); } catch (error) { return null; }
+  }), damaged);
+  Object.entries(damaged).forEach(([file, text], i) => {
+    if (kept[i] !== text) problems.push(`damaged files: ${file}.damaged holds ${JSON.stringify(kept[i])}`);
+  });
   await page.close();
 }
 
@@ -165,7 +264,8 @@ let passed = 0;
 let failed = 0;
 try {
   const steps = [['first visit', playFirstVisit], ['save survives a reload', checkSaveSurvivesReload],
-                 ['storage denied', checkStorageDenied], ['no WebGL 2', () => checkNoWebGL(base)]];
+                 ['damaged files', checkDamagedFiles], ['storage denied', checkStorageDenied],
+                 ['no WebGL 2', () => checkNoWebGL(base)]];
   for (const [name, step] of steps) {
     const before = problems.length;
     try {

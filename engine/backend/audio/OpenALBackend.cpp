@@ -98,8 +98,12 @@ AudioBackend::VoiceId OpenALBackend::Start(const std::shared_ptr<const AudioClip
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(source, AL_MAX_GAIN, kMaxVoiceGain);
     Apply(source, settings);
-    alSourcePlay(source);
     sources_.insert(source);
+    if (paused_) {
+        held_.insert(source);  // it starts with the rest when the game comes back
+    } else {
+        alSourcePlay(source);
+    }
     return source;
 }
 
@@ -126,6 +130,7 @@ void OpenALBackend::Update(VoiceId voice, const VoiceSettings& settings) {
 
 void OpenALBackend::Stop(VoiceId voice) {
     if (!sources_.erase(voice)) return;
+    held_.erase(voice);
     Bind();
     alSourceStop(voice);
     alDeleteSources(1, &voice);
@@ -133,6 +138,7 @@ void OpenALBackend::Stop(VoiceId voice) {
 
 bool OpenALBackend::IsPlaying(VoiceId voice) const {
     if (!sources_.count(voice)) return false;
+    if (held_.count(voice)) return true;
     Bind();
     ALint state = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
@@ -150,6 +156,24 @@ float OpenALBackend::PlaybackSeconds(VoiceId voice) const {
 void OpenALBackend::SetListenerGain(float gain) {
     Bind();
     alListenerf(AL_GAIN, gain);
+}
+
+void OpenALBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Bind();
+    if (!paused_) {
+        for (ALuint source : held_) alSourcePlay(source);
+        held_.clear();
+        return;
+    }
+    for (ALuint source : sources_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        alSourcePause(source);
+        held_.insert(source);
+    }
 }
 
 }  // namespace hb

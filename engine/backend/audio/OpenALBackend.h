@@ -34,6 +34,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     float PlaybackSeconds(VoiceId voice) const override;
     void SetListenerGain(float gain) override;
+    void SetPaused(bool paused) override;
 
 protected:
     // Takes the device; makes a context on it with `attributes` (null-terminated, may be null).
@@ -58,6 +59,9 @@ private:
     std::string deviceName_;
     std::map<const AudioClip*, Buffer> buffers_;
     std::set<ALuint> sources_;
+    // Voices that were playing when the game went behind: held, and still playing to the game.
+    std::set<ALuint> held_;
+    bool paused_ = false;
 };
 
 }  // namespace hb
