@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace hb {
 
@@ -95,8 +96,30 @@ struct Timing {
     float beats;
 };
 
-// One part's notes, repeated at its period, into the sound.
-void AddPart(const Json& part, const Timing& timing, SynthSound& sound, ReadContext& context) {
+// What the score has asked the synthesiser for so far.
+struct Budget {
+    size_t notes = 0;
+    float seconds = 0.0f;
+
+    void Spend(float noteSeconds, const ReadContext& context) {
+        ++notes;
+        seconds += noteSeconds;
+        if (notes > MusicScore::kMaxPlayedNotes)
+            context.Fail(fmt::format("the score plays more than {} notes, repeats counted", MusicScore::kMaxPlayedNotes));
+        if (seconds > MusicScore::kMaxSoundingSeconds)
+            context.Fail(fmt::format("the score's notes sound for more than {} s in all, repeats counted",
+                                     MusicScore::kMaxSoundingSeconds));
+    }
+};
+
+// One part's notes as the synthesiser will play them, repeats laid out.
+struct PlannedPart {
+    std::vector<SynthSound::Tone> tones;
+    std::vector<SynthSound::Burst> bursts;
+    uint32_t seed = 1;  // of a noise part's source
+};
+
+PlannedPart ReadPart(const Json& part, const Timing& timing, Budget& budget, ReadContext& context) {
     if (!part.is_object()) Refuse(context, "an object", part);
     RejectUnknownKeys(part, kPartKeys, "a score part", context);
     bool noise = part.contains("noise");
@@ -108,14 +131,14 @@ void AddPart(const Json& part, const Timing& timing, SynthSound& sound, ReadCont
     SynthSound::Tone tone{.amplitude = amplitude, .decay = decay, .attack = attack,
                           .tremoloHz = ReadField(part, "tremoloHz", 0.0f, 50.0f, 0.0f, context)};
     SynthSound::Burst burst{.amplitude = amplitude, .decay = decay, .attack = attack};
-    std::optional<SynthNoise> source;
+    PlannedPart planned;
     if (noise) {
         ReadContext::Scope scope(context, "noise");
         const Json& filter = part["noise"];
         if (!filter.is_object()) Refuse(context, "an object of lowpassHz, highpassHz and seed", filter);
         burst.lowpassHz = ReadField(filter, "lowpassHz", 20.0f, 11000.0f, 4000.0f, context);
         burst.highpassHz = ReadField(filter, "highpassHz", 0.0f, 11000.0f, 0.0f, context);
-        source.emplace(static_cast<uint32_t>(ReadField(filter, "seed", 0.0f, 65535.0f, 1.0f, context)));
+        planned.seed = static_cast<uint32_t>(ReadField(filter, "seed", 0.0f, 65535.0f, 1.0f, context));
     } else {
         ReadContext::Scope scope(context, "wave");
         tone.wave = ReadWave(part["wave"], context);
@@ -126,34 +149,35 @@ void AddPart(const Json& part, const Timing& timing, SynthSound& sound, ReadCont
     const Json& notes = part["notes"];
     if (!notes.is_array() || notes.size() > kMaxNotes)
         Refuse(context, fmt::format("a list of at most {} notes", kMaxNotes), notes);
-    int repeats = every > 0.0f ? static_cast<int>(std::ceil(timing.beats / every)) : 1;
     for (size_t i = 0; i < notes.size(); ++i) {
         ReadContext::Scope element(context, i);
         const Json& note = notes[i];
         size_t fields = note.is_array() ? note.size() : 0;
         bool fits = noise ? fields == 2 : fields == 3 || fields == 4;
-        if (!fits)
-            Refuse(context, noise ? "[start, length]" : "[start, length, pitch(, end pitch)]", note);
+        if (!fits) Refuse(context, noise ? "[start, length]" : "[start, length, pitch(, end pitch)]", note);
         float start = ReadNumber(note[0], 0.0f, timing.beats, context);
-        float length = ReadNumber(note[1], 0.001f, timing.beats, context);
+        float length = ReadNumber(note[1], 0.001f, timing.beats, context) * timing.secondsPerBeat;
         if (!noise) {
             tone.fromHz = ReadPitch(note[2], context);
             tone.toHz = fields == 4 ? ReadPitch(note[3], context) : tone.fromHz;
         }
-        for (int repeat = 0; repeat < repeats; ++repeat) {
+        // A period too short to move on is stopped by the budget.
+        for (size_t repeat = 0;; ++repeat) {
             float at = start + every * static_cast<float>(repeat);
-            if (at >= timing.beats) break;
+            if (at >= timing.beats || (repeat > 0 && every == 0.0f)) break;
+            budget.Spend(length, context);
             if (noise) {
                 burst.start = at * timing.secondsPerBeat;
-                burst.length = length * timing.secondsPerBeat;
-                sound.Add(burst, *source);
+                burst.length = length;
+                planned.bursts.push_back(burst);
             } else {
                 tone.start = at * timing.secondsPerBeat;
-                tone.length = length * timing.secondsPerBeat;
-                sound.Add(tone);
+                tone.length = length;
+                planned.tones.push_back(tone);
             }
         }
     }
+    return planned;
 }
 
 }  // namespace
@@ -172,10 +196,18 @@ std::shared_ptr<AudioClip> MusicScore::Read(const Json& document, ReadContext& c
     const Json& parts = document["parts"];
     if (!parts.is_array()) Refuse(context, "a list of parts", parts);
 
-    SynthSound sound(loopSeconds);
+    // The whole score is read before any note is played, so that a fault costs no synthesis.
+    Budget budget;
+    std::vector<PlannedPart> planned;
     for (size_t i = 0; i < parts.size(); ++i) {
         ReadContext::Scope element(context, i);
-        AddPart(parts[i], timing, sound, context);
+        planned.push_back(ReadPart(parts[i], timing, budget, context));
+    }
+    SynthSound sound(loopSeconds);
+    for (const PlannedPart& part : planned) {
+        SynthNoise noise(part.seed);
+        for (const SynthSound::Burst& burst : part.bursts) sound.Add(burst, noise);
+        for (const SynthSound::Tone& tone : part.tones) sound.Add(tone);
     }
     sound.FoldInto(loopSeconds);
     sound.Normalize(peak);

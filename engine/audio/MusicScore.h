@@ -34,6 +34,10 @@ public:
     static std::shared_ptr<AudioClip> Read(const Json& document, ReadContext& context);
 
     static constexpr float kMaxLoopSeconds = 60.0f;
+    // What a score may ask the synthesiser for in all, repeats counted, so that a file cannot
+    // stall the load: notes played, and seconds they sound for.
+    static constexpr size_t kMaxPlayedNotes = 20000;
+    static constexpr float kMaxSoundingSeconds = 600.0f;
 };
 
 }  // namespace hb

@@ -164,6 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScoreCase{"a noise note with a pitch",
                      R"({"type": "MusicScore", "tempo": 60, "beats": 4, "parts": [{"noise": {}, "notes": [[0, 1, "A4"]]}]})",
                      "audio/Test.json: /parts/0/notes/0: expected [start, length], got [0,1,\"A4\"]"},
+        BadScoreCase{"too many notes for the synthesiser",
+                     R"({"type": "MusicScore", "tempo": 60, "beats": 40,
+                         "parts": [{"noise": {}, "every": 0.001, "notes": [[0, 0.01]]}]})",
+                     "audio/Test.json: /parts/0/notes/0: the score plays more than 20000 notes, repeats counted"},
+        BadScoreCase{"notes that sound too long in all",
+                     R"({"type": "MusicScore", "tempo": 60, "beats": 40,
+                         "parts": [{"wave": "Sine", "every": 1, "notes": [[0, 40, "A4"]]}]})",
+                     "audio/Test.json: /parts/0/notes/0: the score's notes sound for more than 600 s in all, "
+                     "repeats counted"},
         BadScoreCase{"a loud part",
                      R"({"type": "MusicScore", "tempo": 60, "beats": 4, "parts": [{"wave": "Saw", "amplitude": 2, "notes": []}]})",
                      "audio/Test.json: /parts/0/amplitude: expected a number from 0 to 1, got 2"}));
