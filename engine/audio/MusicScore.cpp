@@ -34,9 +34,13 @@ constexpr std::array<std::string_view, 5> kScoreKeys{"type", "tempo", "beats", "
 constexpr std::array<std::string_view, 8> kPartKeys{"wave",  "noise",     "amplitude", "attack",
                                                     "decay", "tremoloHz", "every",     "notes"};
 
-// The value itself is shown: a score is written by hand, note by note.
+constexpr size_t kMaxShownValue = 80;
+
+// The value itself is shown (its start, when it is long): a score is written by hand, note by note.
 [[noreturn]] void Refuse(const ReadContext& context, std::string_view what, const Json& value) {
-    context.Fail(fmt::format("expected {}, got {}", what, value.dump()));
+    std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > kMaxShownValue) shown = shown.substr(0, kMaxShownValue) + "...";
+    context.Fail(fmt::format("expected {}, got {}", what, shown));
 }
 
 void RejectUnknownKeys(const Json& object, std::span<const std::string_view> known, const char* what,
