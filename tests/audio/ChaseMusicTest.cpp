@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace hb::test {
 namespace {
@@ -101,6 +104,44 @@ TEST_F(ChaseMusicTest, ThePausedGameStillHearsTheChaseSettle) {
     ASSERT_TRUE(RunUntil([&] { return music->intensity() == 0.0f; }, music->settleSeconds + 0.5));
     EXPECT_EQ(guard->state(), CharStates::patrol) << "nothing moved in the game meanwhile";
     ExpectCalm();
+}
+
+// What the guard does and where the game's random numbers stand, after the same chase with the
+// music playing or switched off from the start: the music only listens.
+struct ChaseOutcome {
+    std::vector<std::string> transitions;
+    Vec3 guardPosition{0.0f};
+    uint64_t randomState = 0;
+};
+
+ChaseOutcome PlayAChase(bool withMusic) {
+    Runtime::Options options;
+    options.assetsRoot = AssetDatabase::DefaultRoot();
+    options.seed = 7;
+    Runtime runtime(options);
+    EXPECT_TRUE(runtime.LoadSceneNow(Fixture("audio/scenes/ChaseMusic.json").string()));
+    if (!withMusic) runtime.scene().Find("Music")->SetActive(false);
+    Transform& player = runtime.scene().Find("Player")->transform();
+    runtime.RunFor(0.5);
+    player.SetPosition(Vec3(0.0f, 0.0f, 8.0f));
+    runtime.RunFor(2.0);
+    player.SetPosition(Vec3(3.0f, 0.0f, -4.0f));
+    runtime.RunFor(4.0);
+    const auto* guard = runtime.scene().Find("Guard")->GetComponent<EnemyStatesManager>();
+    ChaseOutcome outcome{{}, guard->transform().position(), runtime.random().State()};
+    for (const auto& transition : guard->recentTransitions()) outcome.transitions.push_back(transition.Describe());
+    return outcome;
+}
+
+TEST(ChaseMusicOutcomeTest, TheGamePlaysTheSameWithTheMusicOrWithout) {
+    CapturingLogSink log;
+    Log::SetConsoleEnabled(false);
+    ChaseOutcome heard = PlayAChase(true);
+    ChaseOutcome silent = PlayAChase(false);
+    ASSERT_GE(heard.transitions.size(), 2u) << "the guard chased";
+    EXPECT_EQ(heard.transitions, silent.transitions);
+    EXPECT_EQ(heard.guardPosition, silent.guardPosition);
+    EXPECT_EQ(heard.randomState, silent.randomState);
 }
 
 }  // namespace
