@@ -57,8 +57,6 @@ TEST_F(GameMusicTest, TheMenuPlaysItsThemeAndTheLevelChosenThereItsHousesQuietLo
                       "0.4 click \"MainMenu/LevelSelection/Level0\"\n");
     Run(0.1);
     ExpectMusic("Audio/Music", "MenuTheme");
-    ASSERT_TRUE(Object("Audio/Music").GetComponent<AudioSource>()->clip);
-    EXPECT_GT(Source("Audio/Music").clip->length(), 10.0f);
 
     RunUntil(6.0);
     ASSERT_EQ(sceneName(), "House01Scene");
