@@ -3,6 +3,7 @@
 #include "app/ArgumentChecks.h"
 #include "app/GameStart.h"
 #include "ai/EnemyStatesManager.h"
+#include "ai/HeatCell.h"
 #include "ai/SightCoverage.h"
 #include "ai/WaypointGroup.h"
 #include "app/LevelMarks.h"
@@ -172,8 +173,6 @@ struct Piece {
 };
 
 constexpr float kHeatCell = 0.5f;  // metres between the floor points asked
-constexpr MapImage::Colour kUnseen{30, 150, 70, 200};
-constexpr MapImage::Colour kSeenBy[] = {{240, 220, 60, 210}, {245, 140, 40, 220}, {225, 40, 35, 230}};
 
 bool Inside(const std::vector<Vec3>& outline, float x, float z) {
     bool inside = false;
@@ -186,7 +185,7 @@ bool Inside(const std::vector<Vec3>& outline, float x, float z) {
 }
 
 // Each floor point of the nav mesh, on a grid, coloured by how many guards see a player there
-// over their route cycle: green for none, then yellow, orange and red for three or more.
+// over their route cycle (HeatCell: a colour and a mark for none, one, two, three or more).
 void PaintHeat(MapImage& image, const std::vector<Piece>& polygons, const SightCoverage& coverage) {
     for (const Piece& polygon : polygons) {
         Vec3 min(1e30f), max(-1e30f);
@@ -197,10 +196,7 @@ void PaintHeat(MapImage& image, const std::vector<Piece>& polygons, const SightC
         for (float x = std::floor(min.x / kHeatCell) * kHeatCell + kHeatCell / 2; x < max.x; x += kHeatCell)
             for (float z = std::floor(min.z / kHeatCell) * kHeatCell + kHeatCell / 2; z < max.z; z += kHeatCell) {
                 if (!Inside(polygon.outline, x, z)) continue;
-                int seeing = coverage.GuardsSeeing(Vec3(x, polygon.height, z));
-                MapImage::Colour colour = seeing == 0 ? kUnseen : kSeenBy[std::min(seeing, 3) - 1];
-                float h = kHeatCell / 2;
-                image.FillPolygon({{x - h, 0, z - h}, {x + h, 0, z - h}, {x + h, 0, z + h}, {x - h, 0, z + h}}, colour);
+                HeatCell::Paint(image, x, z, kHeatCell, coverage.GuardsSeeing(Vec3(x, polygon.height, z)));
             }
     }
 }

@@ -19,6 +19,7 @@ struct VolumeField {
 constexpr VolumeField kVolumeFields[] = {
     {"effectsVolume", &PlayerSettings::effectsVolume},
     {"musicVolume", &PlayerSettings::musicVolume},
+    {"voicesVolume", &PlayerSettings::voicesVolume},
 };
 
 struct SensitivityField {

@@ -20,6 +20,7 @@ struct PlayerSettings {
     // Decibels, as the settings screen's sliders and the mixer's exposed parameters count them.
     std::optional<float> effectsVolume;
     std::optional<float> musicVolume;
+    std::optional<float> voicesVolume;
     KeyBindings keys;
     LookSettings look;
     // Degrees; none for the camera's own.

@@ -17,6 +17,7 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
         .Field("val", &Settings::val)
         .Field("effects", &Settings::effects)
         .Field("music", &Settings::music)
+        .Field("voices", &Settings::voices)
         .Field("fieldOfView", &Settings::fieldOfView)
         .Field("shake", &Settings::shake)
         .Field("slowMotion", &Settings::slowMotion)
@@ -27,6 +28,7 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
         .Operation("ToggleSound", &Settings::ToggleSound)
         .Operation("ChooseEffectsVolume", &Settings::ChooseEffectsVolume)
         .Operation("ChooseMusicVolume", &Settings::ChooseMusicVolume)
+        .Operation("ChooseVoicesVolume", &Settings::ChooseVoicesVolume)
         .Operation("ChooseFieldOfView", &Settings::ChooseFieldOfView)
         .Operation("ChooseShake", &Settings::ChooseShake)
         .Operation("ChooseSlowMotion", &Settings::ChooseSlowMotion)
@@ -60,6 +62,7 @@ void Settings::ShowSliders(const PlayerSettings& chosen) {
     };
     show(effects, chosen.effectsVolume);
     show(music, chosen.musicVolume);
+    show(voices, chosen.voicesVolume);
     show(fieldOfView, chosen.fieldOfView);
     show(shake, chosen.shakeStrength);
     show(slowMotion, chosen.slowMotionStrength);
@@ -105,6 +108,10 @@ void Settings::ChooseEffectsVolume(float decibels) {
 
 void Settings::ChooseMusicVolume(float decibels) {
     if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.musicVolume, decibels);
+}
+
+void Settings::ChooseVoicesVolume(float decibels) {
+    if (DataHandler* handler = DataHandler::Instance()) Choose(handler->settings.voicesVolume, decibels);
 }
 
 void Settings::ChooseFieldOfView(float degrees) {

@@ -31,6 +31,7 @@ public:
     bool val = false;
     Ref<Slider> effects;
     Ref<Slider> music;
+    Ref<Slider> voices;
     Ref<Slider> fieldOfView;
     Ref<Slider> shake;
     Ref<Slider> slowMotion;
@@ -43,6 +44,7 @@ public:
     // Bound to the sliders; the volumes beside the mixer's own volume operations.
     void ChooseEffectsVolume(float decibels);
     void ChooseMusicVolume(float decibels);
+    void ChooseVoicesVolume(float decibels);
     void ChooseFieldOfView(float degrees);
     void ChooseShake(float strength);
     void ChooseSlowMotion(float strength);

@@ -21,7 +21,8 @@ void SoundManager::Describe(TypeBuilder<SoundManager>& type) {
         .Field("takeDownSound", &SoundManager::takeDownSound)
         .Field("pickSound", &SoundManager::pickSound)
         .Operation("SetSFXVolume", &SoundManager::SetSFXVolume)
-        .Operation("SetMusicVolume", &SoundManager::SetMusicVolume);
+        .Operation("SetMusicVolume", &SoundManager::SetMusicVolume)
+        .Operation("SetVoicesVolume", &SoundManager::SetVoicesVolume);
 }
 
 void SoundManager::PlayeSound(AudioSource* audio) {
@@ -44,11 +45,16 @@ void SoundManager::SetMusicVolume(float value) {
     if (mixer) mixer->SetFloat("musicVol", value);
 }
 
+void SoundManager::SetVoicesVolume(float value) {
+    if (mixer) mixer->SetFloat("voicesVol", value);
+}
+
 void SoundManager::Start() {
     DataHandler* handler = DataHandler::Instance();
     if (!handler) return;
     if (handler->settings.effectsVolume) SetSFXVolume(*handler->settings.effectsVolume);
     if (handler->settings.musicVolume) SetMusicVolume(*handler->settings.musicVolume);
+    if (handler->settings.voicesVolume) SetVoicesVolume(*handler->settings.voicesVolume);
 }
 
 void SoundManager::Validate(WiringCheck& check) const {

@@ -17,7 +17,7 @@ class TypeBuilder;
 
 // The scene's shared sounds and its mixer: the alarm, alert, sight, take-down and pick-up
 // sounds that other objects play through it, the two snapshots, and the volume parameters that
-// the settings controls set.
+// the settings controls set (effects, music and voices).
 class SoundManager : public Component, public ISoundManager {
     HB_TYPE(SoundManager, Component)
 
@@ -43,6 +43,8 @@ public:
     // In the mixer parameter's own unit (decibels), passed through unchanged.
     void SetSFXVolume(float value);
     void SetMusicVolume(float value);
+    // The guards' calls, on the "voicesVol" parameter, in decibels like the other two.
+    void SetVoicesVolume(float value);
 
     void PlayPickSound() override { PlayeSound(pickSound.get()); }
     void PlayTakeDownSound() override { PlayeSound(takeDownSound.get()); }

@@ -90,15 +90,27 @@ def data_handler():
     return {"name": "DataHandler", "components": [{"type": "DataHandler"}]}
 
 
-def audio():
-    sources = [("Alarm", "Alarm.wav"), ("Alert", "Sight.wav"), ("Sight", "Sight.wav"), ("TakeDown", "TakeDown.wav"),
-               ("Pick", "PickUp.wav")]
+def audio(music):
+    """The shared sounds and the music: a score name for one loop, or a house's (calm, chase) pair."""
+    sfx, voices = "audio/GameMixer.json#SFX", "audio/GameMixer.json#Voices"
+    # The sight call stands for the guard's voice: the one who sees the player calls out.
+    sources = [("Alarm", "Alarm.wav", sfx), ("Alert", "Sight.wav", voices), ("Sight", "Sight.wav", voices),
+               ("TakeDown", "TakeDown.wav", sfx), ("Pick", "PickUp.wav", sfx)]
     children = [{"name": name, "components": [{"type": "AudioSource", "clip": "audio/" + clip,
-                                                "outputAudioMixerGroup": "audio/GameMixer.json#SFX"}]}
-                for name, clip in sources]
-    children.append({"name": "Music", "components": [
-        {"type": "AudioSource", "clip": "audio/MusicLoop.wav", "loop": True, "playOnAwake": True, "volume": 0.5,
-         "outputAudioMixerGroup": "audio/GameMixer.json#Music"}]})
+                                                "outputAudioMixerGroup": group}]}
+                for name, clip, group in sources]
+
+    def loop(name, score, volume):
+        return {"name": name, "components": [
+            {"type": "AudioSource", "clip": f"audio/{score}.json", "loop": True, "playOnAwake": True,
+             "volume": volume, "outputAudioMixerGroup": "audio/GameMixer.json#Music"}]}
+    if isinstance(music, str):
+        children.append(loop("Music", music, 0.5))
+    else:
+        calm, chase = music
+        children.append({"name": "Music", "components": [
+            {"type": "ChaseMusic", "calmLayer": "Audio/Music/Calm", "chaseLayer": "Audio/Music/Chase"}],
+            "children": [loop("Calm", calm, 0.6), loop("Chase", chase, 0)]})
     return {"name": "Audio", "components": [
         {"type": "SoundManager", "mixer": "audio/GameMixer.json", "gameplaySnapShot": "audio/GameMixer.json#Gameplay",
          "menuPanelSnapshot": "audio/GameMixer.json#MenuPanel", "alaramSound": "Audio/Alarm", "alertSound": "Audio/Alert",
@@ -202,11 +214,13 @@ def settings_panel():
                (left, 100), -80, 0, 0),
         slider("Music", "Music", [("Audio", "SoundManager", "SetMusicVolume"), choice("ChooseMusicVolume")],
                (left, 20), -80, 0, 0),
-        slider("FieldOfView", "Field of view", [choice("ChooseFieldOfView")], (left, -60), 40, 100, 60),
+        slider("Voices", "Voices", [("Audio", "SoundManager", "SetVoicesVolume"), choice("ChooseVoicesVolume")],
+               (left, -60), -80, 0, 0),
+        slider("FieldOfView", "Field of view", [choice("ChooseFieldOfView")], (left, -140), 40, 100, 60),
         slider("Look", "Look speed", [choice("ChooseLookSensitivity")], (right, 100), 0.1, 3, 1),
         slider("Shake", "Camera shake", [choice("ChooseShake")], (right, 20), 0, 1, 1),
         slider("SlowMotion", "Slow motion", [choice("ChooseSlowMotion")], (right, -60), 0, 1, 1),
-        text("Conflicts", "", 26, rect(pos=(0, -150), size=(1100, 70)), color=[0.95, 0.45, 0.35, 1]),
+        text("Conflicts", "", 26, rect(pos=(0, -190), size=(1100, 56)), color=[0.95, 0.45, 0.35, 1]),
         button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-330, -260), (260, 76),
                GREY),
         button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (0, -260), (260, 76)),
@@ -215,6 +229,7 @@ def settings_panel():
     ], NIGHT, active=False, components=[{
         "type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True,
         "effects": "MainMenu/Settings/Effects", "music": "MainMenu/Settings/Music",
+        "voices": "MainMenu/Settings/Voices",
         "fieldOfView": "MainMenu/Settings/FieldOfView", "shake": "MainMenu/Settings/Shake",
         "slowMotion": "MainMenu/Settings/SlowMotion", "lookSensitivity": "MainMenu/Settings/Look",
         "invertLabel": "MainMenu/Settings/InvertLook/Label", "conflictsText": "MainMenu/Settings/Conflicts"}])
@@ -285,7 +300,7 @@ def main_menu():
     welcome["children"][-1]["components"].append({"type": "PhoneText", "text": "Tap to close"})
     return {"objects": [
         data_handler(),
-        audio(),
+        audio("MenuTheme"),
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
                                         "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
@@ -395,7 +410,7 @@ def skydive(x, z):
             "overrides": {"": {"DiveController": {"playerController": "Player"}}}}
 
 
-def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, levels=None, dive=None):
+def level(geometry, label, missions, music, debug=False, spawn=(0, -2), render=None, levels=None, dive=None):
     x, z = spawn
     objects = geometry + [
         # The player's death stops its input and fails the level; the HUD the player brings writes
@@ -411,7 +426,7 @@ def level(geometry, label, missions, debug=False, spawn=(0, -2), render=None, le
         # Keeps the pointer locked for play; the pause and outcome panels switch it off.
         {"name": "CursorLock", "components": [{"type": "CursorLockHide"}]},
         data_handler(),
-        audio(),
+        audio(music),
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         level_ui(label, debug),
         {"name": "Level", "components": [{
@@ -440,8 +455,8 @@ def house_level(name):
     house = make_houses.HOUSES[name]()
     label, missions = HOUSES[name]
     render = {"fog": True, "fogDensity": house["fog"], "fogColor": house["fogColor"], "ambientLight": house["ambient"]}
-    scene = level(house["objects"], label, missions, spawn=house["spawn"], render=render, levels=house.get("quests"),
-                  dive=house.get("dive"))
+    scene = level(house["objects"], label, missions, house_music(name), spawn=house["spawn"], render=render,
+                  levels=house.get("quests"), dive=house.get("dive"))
     # Each house level brings its own intro (its name, rule and time limit) under its quest.
     ui = next(item for item in scene["objects"] if item["name"] == "LevelUI")
     ui["children"] = [child for child in ui["children"] if child["name"] != "Intro"]
@@ -450,6 +465,12 @@ def house_level(name):
     scene["settings"]["navigation"] = {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.35,
                                        "agentSlope": 40}
     return scene
+
+
+def house_music(name):
+    """Each house's calm and chase scores ("House01Calm", "House01Chase")."""
+    stem = name.removesuffix("Scene")
+    return stem + "Calm", stem + "Chase"
 
 
 # The flow tests' small one-room level (tests/fixtures/flow), kept apart from the real houses.
@@ -490,9 +511,9 @@ def write_all(out):
     write_houses(out)
     label, missions = HOUSES["House01Scene"]
     write(os.path.join(out, FIXTURE_SCENES, "House01Scene.json"),
-          level(room(*FIXTURE_ROOM), label, missions, debug=True))
+          level(room(*FIXTURE_ROOM), label, missions, house_music("House01Scene"), debug=True))
     write(os.path.join(out, FIXTURE_SCENES, "GuardedRoom.json"),
-          level(room(*FIXTURE_ROOM) + GUARDED_ROOM_GUARD, label, missions, debug=True))
+          level(room(*FIXTURE_ROOM) + GUARDED_ROOM_GUARD, label, missions, house_music("House01Scene"), debug=True))
 
 
 if __name__ == "__main__":

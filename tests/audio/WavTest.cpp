@@ -138,7 +138,7 @@ TEST(WavTest, TheShippedSoundsAndMixerLoad) {
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_EQ(clip->frequency(), 22050);
-        EXPECT_LE(clip->length(), clip->name() == "MusicLoop" ? 10.0f : 1.5f);
+        EXPECT_LE(clip->length(), 1.5f);
         ++clips;
     }
     EXPECT_GE(clips, 12);

@@ -69,6 +69,33 @@ TEST_F(SettingsFileTest, VolumesChosenOnTheSettingsScreenSurviveARestart) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The guards' calls have their own volume beside the effects and the music, kept like them.
+TEST_F(SettingsFileTest, TheVoicesVolumeChosenOnTheSettingsScreenSurvivesARestart) {
+    WriteSave(Unlocked({0}));
+    Start("MainMenu", "0.1 click \"MainMenu/Home/Settings\"\n"
+                      "0.3 click \"MainMenu/Settings/Voices\"\n"
+                      "0.5 click \"MainMenu/Settings/Back\"\n");
+    RunUntil(0.4);
+    EXPECT_NEAR(MixerVolume("voicesVol"), -40.0f, 0.5f) << "heard at once";
+    EXPECT_EQ(MixerVolume("sfxVol"), 0.0f);
+    RunUntil(0.7);
+    ASSERT_TRUE(fs::exists(settingsFile()));
+    nlohmann::json written = nlohmann::json::parse(ReadBytes(settingsFile()));
+    EXPECT_NEAR(written["voicesVolume"].get<double>(), -40.0, 0.5);
+    EXPECT_FALSE(written.contains("effectsVolume"));
+
+    SoundManager::Instance()->mixer->ClearFloat("voicesVol");
+    Start(LevelFixture());
+    Run(0.2);
+    EXPECT_NEAR(MixerVolume("voicesVol"), -40.0f, 0.5f) << "applied in a level after a restart";
+    Start("MainMenu");
+    Run(0.2);
+    OpenSettings();
+    EXPECT_NEAR(SliderValue("Voices"), -40.0f, 0.5f);
+    EXPECT_EQ(SliderValue("Effects"), 0.0f);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) {
     struct Case {
         const char* what;
@@ -79,6 +106,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"not JSON", "{\"effectsVolume\": -40,", "line 1, column 23"},
         {"a value out of range", "{\"effectsVolume\": -40, \"musicVolume\": 300}", "/musicVolume: expected decibels"},
         {"a value of the wrong kind", "{\"musicVolume\": \"loud\"}", "/musicVolume: expected decibels"},
+        {"voices louder than the mixer goes", "{\"voicesVolume\": 21}", "/voicesVolume: expected decibels"},
         {"not an object", "[1, 2]", "/: expected an object of settings, got array"},
         {"keys that are no object", "{\"keys\": [1]}", "/keys: expected an object of actions and their keys, got array"},
         {"a key list that is not a list", "{\"keys\": {\"Jump\": \"Space\"}}", "/keys/Jump: expected a list"},
@@ -131,6 +159,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     PlayerSettings chosen;
     chosen.effectsVolume = -12.5f;
     chosen.musicVolume = -80.0f;
+    chosen.voicesVolume = -6.0f;
     chosen.keys.Rebind("Jump", {"Space"});
     chosen.keys.Rebind("Fire1", {"F", "Keypad 0"});
     chosen.look = {1.5f, 0.25f, 3.0f, true};
@@ -154,6 +183,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.fieldOfView.reset();
     EXPECT_EQ(chosen.ToJson(), (nlohmann::json{{"effectsVolume", -12.5},
                                                {"musicVolume", -80.0},
+                                               {"voicesVolume", -6.0},
                                                {"look", {{"mouse", 1.5}, {"stick", 0.25}, {"touch", 3.0}, {"inverted", true}}},
                                                {"view", {{"shake", 0.0}, {"slowMotion", 0.5}}}}));
 }

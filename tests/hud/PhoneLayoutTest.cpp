@@ -174,7 +174,7 @@ TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
         GameObject* settings = game.scene().Find("MainMenu/Settings");
         ASSERT_TRUE(settings && settings->activeInHierarchy());
         std::vector<Shown> parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Conflicts"}, settings);
-        for (const char* expected : {"Sound", "InvertLook", "Effects", "Music", "FieldOfView", "Look", "Shake",
+        for (const char* expected : {"Sound", "InvertLook", "Effects", "Music", "Voices", "FieldOfView", "Look", "Shake",
                                      "SlowMotion", "Back", "Keys", "ResetControls"})
             EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
         ExpectLaidOutForFingers(parts, screen);

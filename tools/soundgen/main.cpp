@@ -1,18 +1,49 @@
-// Synthesises the game's sounds into a folder (the shipped ones live in assets/audio):
+// Synthesises the game's sound effects into a folder (the shipped ones live in assets/audio):
 //   soundgen assets/audio
-// Every sound comes from a fixed seed, so running it again writes the same files.
+// Every sound comes from a fixed seed, so running it again writes the same files. The music is
+// not made here: its scores (assets/audio/*.tune) are played by the same synthesiser when they load.
 
-#include "Sound.h"
+#include "engine/audio/SynthSound.h"
 
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace soundgen;
 
 namespace {
+
+using Sound = hb::SynthSound;
+using Noise = hb::SynthNoise;
+using Wave = hb::SynthWave;
+
+void PutLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Mono, 16-bit PCM RIFF WAVE. False when the file cannot be written.
+bool WriteWav(const Sound& sound, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    std::vector<int16_t> pcm = sound.Pcm();
+    auto dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+    out.write("RIFF", 4);
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, 1, 2);  // mono
+    PutLittleEndian(out, Sound::kRate, 4);
+    PutLittleEndian(out, Sound::kRate * 2, 4);
+    PutLittleEndian(out, 2, 2);
+    PutLittleEndian(out, 16, 2);
+    out.write("data", 4);
+    PutLittleEndian(out, dataBytes, 4);
+    for (int16_t sample : pcm) PutLittleEndian(out, static_cast<uint16_t>(sample), 2);
+    return static_cast<bool>(out);
+}
 
 Sound FootstepWood(uint32_t variant) {
     Noise noise(100 + variant);
@@ -197,34 +228,6 @@ Sound Punch() {
     return sound;
 }
 
-// Eight seconds at 120 beats a minute: kick, off-beat hats, a bass line and a quiet pad, in A minor.
-Sound MusicLoop() {
-    constexpr float kBeat = 0.5f;
-    constexpr float kLoop = 16 * kBeat;
-    Noise noise(1100);
-    Sound sound(kLoop);
-    const float bass[] = {55.0f, 55.0f, 43.65f, 49.0f};  // A1 A1 F1 G1, one bar each
-    const float pads[][3] = {{220.0f, 261.63f, 329.63f}, {220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f},
-                             {196.0f, 246.94f, 293.66f}};
-    for (int beat = 0; beat < 16; ++beat) {
-        float at = kBeat * static_cast<float>(beat);
-        int bar = beat / 4;
-        sound.Add(Sound::Tone{.start = at, .length = 0.25f, .fromHz = 110, .toHz = 45, .amplitude = 0.6f, .decay = 0.07f});
-        sound.Add(Sound::Burst{.start = at + kBeat / 2, .length = 0.06f, .amplitude = 0.12f, .decay = 0.015f,
-                               .lowpassHz = 9000, .highpassHz = 5000},
-                  noise);
-        sound.Add(Sound::Tone{.start = at, .length = kBeat * 0.9f, .fromHz = bass[bar] * 2, .toHz = bass[bar] * 2,
-                              .amplitude = 0.35f, .decay = 0.3f, .wave = Wave::Saw, .attack = 0.01f});
-    }
-    for (int bar = 0; bar < 4; ++bar)
-        for (float note : pads[bar])
-            sound.Add(Sound::Tone{.start = 4 * kBeat * static_cast<float>(bar), .length = 4 * kBeat + 0.3f, .fromHz = note,
-                                  .toHz = note, .amplitude = 0.08f, .attack = 0.4f});
-    sound.FoldInto(kLoop);
-    sound.Normalize(0.6f);
-    return sound;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,7 +239,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::function<Sound()>>> sounds = {
         {"Shot", Shot},           {"Reload", Reload},     {"EmptyClick", EmptyClick}, {"DoorOpen", DoorOpen},
         {"DoorClose", DoorClose}, {"Alarm", Alarm},       {"Sight", Sight},           {"TakeDown", TakeDown},
-        {"PickUp", PickUp},       {"Punch", Punch},       {"MusicLoop", MusicLoop},
+        {"PickUp", PickUp},       {"Punch", Punch},
         {"PistolShot", PistolShot}, {"RifleShot", RifleShot}, {"Swing", Swing},
     };
     for (uint32_t variant = 1; variant <= 4; ++variant) {
@@ -246,7 +249,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& [name, make] : sounds) {
         std::filesystem::path file = folder / (name + ".wav");
-        if (!make().WriteWav(file.string())) {
+        if (!WriteWav(make(), file.string())) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", file.string().c_str());
             ++failures;
         }

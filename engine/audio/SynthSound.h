@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-namespace soundgen {
+namespace hb {
 
 // Small, repeatable noise source: the same seed always gives the same sound.
-class Noise {
+class SynthNoise {
 public:
-    explicit Noise(uint32_t seed) : state_(seed ? seed : 1u) {}
+    explicit SynthNoise(uint32_t seed) : state_(seed ? seed : 1u) {}
     // Uniform in -1..1.
     float Next();
     float Between(float low, float high) { return low + (high - low) * (Next() * 0.5f + 0.5f); }
@@ -18,16 +18,16 @@ private:
     uint32_t state_;
 };
 
-enum class Wave { Sine, Square, Saw };
+enum class SynthWave { Sine, Square, Saw };
 
 // A mono sound being built from simple parts: tones that sweep and decay, filtered noise bursts.
 // Times and lengths are in seconds; every part fades in over a few milliseconds so that nothing
 // clicks unless it is meant to.
-class Sound {
+class SynthSound {
 public:
     static constexpr int kRate = 22050;
 
-    explicit Sound(float seconds);
+    explicit SynthSound(float seconds);
 
     struct Tone {
         float start = 0.0f;
@@ -36,7 +36,7 @@ public:
         float toHz = 440.0f;
         float amplitude = 0.5f;
         float decay = 0.0f;  // time constant of the exponential fade; 0 holds the level
-        Wave wave = Wave::Sine;
+        SynthWave wave = SynthWave::Sine;
         float attack = 0.002f;
         float tremoloHz = 0.0f;  // amplitude pulses, for creaks
     };
@@ -51,14 +51,14 @@ public:
         float highpassHz = 0.0f;
         float attack = 0.001f;
     };
-    void Add(const Burst& burst, Noise& noise);
+    void Add(const Burst& burst, SynthNoise& noise);
 
     // Mixes what ran past the end back into the start, so that the sound loops seamlessly.
     void FoldInto(float loopSeconds);
     // Scales so that the loudest sample reaches `peak` (0..1).
     void Normalize(float peak);
-    // Mono, 16-bit PCM RIFF WAVE. False when the file cannot be written.
-    bool WriteWav(const std::string& path) const;
+    // Mono 16-bit samples at kRate, clipped to -1..1.
+    std::vector<int16_t> Pcm() const;
 
 private:
     size_t Index(float seconds) const;
@@ -67,4 +67,4 @@ private:
     std::vector<float> samples_;
 };
 
-}  // namespace soundgen
+}  // namespace hb
