@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace hb {
@@ -23,11 +24,27 @@ int HeadlessRunner::Run(const CommandLine& options) {
     {
         Runtime runtime(std::move(*runtimeOptions));
         if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
-        int frames = runtime.RunFor(options.seconds);
+        int frames = RunPrintingSummaries(runtime, options);
         closingLine = ClosingLine(runtime, frames);
     }
     PrintClosingLine(closingLine);
     return SavesFailed(closingLine) ? 1 : 0;
+}
+
+int HeadlessRunner::RunPrintingSummaries(Runtime& runtime, const CommandLine& options) {
+    int frames = 0;
+    if (options.summaryEvery > 0.0) {
+        // Each summary is taken where a run of exactly that many seconds would end, so it reads
+        // the same as that run's closing line; summaries closer than a frame print once.
+        for (int64_t n = 0;; ++n) {
+            double at = options.summaryFrom + static_cast<double>(n) * options.summaryEvery;
+            if (at >= options.seconds || runtime.quitRequested()) break;
+            int ran = runtime.RunFor(at - runtime.clock().unscaledTime);
+            frames += ran;
+            if (ran > 0 || n == 0) PrintClosingLine(ClosingLine(runtime, frames));
+        }
+    }
+    return frames + runtime.RunFor(options.seconds - runtime.clock().unscaledTime);
 }
 
 bool HeadlessRunner::SavesFailed(const nlohmann::json& summary) {

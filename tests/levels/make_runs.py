@@ -2,8 +2,10 @@
 """Writes the levels' scripted runs (tests/levels/level<N>-complete.input and -fail.input) from
 route plans: a plan walks the player from point to point, waits, crouches, presses keys. The
 script is found by playing the level headless and steering: each leg holds the stick towards
-the next point, plays on a little, reads where the player got to from the closing line, and
-corrects, so a run stays right when a house changes. Run it after changing a level:
+the next point and reads, from one run that prints its summary every frame on the way, where the
+player gets to; it stops at the point, or corrects where the player strays, so a run stays right
+when a house changes. Waits for a guard or a lesson read a stretch of his round from one run the
+same way. Run it after changing a level (HB_JOBS plans at a time, 3 unless told):
 
     tests/levels/make_runs.py build/release/app/housebreak [LEVEL...]
 
@@ -14,10 +16,24 @@ import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ProcessPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FRAME = 1.0 / 31.0
 CLOSE = 0.35  # metres from a point that count as there
+STRAY = math.radians(12)  # how far the way to the point may turn from the stick before it is corrected
+WAIT_STEP = 0.25  # seconds between the looks at a guard or the lesson while waiting
+WAIT_STRETCH = 20.0  # seconds of waiting read from one run
+
+
+def moment(summary):
+    """The script time that stands for a summary: a script line at it takes effect in the frame
+    after the summary's, and a run of that many seconds ends where the summary was taken."""
+    return math.floor(summary["seconds"] * 1000 + 1e-6) / 1000
+
+
+def outcome(summary):
+    return summary.get("level", {}).get("outcome", "playing")
 
 
 class Run:
@@ -26,19 +42,40 @@ class Run:
         self.lines = []
         self.time = 0.2
         self.axes = {"Horizontal": 0.0, "Vertical": 0.0}
+        self.known = None  # the summary at self.time, when one was read there
 
-    def play(self, seconds):
+    def play(self, seconds, every=None):
+        """Plays the script so far for `seconds`. Returns the closing line and the output; with
+        `every`, the summaries every that many seconds from now on, the closing line last."""
+        arguments = ["--seconds", f"{seconds:.3f}"]
+        if every:
+            arguments += ["--summary-every", f"{every:.6f}", "--summary-from", f"{self.time:.3f}"]
         with tempfile.TemporaryDirectory() as data:
             script = os.path.join(data, "run.input")
             with open(script, "w") as file:
                 file.write(self.text())
-            result = subprocess.run([self.binary, "--headless", "--level", str(self.level), "--seconds",
-                                     f"{seconds:.3f}", "--input", script, "--data-dir", data],
+            result = subprocess.run([self.binary, "--headless", "--level", str(self.level), *arguments,
+                                     "--input", script, "--data-dir", data],
                                     capture_output=True, text=True, check=False)
-        closing = [line for line in result.stdout.splitlines() if line.startswith("{")]
-        if not closing:
+        summaries = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
+        if not summaries:
             sys.exit(f"level {self.level}: no closing line at {seconds:.2f} s\n{result.stdout[-2000:]}{result.stderr}")
-        return json.loads(closing[-1]), result.stdout
+        return (summaries if every else summaries[-1]), result.stdout
+
+    def now(self):
+        """The summary at self.time."""
+        if self.known is None or moment(self.known) != self.time:
+            self.known = self.play(self.time)[0]
+        return self.known
+
+    def stretch(self, seconds, every):
+        """The summaries of the next `seconds` of play with the input as it stands, every `every`
+        seconds; each one's moment() is a time the run can go on from."""
+        summaries = self.play(self.time + seconds, every)[0]
+        return [summary for summary in summaries if moment(summary) > self.time]
+
+    def move_to(self, summary):
+        self.time, self.known = moment(summary), summary
 
     def at(self, line):
         self.lines.append(f"{self.time:.3f} {line}")
@@ -59,57 +96,84 @@ class Run:
         self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1])
 
     def go(self, x, z, speed):
-        for _ in range(400):
-            summary, _ = self.play(self.time)
-            if summary.get("level", {}).get("outcome") != "playing":
+        for _ in range(100):
+            summary = self.now()
+            if outcome(summary) != "playing":
                 return summary
-            px, _, pz = summary["player"]["position"]
-            dx, dz = x - px, z - pz
-            distance = math.hypot(dx, dz)
-            if distance < CLOSE:
+            way = way_to(summary, x, z)
+            if way[2] < CLOSE:
                 self.stick(0, 0)
                 return summary
-            self.push_towards(summary, dx / distance, dz / distance)
-            self.time += min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
-        sys.exit(f"level {self.level}: never reached ({x}, {z})")
+            self.push_towards(summary, way[0] / way[2], way[1] / way[2])
+            for later in self.stretch(min(1.5 * way[2] / speed + 1.0, 10.0), FRAME):
+                self.move_to(later)
+                if outcome(later) != "playing" or strays(way, way_to(later, x, z)):
+                    break
+        sys.exit(f"level {self.level}: never reached ({x}, {z}); at {self.now()['player']['position']}")
 
     def face(self, x, z):
         """Turns the player towards a point with a short push of the stick: a take-down needs the
         guard straight ahead, whichever way the last step of a walk pointed."""
-        summary, _ = self.play(self.time)
-        px, _, pz = summary["player"]["position"]
-        distance = math.hypot(x - px, z - pz)
-        self.push_towards(summary, (x - px) / distance, (z - pz) / distance)
+        summary = self.now()
+        way = way_to(summary, x, z)
+        self.push_towards(summary, way[0] / way[2], way[1] / way[2])
         self.time += 4 * FRAME
         self.stick(0, 0)
         self.time += 4 * FRAME
 
+    def wait_for(self, what, ready):
+        """Plays on where the player stands until `ready(summary)` holds, looking every
+        WAIT_STEP seconds."""
+        for _ in range(20):
+            for later in self.stretch(WAIT_STRETCH, WAIT_STEP):
+                self.move_to(later)
+                if ready(later):
+                    return
+                if outcome(later) != "playing":
+                    sys.exit(f"level {self.level}: the level ended {outcome(later)} at {self.time:.1f} s "
+                             f"waiting for {what} ({later['level'].get('failureText', '')})")
+        sys.exit(f"level {self.level}: {what} never came")
+
     def await_lesson(self, step):
         """Plays on until the tutorial shows `step`: its moves count only while it is shown."""
-        for _ in range(200):
-            tutorial = self.play(self.time)[0].get("tutorial") or {}
-            if tutorial.get("current") == step and tutorial.get("phase") == "step running":
-                return
-            self.time += 0.25
-        sys.exit(f"level {self.level}: the lesson never reached {step}")
+        def shown(summary):
+            tutorial = summary.get("tutorial") or {}
+            return tutorial.get("current") == step and tutorial.get("phase") == "step running"
+        if not shown(self.now()):
+            self.wait_for(f"the lesson's {step}", shown)
 
     def await_guard(self, name, ready):
         """Waits where the player stands until `ready(before, now)` holds for the guard's
-        positions a quarter of a second apart: a gap in his round."""
-        before = None
-        for _ in range(400):
-            guards = self.play(self.time)[0].get("guards", [])
-            now = next((g["position"] for g in guards if g["name"].endswith("/" + name)), None)
-            if now is None:
+        positions WAIT_STEP seconds apart: a gap in his round."""
+        def position(summary):
+            guard = next((g for g in summary.get("guards", []) if g["name"].endswith("/" + name)), None)
+            if guard is None:
                 sys.exit(f"level {self.level}: no guard {name}")
-            if before is not None and ready(before, now):
-                return
-            before = now
-            self.time += 0.25
-        sys.exit(f"level {self.level}: {name} never left a gap")
+            return guard["position"]
+        last = [position(self.now())]
+
+        def gap(summary):
+            before, last[0] = last[0], position(summary)
+            return ready(before, last[0])
+        self.wait_for(f"a gap in {name}'s round", gap)
 
     def text(self):
         return "\n".join(self.lines) + "\n"
+
+
+def way_to(summary, x, z):
+    """From the player to (x, z) on the floor: (dx, dz, distance)."""
+    px, _, pz = summary["player"]["position"]
+    return x - px, z - pz, math.hypot(x - px, z - pz)
+
+
+def strays(aim, way):
+    """Whether the way to the point has turned from the stick's `aim` enough to steer again, or the
+    point is reached."""
+    if way[2] < CLOSE:
+        return True
+    turn = abs(math.atan2(aim[0] * way[1] - aim[1] * way[0], aim[0] * way[0] + aim[1] * way[1]))
+    return turn > STRAY
 
 
 def perform(run, plan):
@@ -241,26 +305,39 @@ PLANS = {
 }
 
 
+def write(binary, key):
+    """Plays the plan `key` into a script, writes it and plays it once more from the start.
+    Returns the line to print, and the end of the log when the run did not end as planned."""
+    level, outcome_wanted = key
+    run = Run(binary, level)
+    try:
+        perform(run, PLANS[key])
+    except SystemExit as stop:
+        return f"level {level} {outcome_wanted}: not written", str(stop)
+    summary, log = run.play(run.time)
+    expected = "complete" if outcome_wanted == "complete" else "failed"
+    path = os.path.join(HERE, f"level{level}-{outcome_wanted}.input")
+    with open(path, "w") as file:
+        file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
+                   f"play it with housebreak --headless --level {level} --input.\n")
+        file.write(run.text())
+        file.write(f"# The run ends after {run.time:.1f} s.\n")
+    report = f"level {level} {outcome_wanted}: {outcome(summary)} after {run.time:.1f} s -> {path}"
+    return report, (None if outcome(summary) == expected else log[-3000:])
+
+
 def main():
-    binary = sys.argv[1]
+    binary = os.path.abspath(sys.argv[1])
     wanted = {int(arg) for arg in sys.argv[2:]}
-    for (level, outcome), plan in PLANS.items():
-        if wanted and level not in wanted:
-            continue
-        run = Run(binary, level)
-        perform(run, plan)
-        summary, log = run.play(run.time)
-        got = summary.get("level", {})
-        expected = "complete" if outcome == "complete" else "failed"
-        path = os.path.join(HERE, f"level{level}-{outcome}.input")
-        with open(path, "w") as file:
-            file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
-                       "play it with housebreak --headless --level {level} --input.\n".replace("{level}", str(level)))
-            file.write(run.text())
-            file.write(f"# The run ends after {run.time:.1f} s.\n")
-        print(f"level {level} {outcome}: {got.get('outcome')} after {run.time:.1f} s -> {path}")
-        if got.get("outcome") != expected:
-            print(log[-3000:])
+    keys = [key for key in PLANS if not wanted or key[0] in wanted]
+    with ProcessPoolExecutor(max_workers=int(os.environ.get("HB_JOBS", "3"))) as pool:
+        results = list(pool.map(write, [binary] * len(keys), keys))
+    for report, failure in results:
+        print(report)
+        if failure:
+            print(failure)
+    if any(failure for _, failure in results):
+        sys.exit(1)
 
 
 if __name__ == "__main__":
