@@ -906,8 +906,8 @@ def villa_walls(h):
                                         (13, "window", 2.0)], height=h, material="Plaster")
         + wall_z("West", -16, -10, 10, [(-5.5, "window", 2.0), (0.3, "window"), (6, "window", 2.0)], height=h,
                  material="Plaster")
-        + wall_z("East", 16, -10, 10, [(-5, "window"), (0.3, "window"), (6, "window")], height=h,
-                 material="Plaster")
+        + wall_z("East", 16, -10, 10, [(-5, "window"), (-2.6, "door"), (0.3, "window"), (6, "window")],
+                 height=h, material="Plaster")
         # the gallery z -1..1.6 runs the length of the house
         + wall_x("GalleryFront", -1, -16, 16, [(-12, "door"), (0, "arch", 2.6), (6, "arch"), (12.5, "door")],
                  height=h)
@@ -1006,8 +1006,9 @@ def villa_grounds():
     return [
         floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
         enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
-        # the east hedge hides the lane where the van waits from the drive
-        hedge("EastHedge", 16.8, 17.6, -19.4, -11.0, 2.6), van("Van", 21.5, -12.0),
+        # the east hedge runs from the garage's corner to the garden wall: it hides the lane where
+        # the van waits, and the garage's side door, from the drive
+        hedge("EastHedge", 16.0, 17.6, -19.4, -9.95, 2.6), van("Van", 21.5, -12.0),
         floor("Drive", 10.5, 14.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("FrontPath", -1.5, 1.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("Terrace", -16, 16, 10, 18, "Stone", top=0.03, thickness=0.06),
@@ -1034,6 +1035,7 @@ def villa_content(paths):
                         door("KitchenDoor", 3, -5.5, turn=90, door_id="Kitchen"),
                         door("GarageDoor", 9, -5.5, turn=90, door_id="Garage"),
                         door("GarageGalleryDoor", 12.5, -1, door_id="GarageGallery"),
+                        door("GarageSideDoor", 16, -2.6, turn=90, door_id="GarageSide"),
                         door("MasterDoor", -12, 1.6, door_id="Master"),
                         door("GuestDoor", -5, 1.6, door_id="Guest"),
                         door("DressingDoor", -8, 6.5, turn=90, door_id="Dressing"),
@@ -1043,7 +1045,7 @@ def villa_content(paths):
                         thing("Jewellery", "JewelleryBoxPickUp", -9, 3.2),
                         thing("Cash", "CashPickUp", 14.5, 2.6),
                         thing("Painting", "PaintingPickUp", 12.5, 8.8),
-                        thing("Rifle", "RiflePickUp", 15.0, -2.3),
+                        thing("Rifle", "RiflePickUp", 10.2, -2.4),
                         thing("Terminal", "Terminal", 7.2, 7.2)]),
         group("Hazards", [sensor("GallerySensorWest", -6.5, 0.3), sensor("GallerySensorEast", 6.5, 0.3),
                           sensor("VaultSensor", 13, 6.5)]),

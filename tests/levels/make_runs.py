@@ -2,10 +2,10 @@
 """Writes the levels' scripted runs (tests/levels/level<N>-complete.input and -fail.input) from
 route plans: a plan walks the player from point to point, waits, crouches, presses keys. The
 script is found by playing the level headless and steering: each leg holds the stick towards
-the next point and reads, from one run that prints its summary every frame on the way, where the
-player gets to; it stops at the point, or corrects where the player strays, so a run stays right
-when a house changes. Waits for a guard or a lesson read a stretch of his round from one run the
-same way. Run it after changing a level (HB_JOBS plans at a time, 3 unless told):
+the next point, plays on a little, reads where the player got to and corrects, so a run stays
+right when a house changes. A run that prints its summary every frame (--summary-every) shows
+the frames ahead, so the game is played again from the start only once the script changes.
+Run it after changing a level (HB_JOBS plans at a time, 3 unless told):
 
     tests/levels/make_runs.py build/release/app/housebreak [LEVEL...]
 
@@ -21,15 +21,9 @@ from concurrent.futures import ProcessPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 FRAME = 1.0 / 31.0
 CLOSE = 0.35  # metres from a point that count as there
-STRAY = math.radians(12)  # how far the way to the point may turn from the stick before it is corrected
+STEADY = 0.01  # the least change of the stick a walk steers by
 WAIT_STEP = 0.25  # seconds between the looks at a guard or the lesson while waiting
 WAIT_STRETCH = 20.0  # seconds of waiting read from one run
-
-
-def moment(summary):
-    """The script time that stands for a summary: a script line at it takes effect in the frame
-    after the summary's, and a run of that many seconds ends where the summary was taken."""
-    return math.floor(summary["seconds"] * 1000 + 1e-6) / 1000
 
 
 def outcome(summary):
@@ -42,7 +36,8 @@ class Run:
         self.lines = []
         self.time = 0.2
         self.axes = {"Horizontal": 0.0, "Vertical": 0.0}
-        self.known = None  # the summary at self.time, when one was read there
+        self.known = None  # (time, the summary a run of that long closes with), once read
+        self.ahead = []  # the summaries of the frames after self.time, with the script as it stands
 
     def play(self, seconds, every=None):
         """Plays the script so far for `seconds`. Returns the closing line and the output; with
@@ -64,59 +59,67 @@ class Run:
 
     def now(self):
         """The summary at self.time."""
-        if self.known is None or moment(self.known) != self.time:
-            self.known = self.play(self.time)[0]
-        return self.known
+        if self.known is None or self.known[0] != self.time:
+            self.advance(self.time, 0.0)
+        return self.known[1]
 
-    def stretch(self, seconds, every):
-        """The summaries of the next `seconds` of play with the input as it stands, every `every`
-        seconds; each one's moment() is a time the run can go on from."""
-        summaries = self.play(self.time + seconds, every)[0]
-        return [summary for summary in summaries if moment(summary) > self.time]
-
-    def move_to(self, summary):
-        self.time, self.known = moment(summary), summary
+    def advance(self, seconds, look_ahead):
+        """Plays on to `seconds` with the input as it stands and returns the summary there. The
+        frames ahead are read from one run, `look_ahead` seconds of them, every frame's summary
+        standing for a run that stops there; a new run is needed only once the script changes."""
+        end = round(seconds, 3) - 1e-9
+        if not self.ahead or self.ahead[-1]["seconds"] < end:
+            # A step a little shorter than a frame leaves no frame out.
+            self.ahead = self.play(self.time + max(look_ahead, seconds - self.time), 0.99 * FRAME)[0]
+        self.ahead = [summary for summary in self.ahead if summary["seconds"] >= end]
+        self.time = seconds
+        self.known = (seconds, self.ahead[0])
+        return self.ahead[0]
 
     def at(self, line):
         self.lines.append(f"{self.time:.3f} {line}")
+        self.ahead = []
 
-    def stick(self, horizontal, vertical):
-        for name, value in (("Horizontal", horizontal), ("Vertical", vertical)):
-            value = round(value, 3)
+    def stick(self, horizontal, vertical, steady=0.0):
+        """Holds the stick; a change of no more than `steady` in either axis is left out."""
+        wanted = {"Horizontal": round(horizontal, 3), "Vertical": round(vertical, 3)}
+        if all(abs(value - self.axes[name]) <= steady for name, value in wanted.items()):
+            return
+        for name, value in wanted.items():
             if value != self.axes[name]:
                 self.axes[name] = value
                 self.at(f'axis "{name}" {value}')
 
-    def push_towards(self, summary, dx, dz):
+    def push_towards(self, summary, dx, dz, steady=0.0):
         """Holds the stick along the floor direction (dx, dz): the stick is read against the
         camera's heading."""
         yaw = math.radians(summary["camera"]["lookAngle"])
         forward = (math.sin(yaw), math.cos(yaw))
         right = (math.cos(yaw), -math.sin(yaw))
-        self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1])
+        self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1], steady)
 
     def go(self, x, z, speed):
-        for _ in range(100):
-            summary = self.now()
+        """Walks to (x, z): looks again each time half the way should be behind, and steers anew
+        where the way has turned by more than STEADY."""
+        summary = self.now()
+        for _ in range(400):
             if outcome(summary) != "playing":
                 return summary
-            way = way_to(summary, x, z)
-            if way[2] < CLOSE:
+            dx, dz, distance = way_to(summary, x, z)
+            if distance < CLOSE:
                 self.stick(0, 0)
                 return summary
-            self.push_towards(summary, way[0] / way[2], way[1] / way[2])
-            for later in self.stretch(min(1.5 * way[2] / speed + 1.0, 10.0), FRAME):
-                self.move_to(later)
-                if outcome(later) != "playing" or strays(way, way_to(later, x, z)):
-                    break
-        sys.exit(f"level {self.level}: never reached ({x}, {z}); at {self.now()['player']['position']}")
+            self.push_towards(summary, dx / distance, dz / distance, STEADY)
+            step = min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
+            summary = self.advance(self.time + step, min(1.5 * distance / speed + 1.0, 10.0))
+        sys.exit(f"level {self.level}: never reached ({x}, {z}); at {summary['player']['position']}")
 
     def face(self, x, z):
         """Turns the player towards a point with a short push of the stick: a take-down needs the
         guard straight ahead, whichever way the last step of a walk pointed."""
         summary = self.now()
-        way = way_to(summary, x, z)
-        self.push_towards(summary, way[0] / way[2], way[1] / way[2])
+        dx, dz, distance = way_to(summary, x, z)
+        self.push_towards(summary, dx / distance, dz / distance)
         self.time += 4 * FRAME
         self.stick(0, 0)
         self.time += 4 * FRAME
@@ -124,14 +127,13 @@ class Run:
     def wait_for(self, what, ready):
         """Plays on where the player stands until `ready(summary)` holds, looking every
         WAIT_STEP seconds."""
-        for _ in range(20):
-            for later in self.stretch(WAIT_STRETCH, WAIT_STEP):
-                self.move_to(later)
-                if ready(later):
-                    return
-                if outcome(later) != "playing":
-                    sys.exit(f"level {self.level}: the level ended {outcome(later)} at {self.time:.1f} s "
-                             f"waiting for {what} ({later['level'].get('failureText', '')})")
+        for _ in range(400):
+            summary = self.advance(self.time + WAIT_STEP, WAIT_STRETCH)
+            if ready(summary):
+                return
+            if outcome(summary) != "playing":
+                sys.exit(f"level {self.level}: the level ended {outcome(summary)} at {self.time:.1f} s "
+                         f"waiting for {what} ({summary['level'].get('failureText', '')})")
         sys.exit(f"level {self.level}: {what} never came")
 
     def await_lesson(self, step):
@@ -165,15 +167,6 @@ def way_to(summary, x, z):
     """From the player to (x, z) on the floor: (dx, dz, distance)."""
     px, _, pz = summary["player"]["position"]
     return x - px, z - pz, math.hypot(x - px, z - pz)
-
-
-def strays(aim, way):
-    """Whether the way to the point has turned from the stick's `aim` enough to steer again, or the
-    point is reached."""
-    if way[2] < CLOSE:
-        return True
-    turn = abs(math.atan2(aim[0] * way[1] - aim[1] * way[0], aim[0] * way[0] + aim[1] * way[1]))
-    return turn > STRAY
 
 
 def perform(run, plan):
@@ -282,8 +275,8 @@ PLANS = {
         ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
         ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 3.0), ("wait", 4.0)],
     (5, "complete"): [
-        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the"
-                 " garage and round the east hedge to the van when the drive guard looks away."),
+        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, and out by"
+                 " the garage's side door, down the lane behind the east hedge to the van."),
         ("go", -21, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
         ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
         # He stands in the hall with his back to the gallery long enough to cross it; the waits
@@ -294,10 +287,8 @@ PLANS = {
         ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
         ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
         ("go", 12.5, 0.7), ("go", 12.9, -2.5),
-        # Behind the cars, out of the line through the garage's mouth, until the drive guard walks
-        # away along the street.
-        ("go", 15.4, -2.6), ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[2] < -16.0 and b[0] < 5.0),
-        ("crouch", False), ("go", 15.0, -7.4), ("go", 13.5, -10.4), ("go", 18.2, -10.4), ("go", 19.0, -15.5),
+        # Out by the garage's side door, where the hedge hides the lane to the van from the drive.
+        ("go", 15.2, -2.6), ("go", 17.4, -2.6), ("crouch", False), ("go", 19.5, -3.5), ("go", 19.5, -15.0),
         ("go", 21.0, -16.0), ("wait", 4.0)],
     (5, "fail"): [
         ("note", "Walk up the drive into the guard's arms."),
