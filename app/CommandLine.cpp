@@ -29,12 +29,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     AddLevelOption(app, options);
     app.add_option("--seconds", options.seconds, "Seconds of game to run headless (default 10)")
         ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
-    app.add_option("--summary-every", options.summaryEvery,
-                   "Also print the summary line every S seconds of a headless run, before the closing line")
-        ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
-    app.add_option("--summary-from", options.summaryFrom, "The first of those summaries after this many seconds (default 0)")
-        ->check(ArgumentChecks::Number(0.0, true, kMaxSeconds, "seconds"))
-        ->needs("--summary-every");
+    app.add_flag("--steer", options.steer,
+                 "Headless: read input-script lines and `run T` lines from standard input, printing the summary at each T")
+        ->excludes("--seconds");
     app.add_option("--seed", options.seed, "Seed of the game's random source")->check(ArgumentChecks::Seed());
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings")
         ->check(ArgumentChecks::NotEmpty("a folder"));
@@ -82,8 +79,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         exitCode = 2;
         return std::nullopt;
     }
-    if (options.summaryEvery > 0.0 && (!options.headless || !options.replayFile.empty())) {
-        std::cerr << "--summary-every: summaries are printed by headless runs of a scene or level\n";
+    if (options.steer && (!options.headless || !options.replayFile.empty())) {
+        std::cerr << "--steer: a steered run is a headless run of a scene or level\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -1074,7 +1074,8 @@ def the_vault(paths):
                   collect("TakeThePainting", "Take the painting from the vault", "Painting", dialogue=say(
                       "Cameras are down. The vault is next door.")),
                   reach(5, "Leave", "Leave by the garage for the van", 21.5, -16.0, radius=2.0, dialogue=say(
-                      "Out through the garage and round the east hedge to the van; the drive is watched."))],
+                      "Out through the garage. Its side door opens on the lane behind the east hedge; the drive is"
+                      " watched."))],
                  ["rifle", "takedown"], 0.012, caught=True,
                  guards=[# he starts mid-gallery on his way west, so the long stand at each point
                          # begins once he is there
@@ -1084,7 +1085,7 @@ def the_vault(paths):
                          walker("LoungeGuard", "melee", "Lounge", paths, "the lounge guard"),
                          walker("LibraryGuard", "melee", "Library", paths, "the librarian"),
                          walker("CookGuard", "melee", "Kitchen", paths, "the cook", linger=6)],
-                 extra=[hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")])
+                 extra=[hint("DriveHint", -17, -14, "Guards walk the drive. The garage has a side door on the east.")])
 
 
 HOUSES = {"House01Scene": cottage, "House02Scene": family_house, "House03Scene": villa}

@@ -3,9 +3,9 @@
 route plans: a plan walks the player from point to point, waits, crouches, presses keys. The
 script is found by playing the level headless and steering: each leg holds the stick towards
 the next point, plays on a little, reads where the player got to and corrects, so a run stays
-right when a house changes. A run that prints its summary every frame (--summary-every) shows
-the frames ahead, so the game is played again from the start only once the script changes.
-Run it after changing a level (HB_JOBS plans at a time, 3 unless told):
+right when a house changes. The game plays along as the script is written (housebreak
+--steer), so a plan costs one run of the level. Run it after changing a level (HB_JOBS plans at
+a time, 3 unless told):
 
     tests/levels/make_runs.py build/release/app/housebreak [LEVEL...]
 
@@ -21,86 +21,100 @@ from concurrent.futures import ProcessPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 FRAME = 1.0 / 31.0
 CLOSE = 0.35  # metres from a point that count as there
-STEADY = 0.01  # the least change of the stick a walk steers by
 WAIT_STEP = 0.25  # seconds between the looks at a guard or the lesson while waiting
-WAIT_STRETCH = 20.0  # seconds of waiting read from one run
 
 
 def outcome(summary):
     return summary.get("level", {}).get("outcome", "playing")
 
 
+class Game:
+    """The level played headless as its script grows (housebreak --steer): script lines join the
+    game's input as they are written, and the game plays on to a time when asked."""
+
+    def __init__(self, binary, level):
+        self.level = level
+        self.data = tempfile.TemporaryDirectory()
+        self.errors = open(os.path.join(self.data.name, "errors.log"), "w+")
+        self.process = subprocess.Popen([binary, "--headless", "--level", str(level), "--steer",
+                                         "--data-dir", self.data.name],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, text=True)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+
+    def summary_at(self, seconds):
+        """Plays on to `seconds` and returns the summary there."""
+        self.send(f"run {seconds:.3f}")
+        self.process.stdin.flush()
+        for line in self.process.stdout:
+            if line.startswith("{"):
+                return json.loads(line)
+        self.errors.seek(0)
+        sys.exit(f"level {self.level}: the game stopped before {seconds:.2f} s\n{self.errors.read()[-2000:]}")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+        self.errors.close()
+        self.data.cleanup()
+
+
 class Run:
     def __init__(self, binary, level):
         self.binary, self.level = binary, level
+        self.game = Game(binary, level)
         self.lines = []
         self.time = 0.2
         self.axes = {"Horizontal": 0.0, "Vertical": 0.0}
-        self.known = None  # (time, the summary a run of that long closes with), once read
-        self.ahead = []  # the summaries of the frames after self.time, with the script as it stands
+        self.known = None  # (time, the summary there), once read
 
-    def play(self, seconds, every=None):
-        """Plays the script so far for `seconds`. Returns the closing line and the output; with
-        `every`, the summaries every that many seconds from now on, the closing line last."""
-        arguments = ["--seconds", f"{seconds:.3f}"]
-        if every:
-            arguments += ["--summary-every", f"{every:.6f}", "--summary-from", f"{self.time:.3f}"]
+    def play(self, seconds):
+        """Plays the script as written from the start for `seconds`: the closing line and the output."""
         with tempfile.TemporaryDirectory() as data:
             script = os.path.join(data, "run.input")
             with open(script, "w") as file:
                 file.write(self.text())
-            result = subprocess.run([self.binary, "--headless", "--level", str(self.level), *arguments,
-                                     "--input", script, "--data-dir", data],
+            result = subprocess.run([self.binary, "--headless", "--level", str(self.level), "--seconds",
+                                     f"{seconds:.3f}", "--input", script, "--data-dir", data],
                                     capture_output=True, text=True, check=False)
-        summaries = [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
-        if not summaries:
+        closing = [line for line in result.stdout.splitlines() if line.startswith("{")]
+        if not closing:
             sys.exit(f"level {self.level}: no closing line at {seconds:.2f} s\n{result.stdout[-2000:]}{result.stderr}")
-        return (summaries if every else summaries[-1]), result.stdout
+        return json.loads(closing[-1]), result.stdout
 
     def now(self):
         """The summary at self.time."""
         if self.known is None or self.known[0] != self.time:
-            self.advance(self.time, 0.0)
+            self.known = (self.time, self.game.summary_at(self.time))
         return self.known[1]
 
-    def advance(self, seconds, look_ahead):
-        """Plays on to `seconds` with the input as it stands and returns the summary there. The
-        frames ahead are read from one run, `look_ahead` seconds of them, every frame's summary
-        standing for a run that stops there; a new run is needed only once the script changes."""
-        end = round(seconds, 3) - 1e-9
-        if not self.ahead or self.ahead[-1]["seconds"] < end:
-            # A step a little shorter than a frame leaves no frame out.
-            self.ahead = self.play(self.time + max(look_ahead, seconds - self.time), 0.99 * FRAME)[0]
-        self.ahead = [summary for summary in self.ahead if summary["seconds"] >= end]
+    def advance(self, seconds):
+        """Plays on to `seconds` and returns the summary there."""
         self.time = seconds
-        self.known = (seconds, self.ahead[0])
-        return self.ahead[0]
+        return self.now()
 
     def at(self, line):
         self.lines.append(f"{self.time:.3f} {line}")
-        self.ahead = []
+        self.game.send(self.lines[-1])
 
-    def stick(self, horizontal, vertical, steady=0.0):
-        """Holds the stick; a change of no more than `steady` in either axis is left out."""
-        wanted = {"Horizontal": round(horizontal, 3), "Vertical": round(vertical, 3)}
-        if all(abs(value - self.axes[name]) <= steady for name, value in wanted.items()):
-            return
-        for name, value in wanted.items():
+    def stick(self, horizontal, vertical):
+        for name, value in (("Horizontal", horizontal), ("Vertical", vertical)):
+            value = round(value, 3)
             if value != self.axes[name]:
                 self.axes[name] = value
                 self.at(f'axis "{name}" {value}')
 
-    def push_towards(self, summary, dx, dz, steady=0.0):
+    def push_towards(self, summary, dx, dz):
         """Holds the stick along the floor direction (dx, dz): the stick is read against the
         camera's heading."""
         yaw = math.radians(summary["camera"]["lookAngle"])
         forward = (math.sin(yaw), math.cos(yaw))
         right = (math.cos(yaw), -math.sin(yaw))
-        self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1], steady)
+        self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1])
 
     def go(self, x, z, speed):
-        """Walks to (x, z): looks again each time half the way should be behind, and steers anew
-        where the way has turned by more than STEADY."""
+        """Walks to (x, z), looking again each time half the way should be behind."""
         summary = self.now()
         for _ in range(400):
             if outcome(summary) != "playing":
@@ -109,9 +123,8 @@ class Run:
             if distance < CLOSE:
                 self.stick(0, 0)
                 return summary
-            self.push_towards(summary, dx / distance, dz / distance, STEADY)
-            step = min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
-            summary = self.advance(self.time + step, min(1.5 * distance / speed + 1.0, 10.0))
+            self.push_towards(summary, dx / distance, dz / distance)
+            summary = self.advance(self.time + min(max(0.5 * distance / speed, 2 * FRAME), 1.5))
         sys.exit(f"level {self.level}: never reached ({x}, {z}); at {summary['player']['position']}")
 
     def face(self, x, z):
@@ -128,7 +141,7 @@ class Run:
         """Plays on where the player stands until `ready(summary)` holds, looking every
         WAIT_STEP seconds."""
         for _ in range(400):
-            summary = self.advance(self.time + WAIT_STEP, WAIT_STRETCH)
+            summary = self.advance(self.time + WAIT_STEP)
             if ready(summary):
                 return
             if outcome(summary) != "playing":
@@ -305,6 +318,8 @@ def write(binary, key):
         perform(run, PLANS[key])
     except SystemExit as stop:
         return f"level {level} {outcome_wanted}: not written", str(stop)
+    finally:
+        run.game.close()
     summary, log = run.play(run.time)
     expected = "complete" if outcome_wanted == "complete" else "failed"
     path = os.path.join(HERE, f"level{level}-{outcome_wanted}.input")
