@@ -2,13 +2,13 @@
 // plays, and `run T` prints the summary at T. The level-run maker writes its runs this way, so a
 // steered run must read exactly as the finished script played from a file.
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace hb::test {
 namespace {
@@ -17,12 +17,7 @@ namespace fs = std::filesystem;
 
 class SteeredRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("hb-steer-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
+    void SetUp() override { folder_ = FreshTestFolder("hb-steer"); }
     void TearDown() override { fs::remove_all(folder_); }
 
     ProcessResult Steer(const std::string& input) {
