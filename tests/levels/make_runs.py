@@ -288,14 +288,17 @@ PLANS = {
         ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
         ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 3.0), ("wait", 4.0)],
     (5, "complete"): [
-        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, and out by"
-                 " the garage's side door, down the lane behind the east hedge to the van."),
+        ("note", "In by the terrace door, the key from the dressing room upstairs, behind the gallery guard to the"
+                 " terminal, the vault, and out by the garage's side door, down the lane behind the east hedge to"
+                 " the van."),
         ("go", -21, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
-        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
+        # Up the flight along the bedroom's east wall to the dressing room, and down again.
+        ("go", -13.5, 2.2), ("go", -8.95, 2.15), ("go", -8.95, 9.2), ("go", -10.8, 9.3), ("go", -14.6, 3.8),
+        ("key", "E", 1.5), ("go", -10.8, 9.3), ("go", -8.95, 9.2), ("go", -8.95, 2.3), ("go", -12, 2.4),
         # He stands in the hall with his back to the gallery long enough to cross it; the waits
         # only skip ahead to about when he leaves, the guard's own move is what starts each leg.
         ("until", 46.0), ("guard", "GalleryGuard", lambda a, b: b[2] < a[2] and b[2] < -2.5),
-        ("go", -12, 2.4), ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
+        ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
         ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0),
         ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
         ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
