@@ -1093,7 +1093,8 @@ def villa_routes():
 
 
 def the_vault(paths):
-    return quest(5, "The vault", "Key from the dressing room upstairs, cameras off in the security room, then the vault.",
+    return quest(5, "The vault",
+                 "Key from the dressing room upstairs, cameras off in the security room, then the vault.",
                  [collect("FindTheKey", "Find the vault key", "Key", dialogue=say(
                       "The vault key is in the dressing room upstairs: the stairs go up from the master bedroom, west"
                       " end of the gallery.",
