@@ -29,6 +29,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     AddLevelOption(app, options);
     app.add_option("--seconds", options.seconds, "Seconds of game to run headless (default 10)")
         ->check(ArgumentChecks::Number(0.0, false, kMaxSeconds, "seconds"));
+    app.add_flag("--steer", options.steer,
+                 "Headless: read input-script lines and `run T` lines from standard input, printing the summary at each T")
+        ->excludes("--seconds");
     app.add_option("--seed", options.seed, "Seed of the game's random source")->check(ArgumentChecks::Seed());
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and settings")
         ->check(ArgumentChecks::NotEmpty("a folder"));
@@ -73,6 +76,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     }
     if (!options.replayFile.empty() && !options.headless) {
         std::cerr << "--replay: a replay plays headless; add --headless\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options.steer && (!options.headless || !options.replayFile.empty())) {
+        std::cerr << "--steer: a steered run is a headless run of a scene or level\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -14,6 +14,9 @@ struct CommandLine {
     std::string scene;  // build-list name or scene file; empty: build index 0
     std::optional<int> level;  // a level of the save, started as the level selection would
     double seconds = 10.0;
+    // A headless run steered from standard input: input-script lines join the script as it
+    // plays, and `run T` plays on to T seconds and prints the summary line there.
+    bool steer = false;
     uint64_t seed = 0;
     std::string dataDir;
     std::string inputFile;

@@ -5,12 +5,17 @@
 
 #include "engine/core/RunSummary.h"
 #include "engine/core/WorldHash.h"
+#include "engine/data/NumberText.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/log/Log.h"
 #include "engine/data/Utf8.h"
 #include "engine/time/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <iostream>
 
 namespace hb {
 
@@ -23,11 +28,42 @@ int HeadlessRunner::Run(const CommandLine& options) {
     {
         Runtime runtime(std::move(*runtimeOptions));
         if (int failed = GameStart::LoadFirstScene(runtime, options)) return failed;
-        int frames = runtime.RunFor(options.seconds);
+        int frames = 0;
+        if (!options.steer) {
+            frames = runtime.RunFor(options.seconds);
+        } else if (int failed = Steer(runtime, frames)) {
+            return failed;
+        }
         closingLine = ClosingLine(runtime, frames);
     }
     PrintClosingLine(closingLine);
     return SavesFailed(closingLine) ? 1 : 0;
+}
+
+int HeadlessRunner::Steer(Runtime& runtime, int& frames) {
+    ScriptedInputBackend* script = runtime.GetSystem<InputSystem>().Scripted();
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        std::string where = fmt::format("standard input line {}", number);
+        if (line.rfind("run ", 0) == 0) {
+            double until = 0.0;
+            if (!ParseNumber(std::string_view(line).substr(4), until) || !(until >= 0.0 && until <= CommandLine::kMaxSeconds)) {
+                Log::Error("{}: expected \"run SECONDS\" from 0 to {}, got \"{}\"", where, CommandLine::kMaxSeconds,
+                           Log::Printable(line));
+                return 2;
+            }
+            frames += runtime.RunFor(until - runtime.clock().unscaledTime);
+            PrintClosingLine(ClosingLine(runtime, frames));
+            continue;
+        }
+        std::string error;
+        std::optional<InputScript> more = InputScript::Parse(line, where, error);
+        if (!more || !script || !script->Append(more->events, error)) {
+            Log::Error("{}", !more ? error : fmt::format("{}: {}", where, script ? error : "no scripted input"));
+            return 2;
+        }
+    }
+    return 0;
 }
 
 bool HeadlessRunner::SavesFailed(const nlohmann::json& summary) {

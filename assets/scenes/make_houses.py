@@ -886,14 +886,18 @@ def drop_in(paths):
 # House 3: a large villa round a gallery, with a terrace, pool and double garage (level 5)
 # =====================================================================================
 
+SUITE = 3.2  # the villa's upper floor level, over the master bedroom
+
+
 def villa():
-    h = 3.4
+    h = SUITE - 0.2
     paths = villa_routes()
     return {"spawn": (-22, -17), "quests": [the_vault(paths)], "fog": 0.012, "ambient": [0.5, 0.5, 0.55, 1],
             "fogColor": [0.3, 0.33, 0.42, 1],
             "objects": [sun((45, 25, 0)), bounds(-26, 26, -20, 26), *villa_grounds(),
                         group("Villa", villa_walls(h) + villa_floors() + villa_columns(h)
-                              + [ceiling("Ceiling", -16.1, 16.1, -10.1, 10.1, h)] + villa_lamps(h) + villa_paintings()),
+                              + villa_ceilings(h) + villa_lamps(h) + villa_paintings()),
+                        group("Suite", villa_suite(h)),
                         group("Furniture", villa_front_rooms() + villa_gallery() + villa_back_rooms()),
                         *villa_content(paths)]}
 
@@ -906,8 +910,8 @@ def villa_walls(h):
                                         (13, "window", 2.0)], height=h, material="Plaster")
         + wall_z("West", -16, -10, 10, [(-5.5, "window", 2.0), (0.3, "window"), (6, "window", 2.0)], height=h,
                  material="Plaster")
-        + wall_z("East", 16, -10, 10, [(-5, "window"), (0.3, "window"), (6, "window")], height=h,
-                 material="Plaster")
+        + wall_z("East", 16, -10, 10, [(-5, "window"), (-2.6, "door"), (0.3, "window"), (6, "window")],
+                 height=h, material="Plaster")
         # the gallery z -1..1.6 runs the length of the house
         + wall_x("GalleryFront", -1, -16, 16, [(-12, "door"), (0, "arch", 2.6), (6, "arch"), (12.5, "door")],
                  height=h)
@@ -919,7 +923,7 @@ def villa_walls(h):
         + wall_z("HallKitchen", 3, -10, -1, [(-5.5, "door")], height=h)
         + wall_z("KitchenGarage", 9, -10, -1, [(-5.5, "door")], height=h)
         # back row: master | guest | lounge | security | vault
-        + wall_z("MasterGuest", -8, 1.6, 10, [(6.5, "door")], height=h)
+        + wall_z("MasterGuest", -8, 1.6, 10, height=h)
         + wall_z("GuestLounge", -2, 1.6, 10, height=h)
         + wall_z("LoungeSecurity", 6, 1.6, 10, height=h)
         + wall_z("SecurityVault", 10, 1.6, 10, [(6.0, "door")], height=h)
@@ -935,6 +939,31 @@ def villa_floors():
                                                          color=[0.85, 0.8, 0.95, 1]),
         floor("Lounge", -2, 6, 1.6, 10, "Floor"), floor("Security", 6, 10, 1.6, 10, "Concrete"),
         floor("Vault", 10, 16, 1.6, 10, "Marble"),
+    ]
+
+
+def villa_ceilings(h):
+    # open over the flight up to the dressing room
+    return [ceiling("Ceiling", -8, 16.1, -10.1, 10.1, h), ceiling("CeilingWest", -16.1, -8, -10.1, 1.6, h),
+            ceiling("CeilingMaster", -16.1, -9.8, 1.6, 10.1, h), ceiling("CeilingLanding", -9.8, -8, 8.6, 10.1, h)]
+
+
+def villa_suite(h):
+    """The dressing room over the master bedroom, up a flight along the bedroom's east wall."""
+    return [
+        stairs("SuiteStairs", -9.8, -8.1, 2.6, 8.6, SUITE, axis="z", rail=-9.8),
+        # the flight's side wall closes the space under its high end
+        solid("SuiteStairWall", (-9.85, h / 2, 7.3), (0.1, h, 2.6), "Wall"),
+        floor("SuiteFloor", -16, -9.8, 1.6, 10, "Carpet", top=SUITE),
+        floor("SuiteLanding", -9.8, -8, 8.6, 10, "Carpet", top=SUITE),
+        solid("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        *wall_z("SuiteWest", -16, 1.6, 10, [(5.8, "window", 2.0)], base=SUITE, material="Plaster"),
+        *wall_z("SuiteEast", -8, 1.6, 10, [(4.0, "window")], base=SUITE, material="Plaster"),
+        *wall_x("SuiteNorth", 10, -16, -8, [(-12.5, "window", 2.0)], base=SUITE, material="Plaster"),
+        *wall_x("SuiteSouth", 1.6, -16, -8, [(-12.5, "window")], base=SUITE, material="Plaster"),
+        ceiling("SuiteCeiling", -16.1, -7.9, 1.5, 10.1, SUITE + 2.8), lamp("SuiteLamp", -12.5, 6.0, SUITE + 2.8),
+        *lifted([cabinet("VanityTable", -14.6, 2.2, 1.4, 0.8, 0.5), cabinet("SuiteWardrobe", -15.6, 7.5, 0.7, 2.3, 3.0),
+                 rug("SuiteRug", -12.5, 5.8, 3.0, 3.0, [0.45, 0.3, 0.45, 1])], SUITE),
     ]
 
 
@@ -986,7 +1015,7 @@ def villa_back_rooms():
     return [
         # master bedroom
         bed("MasterBed", -12, 8.6, turn=0, width=2.0), cabinet("Wardrobe", -15.6, 4.5, 0.7, 2.3, 3.0),
-        cabinet("VanityTable", -9, 2.2, 1.4, 0.8, 0.5), sofa("Chaise", -11.5, 4.3, length=1.8),
+        sofa("Chaise", -11.5, 4.3, length=1.8),
         # guest room
         bed("GuestBed", -5, 8.8, width=1.4), cabinet("GuestWardrobe", -2.6, 4.0, 0.6, 2.0, 1.6),
         # lounge: sofas round a rug, a piano, a bar
@@ -1006,8 +1035,9 @@ def villa_grounds():
     return [
         floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
         enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
-        # the east hedge hides the lane where the van waits from the drive
-        hedge("EastHedge", 16.8, 17.6, -19.4, -11.0, 2.6), van("Van", 21.5, -12.0),
+        # the east hedge runs from the garage's corner to the garden wall: it hides the lane where
+        # the van waits, and the garage's side door, from the drive
+        hedge("EastHedge", 16.0, 17.6, -19.4, -9.95, 2.6), van("Van", 21.5, -12.0),
         floor("Drive", 10.5, 14.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("FrontPath", -1.5, 1.5, -20, -10, "Stone", top=0.02, thickness=0.05),
         floor("Terrace", -16, 16, 10, 18, "Stone", top=0.03, thickness=0.06),
@@ -1034,16 +1064,16 @@ def villa_content(paths):
                         door("KitchenDoor", 3, -5.5, turn=90, door_id="Kitchen"),
                         door("GarageDoor", 9, -5.5, turn=90, door_id="Garage"),
                         door("GarageGalleryDoor", 12.5, -1, door_id="GarageGallery"),
+                        door("GarageSideDoor", 16, -2.6, turn=90, door_id="GarageSide"),
                         door("MasterDoor", -12, 1.6, door_id="Master"),
                         door("GuestDoor", -5, 1.6, door_id="Guest"),
-                        door("DressingDoor", -8, 6.5, turn=90, door_id="Dressing"),
                         door("SecurityDoor", 8, 1.6, door_id="Security"),
                         door("VaultDoor", 10, 6.0, "LockedDoor", turn=90, door_id="Vault")]),
-        group("Items", [thing("Key", "KeyPickUp", -15.0, 2.6),
-                        thing("Jewellery", "JewelleryBoxPickUp", -9, 3.2),
+        group("Items", [thing("Key", "KeyPickUp", -14.6, 3.2, y=SUITE),
+                        thing("Jewellery", "JewelleryBoxPickUp", -15.0, 2.6),
                         thing("Cash", "CashPickUp", 14.5, 2.6),
                         thing("Painting", "PaintingPickUp", 12.5, 8.8),
-                        thing("Rifle", "RiflePickUp", 15.0, -2.3),
+                        thing("Rifle", "RiflePickUp", 10.2, -2.4),
                         thing("Terminal", "Terminal", 7.2, 7.2)]),
         group("Hazards", [sensor("GallerySensorWest", -6.5, 0.3), sensor("GallerySensorEast", 6.5, 0.3),
                           sensor("VaultSensor", 13, 6.5)]),
@@ -1063,16 +1093,19 @@ def villa_routes():
 
 
 def the_vault(paths):
-    return quest(5, "The vault", "Key from the master bedroom, cameras off in the security room, then the vault.",
+    return quest(5, "The vault",
+                 "Key from the dressing room upstairs, cameras off in the security room, then the vault.",
                  [collect("FindTheKey", "Find the vault key", "Key", dialogue=say(
-                      "The vault key is in the master bedroom, west end of the gallery.",
+                      "The vault key is in the dressing room upstairs: the stairs go up from the master bedroom, west"
+                      " end of the gallery.",
                       "The gallery has sensors: crouch.")),
                   collect("CamerasOff", "Switch the cameras off", "Use Terminal", dialogue=say(
                       "Now the security room, east side. Use the terminal.")),
                   collect("TakeThePainting", "Take the painting from the vault", "Painting", dialogue=say(
                       "Cameras are down. The vault is next door.")),
                   reach(5, "Leave", "Leave by the garage for the van", 21.5, -16.0, radius=2.0, dialogue=say(
-                      "Out through the garage and round the east hedge to the van; the drive is watched."))],
+                      "Out through the garage. Its side door opens on the lane behind the east hedge; the drive is"
+                      " watched."))],
                  ["rifle", "takedown"], 0.012, caught=True,
                  guards=[# he starts mid-gallery on his way west, so the long stand at each point
                          # begins once he is there
@@ -1082,7 +1115,7 @@ def the_vault(paths):
                          walker("LoungeGuard", "melee", "Lounge", paths, "the lounge guard"),
                          walker("LibraryGuard", "melee", "Library", paths, "the librarian"),
                          walker("CookGuard", "melee", "Kitchen", paths, "the cook", linger=6)],
-                 extra=[hint("DriveHint", -17, -14, "The garage mouth is open. Guards walk the drive.")])
+                 extra=[hint("DriveHint", -17, -14, "Guards walk the drive. The garage has a side door on the east.")])
 
 
 HOUSES = {"House01Scene": cottage, "House02Scene": family_house, "House03Scene": villa}

@@ -21,6 +21,8 @@ void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
     preparedFrame_ = 0;
 }
 
+ScriptedInputBackend* InputSystem::Scripted() { return dynamic_cast<ScriptedInputBackend*>(backend_.get()); }
+
 void InputSystem::SetControls(const KeyBindings& keys, const LookSettings& look) {
     keys_ = keys;
     look_ = look;

@@ -9,6 +9,8 @@
 
 namespace hb {
 
+class ScriptedInputBackend;
+
 enum class CursorLockMode { None, Locked, Confined };
 
 // A request for the platform's screen mode; the window back end applies it, headless runs keep it.
@@ -40,6 +42,8 @@ public:
     void SetControls(const KeyBindings& keys, const LookSettings& look);
     // The back end, moved to the current frame.
     const InputBackend& Current();
+    // The back end when it plays a script (headless runs), else null.
+    ScriptedInputBackend* Scripted();
 
     void ReadInput() override;
 

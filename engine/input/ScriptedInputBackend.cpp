@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInputBackend.h"
 
+#include <fmt/format.h>
+
 namespace hb {
 
 namespace {
@@ -17,7 +19,25 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
 
 ScriptedInputBackend::ScriptedInputBackend(InputScript script) : script_(std::move(script)) {}
 
+bool ScriptedInputBackend::Append(const std::vector<InputScript::Event>& events, std::string& error) {
+    double earliest = script_.events.empty() ? -1.0 : script_.events.back().time;
+    for (const InputScript::Event& event : events) {
+        if (event.time <= lastFrameStart_ + kTimeTolerance) {
+            error = fmt::format("an event at {} s comes after the frame that started at {} s", event.time, lastFrameStart_);
+            return false;
+        }
+        if (event.time < earliest) {
+            error = fmt::format("an event at {} s comes before the script's event at {} s", event.time, earliest);
+            return false;
+        }
+        earliest = event.time;
+    }
+    script_.events.insert(script_.events.end(), events.begin(), events.end());
+    return true;
+}
+
 void ScriptedInputBackend::BeginFrame(double frameStart) {
+    lastFrameStart_ = frameStart;
     pressed_.clear();
     released_.clear();
     keysUp_ = std::move(tappedLastFrame_);

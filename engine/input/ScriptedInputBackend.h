@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hb {
 
@@ -17,6 +18,11 @@ namespace hb {
 class ScriptedInputBackend : public InputBackend {
 public:
     explicit ScriptedInputBackend(InputScript script = {});
+
+    // Adds events after the script's, for a run steered as it plays. An event a frame that has run
+    // would have taken is refused (false, nothing added, `error` says why): played from a file,
+    // the script would then not run the same way.
+    bool Append(const std::vector<InputScript::Event>& events, std::string& error);
 
     void BeginFrame(double frameStart) override;
     float Axis(std::string_view name) const override;
@@ -34,6 +40,7 @@ private:
 
     InputScript script_;
     size_t next_ = 0;
+    double lastFrameStart_ = -1.0;  // the start of the last frame the script was played into
     std::map<std::string, float, std::less<>> axes_;
     std::set<std::string, std::less<>> held_;
     std::set<std::string, std::less<>> pressed_;

@@ -2,8 +2,10 @@
 """Writes the levels' scripted runs (tests/levels/level<N>-complete.input and -fail.input) from
 route plans: a plan walks the player from point to point, waits, crouches, presses keys. The
 script is found by playing the level headless and steering: each leg holds the stick towards
-the next point, plays on a little, reads where the player got to from the closing line, and
-corrects, so a run stays right when a house changes. Run it after changing a level:
+the next point, plays on a little, reads where the player got to and corrects, so a run stays
+right when a house changes. The game plays along as the script is written (housebreak
+--steer), so a plan costs one run of the level. Run it after changing a level (HB_JOBS plans at
+a time, 3 unless told):
 
     tests/levels/make_runs.py build/release/app/housebreak [LEVEL...]
 
@@ -14,20 +16,61 @@ import os
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ProcessPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FRAME = 1.0 / 31.0
 CLOSE = 0.35  # metres from a point that count as there
+WAIT_STEP = 0.25  # seconds between the looks at a guard or the lesson while waiting
+
+
+def outcome(summary):
+    return summary.get("level", {}).get("outcome", "playing")
+
+
+class Game:
+    """The level played headless as its script grows (housebreak --steer): script lines join the
+    game's input as they are written, and the game plays on to a time when asked."""
+
+    def __init__(self, binary, level):
+        self.level = level
+        self.data = tempfile.TemporaryDirectory()
+        self.errors = open(os.path.join(self.data.name, "errors.log"), "w+")
+        self.process = subprocess.Popen([binary, "--headless", "--level", str(level), "--steer",
+                                         "--data-dir", self.data.name],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, text=True)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+
+    def summary_at(self, seconds):
+        """Plays on to `seconds` and returns the summary there."""
+        self.send(f"run {seconds:.3f}")
+        self.process.stdin.flush()
+        for line in self.process.stdout:
+            if line.startswith("{"):
+                return json.loads(line)
+        self.errors.seek(0)
+        sys.exit(f"level {self.level}: the game stopped before {seconds:.2f} s\n{self.errors.read()[-2000:]}")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+        self.errors.close()
+        self.data.cleanup()
 
 
 class Run:
     def __init__(self, binary, level):
         self.binary, self.level = binary, level
+        self.game = Game(binary, level)
         self.lines = []
         self.time = 0.2
         self.axes = {"Horizontal": 0.0, "Vertical": 0.0}
+        self.known = None  # (time, the summary there), once read
 
     def play(self, seconds):
+        """Plays the script as written from the start for `seconds`: the closing line and the output."""
         with tempfile.TemporaryDirectory() as data:
             script = os.path.join(data, "run.input")
             with open(script, "w") as file:
@@ -40,8 +83,20 @@ class Run:
             sys.exit(f"level {self.level}: no closing line at {seconds:.2f} s\n{result.stdout[-2000:]}{result.stderr}")
         return json.loads(closing[-1]), result.stdout
 
+    def now(self):
+        """The summary at self.time."""
+        if self.known is None or self.known[0] != self.time:
+            self.known = (self.time, self.game.summary_at(self.time))
+        return self.known[1]
+
+    def advance(self, seconds):
+        """Plays on to `seconds` and returns the summary there."""
+        self.time = seconds
+        return self.now()
+
     def at(self, line):
         self.lines.append(f"{self.time:.3f} {line}")
+        self.game.send(self.lines[-1])
 
     def stick(self, horizontal, vertical):
         for name, value in (("Horizontal", horizontal), ("Vertical", vertical)):
@@ -59,57 +114,72 @@ class Run:
         self.stick(dx * right[0] + dz * right[1], dx * forward[0] + dz * forward[1])
 
     def go(self, x, z, speed):
+        """Walks to (x, z), looking again each time half the way should be behind."""
+        summary = self.now()
         for _ in range(400):
-            summary, _ = self.play(self.time)
-            if summary.get("level", {}).get("outcome") != "playing":
+            if outcome(summary) != "playing":
                 return summary
-            px, _, pz = summary["player"]["position"]
-            dx, dz = x - px, z - pz
-            distance = math.hypot(dx, dz)
+            dx, dz, distance = way_to(summary, x, z)
             if distance < CLOSE:
                 self.stick(0, 0)
                 return summary
             self.push_towards(summary, dx / distance, dz / distance)
-            self.time += min(max(0.5 * distance / speed, 2 * FRAME), 1.5)
-        sys.exit(f"level {self.level}: never reached ({x}, {z})")
+            summary = self.advance(self.time + min(max(0.5 * distance / speed, 2 * FRAME), 1.5))
+        sys.exit(f"level {self.level}: never reached ({x}, {z}); at {summary['player']['position']}")
 
     def face(self, x, z):
         """Turns the player towards a point with a short push of the stick: a take-down needs the
         guard straight ahead, whichever way the last step of a walk pointed."""
-        summary, _ = self.play(self.time)
-        px, _, pz = summary["player"]["position"]
-        distance = math.hypot(x - px, z - pz)
-        self.push_towards(summary, (x - px) / distance, (z - pz) / distance)
+        summary = self.now()
+        dx, dz, distance = way_to(summary, x, z)
+        self.push_towards(summary, dx / distance, dz / distance)
         self.time += 4 * FRAME
         self.stick(0, 0)
         self.time += 4 * FRAME
 
+    def wait_for(self, what, ready):
+        """Plays on where the player stands until `ready(summary)` holds, looking every
+        WAIT_STEP seconds."""
+        for _ in range(400):
+            summary = self.advance(self.time + WAIT_STEP)
+            if ready(summary):
+                return
+            if outcome(summary) != "playing":
+                sys.exit(f"level {self.level}: the level ended {outcome(summary)} at {self.time:.1f} s "
+                         f"waiting for {what} ({summary['level'].get('failureText', '')})")
+        sys.exit(f"level {self.level}: {what} never came")
+
     def await_lesson(self, step):
         """Plays on until the tutorial shows `step`: its moves count only while it is shown."""
-        for _ in range(200):
-            tutorial = self.play(self.time)[0].get("tutorial") or {}
-            if tutorial.get("current") == step and tutorial.get("phase") == "step running":
-                return
-            self.time += 0.25
-        sys.exit(f"level {self.level}: the lesson never reached {step}")
+        def shown(summary):
+            tutorial = summary.get("tutorial") or {}
+            return tutorial.get("current") == step and tutorial.get("phase") == "step running"
+        if not shown(self.now()):
+            self.wait_for(f"the lesson's {step}", shown)
 
     def await_guard(self, name, ready):
         """Waits where the player stands until `ready(before, now)` holds for the guard's
-        positions a quarter of a second apart: a gap in his round."""
-        before = None
-        for _ in range(400):
-            guards = self.play(self.time)[0].get("guards", [])
-            now = next((g["position"] for g in guards if g["name"].endswith("/" + name)), None)
-            if now is None:
+        positions WAIT_STEP seconds apart: a gap in his round."""
+        def position(summary):
+            guard = next((g for g in summary.get("guards", []) if g["name"].endswith("/" + name)), None)
+            if guard is None:
                 sys.exit(f"level {self.level}: no guard {name}")
-            if before is not None and ready(before, now):
-                return
-            before = now
-            self.time += 0.25
-        sys.exit(f"level {self.level}: {name} never left a gap")
+            return guard["position"]
+        last = [position(self.now())]
+
+        def gap(summary):
+            before, last[0] = last[0], position(summary)
+            return ready(before, last[0])
+        self.wait_for(f"a gap in {name}'s round", gap)
 
     def text(self):
         return "\n".join(self.lines) + "\n"
+
+
+def way_to(summary, x, z):
+    """From the player to (x, z) on the floor: (dx, dz, distance)."""
+    px, _, pz = summary["player"]["position"]
+    return x - px, z - pz, math.hypot(x - px, z - pz)
 
 
 def perform(run, plan):
@@ -218,22 +288,23 @@ PLANS = {
         ("guard", "UpstairsGuard", lambda a, b: b[0] < a[0]),
         ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 3.0), ("wait", 4.0)],
     (5, "complete"): [
-        ("note", "The key by the terrace door, behind the gallery guard to the terminal, the vault, out by the"
-                 " garage and round the east hedge to the van when the drive guard looks away."),
+        ("note", "In by the terrace door, the key from the dressing room upstairs, behind the gallery guard to the"
+                 " terminal, the vault, and out by the garage's side door, down the lane behind the east hedge to"
+                 " the van."),
         ("go", -21, -16), ("go", -19, 11.2), ("go", -14.8, 11.2), ("crouch", True), ("go", -14.8, 8.5),
-        ("go", -14.6, 2.9), ("key", "E", 1.5), ("go", -13.6, 2.9),
+        # Up the flight along the bedroom's east wall to the dressing room, and down again.
+        ("go", -13.5, 2.2), ("go", -8.95, 2.15), ("go", -8.95, 9.2), ("go", -10.8, 9.3), ("go", -14.6, 3.8),
+        ("key", "E", 1.5), ("go", -10.8, 9.3), ("go", -8.95, 9.2), ("go", -8.95, 2.3), ("go", -12, 2.4),
         # He stands in the hall with his back to the gallery long enough to cross it; the waits
         # only skip ahead to about when he leaves, the guard's own move is what starts each leg.
         ("until", 46.0), ("guard", "GalleryGuard", lambda a, b: b[2] < a[2] and b[2] < -2.5),
-        ("go", -12, 2.4), ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
+        ("go", -12, 0.7), ("go", 8, 0.7), ("go", 8, 2.8),
         ("go", 7.6, 6.3), ("key", "E", 2.6), ("go", 8.8, 6.0), ("go", 11, 6.0),
         ("go", 12.3, 8.2), ("key", "E", 2.0), ("go", 11, 6.0), ("go", 8.8, 6.0), ("go", 8, 2.8),
         ("until", 70.0), ("guard", "GalleryGuard", lambda a, b: b[0] < a[0] and b[0] < -3.0), ("go", 8, 0.7),
         ("go", 12.5, 0.7), ("go", 12.9, -2.5),
-        # Behind the cars, out of the line through the garage's mouth, until the drive guard walks
-        # away along the street.
-        ("go", 15.4, -2.6), ("guard", "DriveGuard", lambda a, b: b[0] < a[0] and b[2] < -16.0 and b[0] < 5.0),
-        ("crouch", False), ("go", 15.0, -7.4), ("go", 13.5, -10.4), ("go", 18.2, -10.4), ("go", 19.0, -15.5),
+        # Out by the garage's side door, where the hedge hides the lane to the van from the drive.
+        ("go", 15.2, -2.6), ("go", 17.4, -2.6), ("crouch", False), ("go", 19.5, -3.5), ("go", 19.5, -15.0),
         ("go", 21.0, -16.0), ("wait", 4.0)],
     (5, "fail"): [
         ("note", "Walk up the drive into the guard's arms."),
@@ -241,26 +312,41 @@ PLANS = {
 }
 
 
+def write(binary, key):
+    """Plays the plan `key` into a script, writes it and plays it once more from the start.
+    Returns the line to print, and the end of the log when the run did not end as planned."""
+    level, outcome_wanted = key
+    run = Run(binary, level)
+    try:
+        perform(run, PLANS[key])
+    except SystemExit as stop:
+        return f"level {level} {outcome_wanted}: not written", str(stop)
+    finally:
+        run.game.close()
+    summary, log = run.play(run.time)
+    expected = "complete" if outcome_wanted == "complete" else "failed"
+    path = os.path.join(HERE, f"level{level}-{outcome_wanted}.input")
+    with open(path, "w") as file:
+        file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
+                   f"play it with housebreak --headless --level {level} --input.\n")
+        file.write(run.text())
+        file.write(f"# The run ends after {run.time:.1f} s.\n")
+    report = f"level {level} {outcome_wanted}: {outcome(summary)} after {run.time:.1f} s -> {path}"
+    return report, (None if outcome(summary) == expected else log[-3000:])
+
+
 def main():
-    binary = sys.argv[1]
+    binary = os.path.abspath(sys.argv[1])
     wanted = {int(arg) for arg in sys.argv[2:]}
-    for (level, outcome), plan in PLANS.items():
-        if wanted and level not in wanted:
-            continue
-        run = Run(binary, level)
-        perform(run, plan)
-        summary, log = run.play(run.time)
-        got = summary.get("level", {})
-        expected = "complete" if outcome == "complete" else "failed"
-        path = os.path.join(HERE, f"level{level}-{outcome}.input")
-        with open(path, "w") as file:
-            file.write(f"# Level {level}: a run that ends \"{expected}\". Written by make_runs.py; "
-                       "play it with housebreak --headless --level {level} --input.\n".replace("{level}", str(level)))
-            file.write(run.text())
-            file.write(f"# The run ends after {run.time:.1f} s.\n")
-        print(f"level {level} {outcome}: {got.get('outcome')} after {run.time:.1f} s -> {path}")
-        if got.get("outcome") != expected:
-            print(log[-3000:])
+    keys = [key for key in PLANS if not wanted or key[0] in wanted]
+    with ProcessPoolExecutor(max_workers=int(os.environ.get("HB_JOBS", "3"))) as pool:
+        results = list(pool.map(write, [binary] * len(keys), keys))
+    for report, failure in results:
+        print(report)
+        if failure:
+            print(failure)
+    if any(failure for _, failure in results):
+        sys.exit(1)
 
 
 if __name__ == "__main__":
