@@ -678,7 +678,9 @@ def family_ground_walls(h1):
     return (
         wall_x("South", -6, -9, 9, [(-6.5, "gate", 3.2), (-1.5, "double"), (3.5, "window"), (6.8, "window")],
                height=h1, material="Brick")
-        + wall_x("North", 6, -9, 9, [(-6.5, "window", 1.0), (-1.0, "window"), (7.6, "door")], height=h1,
+        # up to the upper storey: over the flight the slab has a hole, and a wall stopping under the
+        # slab's top would leave a slot there to see in through
+        + wall_x("North", 6, -9, 9, [(-6.5, "window", 1.0), (-1.0, "window"), (7.6, "door")], height=UP,
                  material="Brick")
         + wall_z("West", -9, -6, 6, [(2.5, "window")], height=h1, material="Brick")
         + wall_z("East", 9, -6, 6, [(-3.0, "window"), (3.5, "window")], height=h1, material="Brick")

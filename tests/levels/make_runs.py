@@ -193,7 +193,8 @@ PLANS = {
         ("go", -10.0, -10.8), ("go", -1.0, -11.5), ("go", 0, -13.5), ("go", 0, -16.5), ("wait", 4.0)],
     (3, "complete"): [
         ("note", "In by the front door crouched, past the hall sensor while the living-room guard checks the"
-                 " kitchen, up the stairs, the painting in the study, the same way back to the van."),
+                 " kitchen, up the stairs, the painting in the study; back on the landing until he walks off to"
+                 " the far corner of the living room, then down the stairs, through the hall and back to the van."),
         ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7.5),
         # He sees the hall through the living room's arch but for when he checks the kitchen.
         ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
@@ -201,9 +202,11 @@ PLANS = {
         ("go", 3.6, 5.1), ("go", 3.6, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
         ("go", -8.0, 2.6), ("key", "E", 2.0),
         ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
-        ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
-        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
-        ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
+        # Coming back from the kitchen he looks through both arches at the hall and the front door:
+        # down the stairs once he has turned for the corner of the living room, out before he is back.
+        ("guard", "LivingGuard", lambda a, b: b[2] < a[2] and b[2] < -2.0),
+        ("go", -3.3, 5.1), ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5),
+        ("go", -1.5, -7), ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
         ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
