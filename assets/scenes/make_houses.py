@@ -532,7 +532,7 @@ def cottage_content(paths):
                         door("StudyDoor", 4.8, 4.6, "LockedDoor", door_id="Study"),
                         door("ShedDoor", 10.6, 6.4, door_id="Shed")]),
         group("Items", [thing("Key", "KeyPickUp", -1.0, 6.7, turn=270),
-                        thing("Jewellery", "JewelleryBoxPickUp", -5.9, 8.3),
+                        thing("Jewellery", "JewelleryBoxPickUp", -3.1, 7.4),
                         thing("Cash", "CashPickUp", 6.0, 5.4),
                         thing("Painting", "PaintingPickUp", -2.2, 2.4),
                         thing("Baton", "BatonPickUp", 11.6, 8.0),
@@ -600,7 +600,11 @@ def lesson(paths):
             {"target": f"{tutor}/OpenTheDoor", "component": "PickUpTutorial", "operation": "OnItemPicked"}]}]}
     return quest(0, "First night", "Learn the trade in an empty cottage.",
                  [takedown, objective("Lesson", "TutorialObjective", "Finish the lesson",
-                                      say("Nicely done. Now you know the trade."), tutorialManager=tutor)],
+                                      say("Nicely done. Now you know the trade."), tutorialManager=tutor),
+                  collect("TakeTheJewellery", "Take the jewellery box from the bedroom", "JewelleryBox", dialogue=say(
+                      "Now a real job: the jewellery box in the bedroom, off the corridor behind the hall.")),
+                  reach(0, "GetOut", "Out of the front gate", 0, -15.5, radius=1.5, dialogue=say(
+                      "That's it. Out by the front door and the gate; the men at the back stay at the back."))],
                  ["takedown"], 0.018,
                  guards=[post("HallGuard", "melee", "HallPost", 0, 1.2, 0, "the hall guard"),
                          walker("BackGuard", "melee", "BackGarden", paths, "the man in the back garden"),
@@ -634,8 +638,12 @@ def garden_party(paths):
     return quest(2, "Garden party", "Deal with the gardener, take the painting and leave before the police come.",
                  [kill("Gardener", "Take out the man at the shed", "ShedGuard", say(
                      "The man by the shed has the only phone. Put him to sleep.")),
+                  collect("TakeTheJewellery", "Take the jewellery box from the bedroom", "JewelleryBox", dialogue=say(
+                      "The side door keeps you clear of the kitchen. The jewellery box first: it is in the bedroom,"
+                      " off the corridor.")),
                   collect("TakeThePainting", "Take the painting", "Painting", dialogue=say(
-                      "The painting hangs in the living room. The side door keeps you clear of the kitchen.")),
+                      "Now the painting in the living room. It's wired: once it's off the wall, the police are on"
+                      " their way.")),
                   reach(2, "Escape", "Out of the front gate", 0, -17.0, radius=1.5, limit=45,
                         failure="The police were faster.", dialogue=say("Someone called the police. Run!"))],
                  ["takedown", "rifle", "pistol"], 0.025,
@@ -678,7 +686,9 @@ def family_ground_walls(h1):
     return (
         wall_x("South", -6, -9, 9, [(-6.5, "gate", 3.2), (-1.5, "double"), (3.5, "window"), (6.8, "window")],
                height=h1, material="Brick")
-        + wall_x("North", 6, -9, 9, [(-6.5, "window", 1.0), (-1.0, "window"), (7.6, "door")], height=h1,
+        # up to the upper storey: over the flight the slab has a hole, and a wall stopping under the
+        # slab's top would leave a slot there to see in through
+        + wall_x("North", 6, -9, 9, [(-6.5, "window", 1.0), (-1.0, "window"), (7.6, "door")], height=UP,
                  material="Brick")
         + wall_z("West", -9, -6, 6, [(2.5, "window")], height=h1, material="Brick")
         + wall_z("East", 9, -6, 6, [(-3.0, "window"), (3.5, "window")], height=h1, material="Brick")

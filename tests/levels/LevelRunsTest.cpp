@@ -70,8 +70,8 @@ TEST_P(LevelRunsTest, EndsAsItsQuestSays) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRunsTest,
                          testing::Values(LevelRun{0, "complete", ""}, LevelRun{1, "complete", ""},
-                                         LevelRun{2, "complete", ""}, LevelRun{4, "complete", ""},
-                                         LevelRun{5, "complete", ""},
+                                         LevelRun{2, "complete", ""}, LevelRun{3, "complete", ""},
+                                         LevelRun{4, "complete", ""}, LevelRun{5, "complete", ""},
                                          LevelRun{1, "fail", "Don't let anyone caught you!"},
                                          LevelRun{3, "fail", "Don't let anyone see you!"},
                                          LevelRun{5, "fail", "Don't let anyone caught you!"}),

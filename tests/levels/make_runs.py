@@ -224,13 +224,21 @@ def perform(run, plan):
 PLANS = {
     (0, "complete"): [
         ("note", "The lesson: in at the gate, look round, crouch, the money by the west hedge, in by the side door,"
-                 " the guard from behind through the living room."),
+                 " the guard from behind through the living room; then the jewellery box from the bedroom and out"
+                 " of the front gate."),
         ("lesson", "Walk"), ("go", 0, -13.0), ("go", 0, -11.5), ("lesson", "Look"), ("look", 0.5, 0.8),
         ("look", -0.5, 0.8), ("lesson", "Crouch"), ("crouch", True), ("lesson", "TakeTheMoney"),
         ("go", -5.0, -10.8), ("go", -12.0, -10.8), ("key", "E", 1.5), ("lesson", "OpenTheDoor"),
         ("go", -10.0, -4.0), ("go", -10.0, 3.8), ("go", -8.5, 3.8), ("go", -6.1, 3.8), ("go", -6.1, 2.2),
         ("go", -3.0, -0.8), ("go", -2.2, 0.6), ("go", -0.8, 0.5), ("go", 0, -0.7),
-        ("go", 0, 0.05), ("face", 0, 1.2), ("key", "E", 4.0), ("wait", 12.0)],
+        ("go", 0, 0.05), ("face", 0, 1.2), ("key", "E", 4.0),
+        # The man on the floor fills the hall: back through the living room to the corridor and the
+        # bedroom, and the same way to the front door.
+        ("go", -2.2, 0.6), ("go", -3.0, 1.9), ("go", -6.1, 2.2), ("go", -6.1, 3.8), ("go", -3.5, 3.8),
+        ("go", -3.5, 5.4), ("go", -3.1, 6.8), ("key", "E", 1.5),
+        ("go", -3.5, 5.3), ("go", -3.5, 3.8), ("go", -6.1, 3.8), ("go", -6.1, 2.2), ("go", -3.0, 1.9),
+        ("go", -2.2, 0.6), ("go", -0.8, -0.2), ("go", 0, -1.0), ("go", 0, -5.0), ("go", 0, -13.5), ("go", 0, -15.5),
+        ("wait", 4.0)],
     (1, "complete"): [
         ("note", "Along the outside of the west hedge, in by the woodpile gap when the yard guard is east, the side"
                  " door, the key from the bedroom, the study past the sensor, and out the same way."),
@@ -253,17 +261,20 @@ PLANS = {
         ("go", 2.8, 0.4), ("wait", 10.0)],
     (2, "complete"): [
         ("note", "In at the east gap, the gardener from behind, round the back of the house to the side door, the"
-                 " painting, and out of the gate in time when the front garden guard walks east."),
+                 " jewellery box from the bedroom, the painting, and out of the gate in time when the front garden"
+                 " guard walks east."),
         ("crouch", True), ("go", 18.5, 4.0), ("go", 13.8, 4.0), ("go", 12.3, 2.4), ("go", 12.3, 4.2),
         ("key", "E", 4.0), ("go", 13.6, 5.0), ("go", 13.6, 11.0), ("go", 4.0, 9.4), ("go", -8.0, 9.4),
-        ("go", -8.0, 5.0), ("go", -8.5, 3.8), ("go", -6.2, 3.8), ("go", -6.1, 2.2),
-        ("go", -3.0, 1.9), ("key", "E", 2.0), ("crouch", False),
+        ("go", -8.0, 5.0), ("go", -8.5, 3.8), ("go", -6.2, 3.8), ("go", -3.5, 3.8), ("go", -3.5, 5.4),
+        ("go", -3.1, 6.8), ("key", "E", 1.5), ("go", -3.5, 5.3), ("go", -3.5, 3.8), ("go", -6.2, 3.8),
+        ("go", -6.1, 2.2), ("go", -3.0, 1.9), ("key", "E", 2.0), ("crouch", False),
         ("go", -6.1, 2.2), ("go", -6.2, 3.8), ("go", -9.0, 3.8), ("go", -10.0, 0.0),
         ("guard", "FrontGuard", lambda a, b: b[0] > a[0] and b[0] > 2.0),
         ("go", -10.0, -10.8), ("go", -1.0, -11.5), ("go", 0, -13.5), ("go", 0, -16.5), ("wait", 4.0)],
     (3, "complete"): [
         ("note", "In by the front door crouched, past the hall sensor while the living-room guard checks the"
-                 " kitchen, up the stairs, the painting in the study, the same way back to the van."),
+                 " kitchen, up the stairs, the painting in the study; back on the landing until he walks off to"
+                 " the far corner of the living room, then down the stairs, through the hall and back to the van."),
         ("go", -1.5, -12), ("crouch", True), ("go", -1.5, -7.5),
         # He sees the hall through the living room's arch but for when he checks the kitchen.
         ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
@@ -271,9 +282,11 @@ PLANS = {
         ("go", 3.6, 5.1), ("go", 3.6, 3.6), ("go", -2.0, 3.6), ("go", -4.5, 3.4), ("go", -6.5, 2.8),
         ("go", -8.0, 2.6), ("key", "E", 2.0),
         ("go", -6.5, 2.8), ("go", -4.5, 3.4), ("go", -2.0, 3.6), ("go", 3.6, 3.6), ("go", 3.6, 5.1),
-        ("go", -3.3, 5.1), ("guard", "LivingGuard", lambda a, b: b[2] > a[2] and b[2] > 2.0),
-        ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5), ("go", -1.5, -7),
-        ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
+        # Coming back from the kitchen he looks through both arches at the hall and the front door:
+        # down the stairs once he has turned for the corner of the living room, out before he is back.
+        ("guard", "LivingGuard", lambda a, b: b[2] < a[2] and b[2] < -2.0),
+        ("go", -3.3, 5.1), ("go", -3.3, 2.8), ("go", -2.5, 2.0), ("go", -2.5, -0.5), ("go", -1.5, -4.5),
+        ("go", -1.5, -7), ("go", -1.5, -12), ("go", 4.0, -14.5), ("wait", 4.0)],
     (3, "fail"): [
         ("note", "Round the side into the back yard, in the open where the yard guard sees from afar."),
         ("go", 10.8, -9), ("go", 10.8, 7.0), ("go", 0, 11.0), ("wait", 20.0)],
