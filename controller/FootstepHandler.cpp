@@ -6,6 +6,7 @@
 #include "controller/StatesMananger.h"
 #include "controller/Statics.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/log/Log.h"
@@ -37,6 +38,7 @@ void FootstepHandler::Describe(TypeBuilder<FootstepHandler>& type) {
         .Field("footstepsMetal", &FootstepHandler::footstepsMetal)
         .Field("footstepsWood", &FootstepHandler::footstepsWood)
         .Field("footstepsSand", &FootstepHandler::footstepsSand)
+        .Field("outputAudioMixerGroup", &FootstepHandler::outputAudioMixerGroup)
         .Field("leftFoot", &FootstepHandler::leftFoot)
         .Field("rightFoot", &FootstepHandler::rightFoot)
         .Field("footPos", &FootstepHandler::footPos);
@@ -52,6 +54,7 @@ void FootstepHandler::Init(StatesMananger& sta) {
     audioS = gameObject().AddComponent<AudioSource>();
     audioS->playOnAwake = false;
     audioS->loop = false;
+    audioS->outputAudioMixerGroup = outputAudioMixerGroup;
     InvokeRepeating(kStepKey, 0.0f, kStepPeriod, [this] { PlayFootSound(); });
 }
 
@@ -132,7 +135,7 @@ void FootstepHandler::AddFootStepTrigger(Transform& foot, const std::string& nam
     object.SetLayer(GameLayers::kController);
     object.transform().SetParent(&foot, false);
     object.transform().SetLocalPosition(Vec3(0.0f));
-    object.AddComponent<AudioSource>();
+    object.AddComponent<AudioSource>()->outputAudioMixerGroup = outputAudioMixerGroup;
     object.AddComponent<FootstepTrigger>();
     auto* sphere = object.AddComponent<SphereCollider>();
     sphere->isTrigger = true;

@@ -13,6 +13,7 @@
 namespace hb {
 
 class AudioClip;
+class AudioMixerGroup;
 class AudioSource;
 class GlobalMaterial;
 class PhysicMaterial;
@@ -50,6 +51,8 @@ public:
     std::vector<std::shared_ptr<AudioClip>> footstepsMetal;
     std::vector<std::shared_ptr<AudioClip>> footstepsWood;
     std::vector<std::shared_ptr<AudioClip>> footstepsSand;
+    // The group the steps' sources play through (the effects volume); none: straight out.
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
     Ref<StatesMananger> states;
     Ref<AudioSource> audioS;
     Ref<Transform> leftFoot;

@@ -85,6 +85,20 @@ TEST_P(HouseMusicTest, EachHouseHasItsOwnLoopAndChaseLayer) {
     ASSERT_NE(Object("Audio/Music").GetComponent<ChaseMusic>(), nullptr);
 }
 
+// Every sound of a house, the doors, sensors, guns and guards of its templates included, goes
+// through one of the groups that the settings' volumes turn.
+TEST_P(HouseMusicTest, EverySoundOfTheHouseFollowsAVolume) {
+    Start(GetParam().scene);
+    Run(0.1);
+    std::vector<AudioSource*> sources = runtime_->scene().FindObjectsOfType<AudioSource>(true);
+    ASSERT_FALSE(sources.empty());
+    for (AudioSource* source : sources) {
+        SCOPED_TRACE(source->gameObject().PathInScene());
+        ASSERT_TRUE(source->outputAudioMixerGroup);
+        EXPECT_NE(source->outputAudioMixerGroup->name(), "Master");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Houses, HouseMusicTest,
                          ::testing::Values(HouseCase{"House01Scene", "House01Calm", "House01Chase"},
                                            HouseCase{"House02Scene", "House02Calm", "House02Chase"},
