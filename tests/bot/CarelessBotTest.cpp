@@ -7,6 +7,7 @@
 // are known to be open: a run there that leaves the world is reported, not failed.
 #include "tests/bot/CarelessPlayer.h"
 #include "tests/support/HousebreakProcess.h"
+#include "tests/support/TestDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -120,8 +121,7 @@ class CarelessBotTest : public testing::TestWithParam<int> {};
 
 TEST_P(CarelessBotTest, RandomPlayNeverLeavesTheWorldBreaksTheSummaryCrashesOrCompletesTheLevel) {
     const int level = GetParam();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hb-bot";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = FreshTestFolder("hb-bot-level" + std::to_string(level));
     for (uint32_t seed : Seeds()) {
         const std::string name = "level" + std::to_string(level) + "-seed" + std::to_string(seed);
         const std::filesystem::path script = folder / (name + ".input");
@@ -153,6 +153,8 @@ TEST_P(CarelessBotTest, RandomPlayNeverLeavesTheWorldBreaksTheSummaryCrashesOrCo
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
         EXPECT_NE(closing["level"].value("outcome", ""), "complete") << "random play finished the level";
     }
+    // A failed run keeps its scripts for a look; they are named in the failure.
+    if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarelessBotTest, testing::Range(0, 6));
