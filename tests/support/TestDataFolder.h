@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -13,9 +14,11 @@ namespace hb::test {
 // Makes an empty temporary folder named after the running test (and the process, since test
 // programs run in parallel).
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   (prefix + "-" + std::to_string(::getpid()) + "-" +
-                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name ends in "/N": one folder, not a folder in a folder.
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
