@@ -342,7 +342,7 @@ void AddHeadStations(std::vector<Station>& stations, Headwear headwear) {
                             kHeadHalfWidth * across + grow, kHeadHalfDepth * across + grow, region, kHeadForward});
     };
     const float rim = std::asin((kHatRim - kHeadCentre) / kHeadHalfHeight) * Mathf::kRad2Deg;
-    for (float degrees : {-60.0f, -40.0f, -20.0f, 0.0f, 12.0f}) ellipsoid(degrees, 0.0f, SkinRegion::Skin);
+    for (float degrees : {-55.0f, -40.0f, -20.0f, 0.0f, 12.0f}) ellipsoid(degrees, 0.0f, SkinRegion::Skin);
     switch (headwear) {
         case Headwear::None:
             for (float degrees : {24.0f, 36.0f, 48.0f, 60.0f, 72.0f, 82.0f, 90.0f}) ellipsoid(degrees, 0.0f, SkinRegion::Skin);
@@ -375,8 +375,8 @@ void AddTorso(BodyMesh& body, Headwear headwear) {
                  body.rest(B::Head) + up * 0.3f},
                 {B::Hips, B::Spine, B::Chest, B::Neck, B::Head}, std::nullopt, 0.03f, kRight);
     std::vector<Station> stations = {
-        {0, -0.115f, 0.0f, 0.0f, R::Trousers},  {0, -0.105f, 0.07f, 0.06f, R::Trousers},
-        {0, -0.08f, 0.125f, 0.085f, R::Trousers}, {0, -0.04f, 0.155f, 0.1f, R::Trousers},
+        {0, -0.075f, 0.0f, 0.0f, R::Trousers},  {0, -0.065f, 0.09f, 0.065f, R::Trousers},
+        {0, -0.04f, 0.145f, 0.094f, R::Trousers}, {0, -0.015f, 0.16f, 0.102f, R::Trousers},
         {0, 0.0f, 0.165f, 0.105f, R::Trousers},  {0, 0.06f, 0.16f, 0.1f, R::Trousers},
         // The belt, then the shirt, with a band across the chest.
         {1, 0.0f, 0.158f, 0.1f, R::Belt},        {1, 0.04f, 0.158f, 0.1f, R::Shirt},
@@ -385,7 +385,7 @@ void AddTorso(BodyMesh& body, Headwear headwear) {
         {2, 0.165f, 0.198f, 0.11f, R::Shirt},    {2, 0.2f, 0.2f, 0.1f, R::Shirt},
         // The shoulders slope in to the collar; the neck.
         {3, -0.025f, 0.17f, 0.085f, R::Shirt},   {3, -0.008f, 0.1f, 0.066f, R::Shirt},
-        {3, 0.0f, 0.058f, 0.054f, R::Skin},      {3, 0.05f, 0.05f, 0.05f, R::Skin},
+        {3, 0.0f, 0.064f, 0.06f, R::Skin},       {3, 0.05f, 0.057f, 0.056f, R::Skin},
     };
     AddHeadStations(stations, headwear);
     body.AddTube(chain.Rings(stations), kTorsoSegments);
@@ -411,11 +411,12 @@ void AddFace(BodyMesh& body, Headwear headwear) {
 
 // One arm, from a rounded shoulder to the finger tips: sleeve to the wrist, then the hand, flat
 // across the palm, with its thumb forward.
-void AddArm(BodyMesh& body, RigBone shoulder, RigBone upper, RigBone lower, RigBone hand) {
+void AddArm(BodyMesh& body, RigBone upper, RigBone lower, RigBone hand) {
     using R = SkinRegion;
     Vec3 direction = glm::normalize(body.rest(hand) - body.rest(lower));
+    // The rounded shoulder turns with the arm, a ball in its socket.
     Chain chain({body.rest(upper), body.rest(lower), body.rest(hand), body.rest(hand) + direction * 0.17f}, {upper, lower, hand},
-                shoulder, 0.035f, kForward);
+                std::nullopt, 0.035f, kForward);
     body.AddTube(chain.Rings({
                      {0, -0.06f, 0.0f, 0.0f, R::Shirt},     {0, -0.05f, 0.035f, 0.035f, R::Shirt},
                      {0, -0.03f, 0.055f, 0.055f, R::Shirt}, {0, 0.0f, 0.062f, 0.062f, R::Shirt},
@@ -423,8 +424,8 @@ void AddArm(BodyMesh& body, RigBone shoulder, RigBone upper, RigBone lower, RigB
                      {1, 0.0f, 0.045f, 0.043f, R::Shirt},   {1, 0.06f, 0.047f, 0.045f, R::Shirt},
                      {2, -0.03f, 0.038f, 0.036f, R::Shirt}, {2, -0.012f, 0.041f, 0.039f, R::Shirt},
                      {2, -0.012f, 0.032f, 0.028f, R::Skin}, {2, 0.01f, 0.03f, 0.024f, R::Skin},
-                     {2, 0.045f, 0.043f, 0.02f, R::Skin},   {2, 0.09f, 0.046f, 0.019f, R::Skin},
-                     {2, 0.125f, 0.043f, 0.017f, R::Skin},  {2, 0.155f, 0.035f, 0.014f, R::Skin},
+                     {2, 0.045f, 0.044f, 0.024f, R::Skin},  {2, 0.09f, 0.047f, 0.024f, R::Skin},
+                     {2, 0.125f, 0.044f, 0.021f, R::Skin},  {2, 0.155f, 0.036f, 0.017f, R::Skin},
                      {3, 0.0f, 0.0f, 0.0f, R::Skin},
                  }),
                  kLimbSegments);
@@ -482,8 +483,8 @@ SkinnedMesh RigMeshBuilder::Build(const RestPose& rest, Headwear headwear) {
     BodyMesh body(rest);
     AddTorso(body, headwear);
     AddFace(body, headwear);
-    AddArm(body, B::LeftShoulder, B::LeftUpperArm, B::LeftLowerArm, B::LeftHand);
-    AddArm(body, B::RightShoulder, B::RightUpperArm, B::RightLowerArm, B::RightHand);
+    AddArm(body, B::LeftUpperArm, B::LeftLowerArm, B::LeftHand);
+    AddArm(body, B::RightUpperArm, B::RightLowerArm, B::RightHand);
     AddLeg(body, B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot);
     AddLeg(body, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot);
     return body.Finish();
