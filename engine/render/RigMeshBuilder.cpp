@@ -15,19 +15,6 @@ namespace hb {
 
 namespace {
 
-constexpr std::array<std::string_view, kRigBoneCount> kBoneNames = {
-    "Hips",          "Spine",         "Chest",         "Neck",         "Head",          "LeftShoulder", "LeftUpperArm",
-    "LeftLowerArm",  "LeftHand",      "RightShoulder", "RightUpperArm", "RightLowerArm", "RightHand",    "LeftUpperLeg",
-    "LeftLowerLeg",  "LeftFoot",      "RightUpperLeg", "RightLowerLeg", "RightFoot",
-};
-
-constexpr std::array<RigBone, kRigBoneCount> kParents = {
-    RigBone::Hips,          RigBone::Hips,          RigBone::Spine,        RigBone::Chest,         RigBone::Neck,
-    RigBone::Chest,         RigBone::LeftShoulder,  RigBone::LeftUpperArm, RigBone::LeftLowerArm,  RigBone::Chest,
-    RigBone::RightShoulder, RigBone::RightUpperArm, RigBone::RightLowerArm, RigBone::Hips,         RigBone::LeftUpperLeg,
-    RigBone::LeftLowerLeg,  RigBone::Hips,          RigBone::RightUpperLeg, RigBone::RightLowerLeg,
-};
-
 // Segments around a tube: enough for a smooth outline at the size a character fills the screen.
 constexpr int kTorsoSegments = 18;
 constexpr int kLimbSegments = 12;
@@ -45,11 +32,11 @@ constexpr float kHeadForward = 0.012f;
 constexpr float kHatRim = 0.145f;  // above the head bone, clear of the brows
 constexpr float kHatThickness = 0.013f;
 
-uint8_t Index(RigBone bone) { return static_cast<uint8_t>(bone); }
+uint8_t Index(HumanBodyBones bone) { return static_cast<uint8_t>(bone); }
 
-std::vector<uint8_t> Indices(std::initializer_list<RigBone> bones) {
+std::vector<uint8_t> Indices(std::initializer_list<HumanBodyBones> bones) {
     std::vector<uint8_t> indices;
-    for (RigBone bone : bones) indices.push_back(Index(bone));
+    for (HumanBodyBones bone : bones) indices.push_back(Index(bone));
     return indices;
 }
 
@@ -58,7 +45,7 @@ struct Body {
     const RigMeshBuilder::RestPose& rest;
     SkinnedMeshBuilder mesh;
 
-    const Vec3& at(RigBone bone) const { return rest[Index(bone)]; }
+    const Vec3& at(HumanBodyBones bone) const { return rest[Index(bone)]; }
 };
 
 // Where the head's surface lies in front, `x` to the side and `up` above the head bone.
@@ -105,7 +92,7 @@ void AddHeadStations(std::vector<ChainStation>& stations, Headwear headwear) {
 }
 
 void AddTorso(Body& body, Headwear headwear) {
-    using B = RigBone;
+    using B = HumanBodyBones;
     using R = SkinRegion;
     Vec3 up = glm::normalize(body.at(B::Head) - body.at(B::Neck));
     BoneChain chain({body.at(B::Hips), body.at(B::Spine), body.at(B::Chest), body.at(B::Neck), body.at(B::Head),
@@ -130,25 +117,25 @@ void AddTorso(Body& body, Headwear headwear) {
 
 void AddFace(Body& body, Headwear headwear) {
     using R = SkinRegion;
-    const Vec3 head = body.at(RigBone::Head);
+    const Vec3 head = body.at(HumanBodyBones::Head);
     auto onFace = [&](float x, float up, float inset) { return head + Vec3(x, up, FaceDepth(x, up) - inset); };
     for (float x : {-0.036f, 0.036f}) {
-        body.mesh.AddEllipsoid(onFace(x, 0.112f, 0.006f), kForward, kRight, 0.011f, 0.017f, 0.011f, R::EyeWhite, Index(RigBone::Head));
-        body.mesh.AddEllipsoid(onFace(x, 0.112f, -0.003f), kForward, kRight, 0.004f, 0.007f, 0.008f, R::Eyes, Index(RigBone::Head));
+        body.mesh.AddEllipsoid(onFace(x, 0.112f, 0.006f), kForward, kRight, 0.011f, 0.017f, 0.011f, R::EyeWhite, Index(HumanBodyBones::Head));
+        body.mesh.AddEllipsoid(onFace(x, 0.112f, -0.003f), kForward, kRight, 0.004f, 0.007f, 0.008f, R::Eyes, Index(HumanBodyBones::Head));
         Vec3 ear = head + Vec3(x > 0.0f ? kHeadHalfWidth - 0.004f : -kHeadHalfWidth + 0.004f, 0.1f, kHeadForward - 0.012f);
-        body.mesh.AddEllipsoid(ear, kUp, kRight, 0.028f, 0.012f, 0.018f, R::Skin, Index(RigBone::Head));
+        body.mesh.AddEllipsoid(ear, kUp, kRight, 0.028f, 0.012f, 0.018f, R::Skin, Index(HumanBodyBones::Head));
     }
-    body.mesh.AddEllipsoid(onFace(0.0f, 0.078f, -0.004f), kForward, kRight, 0.018f, 0.013f, 0.022f, R::Skin, Index(RigBone::Head));
-    body.mesh.AddEllipsoid(onFace(0.0f, 0.04f, 0.002f), kForward, kRight, 0.006f, 0.024f, 0.006f, R::Lips, Index(RigBone::Head));
+    body.mesh.AddEllipsoid(onFace(0.0f, 0.078f, -0.004f), kForward, kRight, 0.018f, 0.013f, 0.022f, R::Skin, Index(HumanBodyBones::Head));
+    body.mesh.AddEllipsoid(onFace(0.0f, 0.04f, 0.002f), kForward, kRight, 0.006f, 0.024f, 0.006f, R::Lips, Index(HumanBodyBones::Head));
     if (headwear == Headwear::PeakedCap) {
         Vec3 peak = glm::normalize(Vec3(0.0f, -0.18f, 1.0f));
-        body.mesh.AddEllipsoid(onFace(0.0f, kHatRim, -0.025f), peak, kRight, 0.06f, 0.085f, 0.008f, R::HeadwearTrim, Index(RigBone::Head));
+        body.mesh.AddEllipsoid(onFace(0.0f, kHatRim, -0.025f), peak, kRight, 0.06f, 0.085f, 0.008f, R::HeadwearTrim, Index(HumanBodyBones::Head));
     }
 }
 
 // One arm, from a rounded shoulder to the finger tips: sleeve to the wrist, then the hand, flat
 // across the palm, with its thumb forward.
-void AddArm(Body& body, RigBone upper, RigBone lower, RigBone hand) {
+void AddArm(Body& body, HumanBodyBones upper, HumanBodyBones lower, HumanBodyBones hand) {
     using R = SkinRegion;
     Vec3 direction = glm::normalize(body.at(hand) - body.at(lower));
     // The rounded shoulder turns with the arm, a ball in its socket.
@@ -171,11 +158,11 @@ void AddArm(Body& body, RigBone upper, RigBone lower, RigBone hand) {
 }
 
 // One leg, from a rounded hip to the ankle, and its shoe.
-void AddLeg(Body& body, RigBone upper, RigBone lower, RigBone foot) {
+void AddLeg(Body& body, HumanBodyBones upper, HumanBodyBones lower, HumanBodyBones foot) {
     using R = SkinRegion;
     Vec3 direction = glm::normalize(body.at(foot) - body.at(lower));
     BoneChain chain({body.at(upper), body.at(lower), body.at(foot), body.at(foot) + direction * 0.03f},
-                    Indices({upper, lower, foot}), Index(RigBone::Hips), 0.05f, -kRight);
+                    Indices({upper, lower, foot}), Index(HumanBodyBones::Hips), 0.05f, -kRight);
     const std::vector<ChainStation> profile = {
         {0, -0.07f, 0.0f, 0.0f, R::Trousers},   {0, -0.055f, 0.05f, 0.05f, R::Trousers},
         {0, -0.025f, 0.08f, 0.085f, R::Trousers}, {0, 0.05f, 0.085f, 0.088f, R::Trousers},
@@ -211,12 +198,8 @@ void AddLeg(Body& body, RigBone upper, RigBone lower, RigBone foot) {
 
 }  // namespace
 
-std::string_view RigMeshBuilder::BoneName(RigBone bone) { return kBoneNames[Index(bone)]; }
-
-RigBone RigMeshBuilder::Parent(RigBone bone) { return kParents[Index(bone)]; }
-
 SkinnedMesh RigMeshBuilder::Build(const RestPose& rest, Headwear headwear) {
-    using B = RigBone;
+    using B = HumanBodyBones;
     Body body{rest, {}};
     AddTorso(body, headwear);
     AddFace(body, headwear);
@@ -225,12 +208,14 @@ SkinnedMesh RigMeshBuilder::Build(const RestPose& rest, Headwear headwear) {
     AddLeg(body, B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot);
     AddLeg(body, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot);
 
+    // A parent comes before its children in HumanBodyBones.
     std::vector<std::string> names;
-    std::vector<float> fromRoot(kRigBoneCount, 0.0f);
-    for (int b = 0; b < kRigBoneCount; ++b) {
-        auto bone = static_cast<RigBone>(b);
-        names.emplace_back(BoneName(bone));
-        if (b > 0) fromRoot[static_cast<size_t>(b)] = fromRoot[Index(Parent(bone))] + glm::distance(body.at(bone), body.at(Parent(bone)));
+    std::vector<float> fromRoot(kHumanBoneCount, 0.0f);
+    for (int b = 0; b < kHumanBoneCount; ++b) {
+        auto bone = static_cast<HumanBodyBones>(b);
+        names.emplace_back(HumanBoneName(bone));
+        if (std::optional<HumanBodyBones> parent = HumanBoneParent(bone))
+            fromRoot[static_cast<size_t>(b)] = fromRoot[Index(*parent)] + glm::distance(body.at(bone), body.at(*parent));
     }
     return body.mesh.Finish(std::move(names), std::vector<Vec3>(rest.begin(), rest.end()), fromRoot);
 }

@@ -1,39 +1,14 @@
 #pragma once
 
+#include "engine/animation/HumanBodyBones.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/SkinnedMesh.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 namespace hb {
 
 enum class Headwear;
-
-// The humanoid rig's bones that a character's body follows, in the order of the mesh's bones.
-enum class RigBone : uint8_t {
-    Hips,
-    Spine,
-    Chest,
-    Neck,
-    Head,
-    LeftShoulder,
-    LeftUpperArm,
-    LeftLowerArm,
-    LeftHand,
-    RightShoulder,
-    RightUpperArm,
-    RightLowerArm,
-    RightHand,
-    LeftUpperLeg,
-    LeftLowerLeg,
-    LeftFoot,
-    RightUpperLeg,
-    RightLowerLeg,
-    RightFoot,
-};
-inline constexpr int kRigBoneCount = 19;
 
 // Makes a character's body as one skinned mesh from where the rig's bones stand at rest (every
 // bone unrotated: the humanoid rig's T-pose, facing +Z). Each limb is a tube of rings swept along
@@ -47,13 +22,11 @@ inline constexpr int kRigBoneCount = 19;
 // changes along a tube its ring is doubled), so that the palette never blends two colours.
 class RigMeshBuilder {
 public:
-    using RestPose = std::array<Vec3, kRigBoneCount>;
+    // Where each bone stands, by HumanBodyBones; the mesh's bones are those, in that order.
+    using RestPose = std::array<Vec3, kHumanBoneCount>;
     // The shoes' soles lie this far below the ankles (the foot bones).
     static constexpr float kSoleBelowAnkle = 0.05f;
 
-    static std::string_view BoneName(RigBone bone);
-    // The bone that `bone` hangs from; Hips for the hips themselves.
-    static RigBone Parent(RigBone bone);
     static SkinnedMesh Build(const RestPose& rest, Headwear headwear);
 };
 

@@ -16,10 +16,10 @@ namespace {
 
 Vec4 Shade(const Vec4& color, float factor) { return Vec4(Vec3(color) * factor, color.w); }
 
-void FindIn(const Transform& parent, std::array<const Transform*, kRigBoneCount>& bones) {
+void FindIn(const Transform& parent, std::array<const Transform*, kHumanBoneCount>& bones) {
     for (const Transform* child : parent.children()) {
-        for (int b = 0; b < kRigBoneCount; ++b)
-            if (!bones[static_cast<size_t>(b)] && child->gameObject().name == RigMeshBuilder::BoneName(static_cast<RigBone>(b)))
+        for (int b = 0; b < kHumanBoneCount; ++b)
+            if (!bones[static_cast<size_t>(b)] && child->gameObject().name == HumanBoneName(static_cast<HumanBodyBones>(b)))
                 bones[static_cast<size_t>(b)] = child;
         FindIn(*child, bones);
     }
@@ -57,7 +57,7 @@ bool RigSkin::FindBones(const Transform& root, Bones& bones) {
 void RigSkin::Rebuild(const Bones& bones, const RigRenderer& rig) {
     // At rest every bone is unrotated, so each stands at the sum of the local positions down from
     // the hips' parent.
-    const Transform* base = bones[static_cast<size_t>(RigBone::Hips)]->parent();
+    const Transform* base = bones[static_cast<size_t>(HumanBodyBones::Hips)]->parent();
     RigMeshBuilder::RestPose rest{};
     for (size_t b = 0; b < bones.size(); ++b)
         for (const Transform* at = bones[b]; at && at != base; at = at->parent()) rest[b] += at->localPosition();
@@ -82,8 +82,8 @@ std::shared_ptr<const SkinnedPose> RigSkin::Pose(const RigRenderer& rig) {
     if (!mesh_ || headwear_ != rig.headwear) Rebuild(bones, rig);
     Repaint(rig);
 
-    const Transform& leftFoot = *bones[static_cast<size_t>(RigBone::LeftFoot)];
-    const Transform& rightFoot = *bones[static_cast<size_t>(RigBone::RightFoot)];
+    const Transform& leftFoot = *bones[static_cast<size_t>(HumanBodyBones::LeftFoot)];
+    const Transform& rightFoot = *bones[static_cast<size_t>(HumanBodyBones::RightFoot)];
     float sole = std::min(leftFoot.position().y, rightFoot.position().y) - RigMeshBuilder::kSoleBelowAnkle;
     float drop = std::clamp(sole - rig.transform().position().y, 0.0f, kLargestDrop);
     Mat4 lower = glm::translate(Mat4(1.0f), Vec3(0.0f, -drop, 0.0f));
@@ -92,7 +92,7 @@ std::shared_ptr<const SkinnedPose> RigSkin::Pose(const RigRenderer& rig) {
     pose->mesh = mesh_;
     pose->palette = palette_;
     for (size_t b = 0; b < bones.size(); ++b) pose->skinning.push_back(lower * bones[b]->localToWorldMatrix() * mesh_->inverseBind[b]);
-    const Transform& hips = *bones[static_cast<size_t>(RigBone::Hips)];
+    const Transform& hips = *bones[static_cast<size_t>(HumanBodyBones::Hips)];
     Vec3 scale = hips.lossyScale();
     pose->centre = Vec3(lower * Vec4(hips.position(), 1.0f));
     pose->radius = mesh_->reach * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});

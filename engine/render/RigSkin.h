@@ -26,7 +26,7 @@ public:
     std::shared_ptr<const SkinnedPose> Pose(const RigRenderer& rig);
 
 private:
-    using Bones = std::array<const Transform*, kRigBoneCount>;
+    using Bones = std::array<const Transform*, kHumanBoneCount>;
 
     static bool FindBones(const Transform& root, Bones& bones);
     void Rebuild(const Bones& bones, const RigRenderer& rig);

@@ -30,8 +30,8 @@ std::vector<Vec3> Posed(const SkinnedPose& pose) {
     return points;
 }
 
-size_t BoneIndex(const SkinnedMesh& mesh, RigBone bone) {
-    auto found = std::find(mesh.bones.begin(), mesh.bones.end(), RigMeshBuilder::BoneName(bone));
+size_t BoneIndex(const SkinnedMesh& mesh, HumanBodyBones bone) {
+    auto found = std::find(mesh.bones.begin(), mesh.bones.end(), HumanBoneName(bone));
     return static_cast<size_t>(found - mesh.bones.begin());
 }
 
@@ -125,7 +125,7 @@ TEST(RigSkinTest, EveryHeadwearGivesAClosedOutwardMeshWeightedToTheRigsBones) {
         std::shared_ptr<const SkinnedPose> pose = look.Pose();
         ASSERT_TRUE(pose);
         const SkinnedMesh& mesh = *pose->mesh;
-        ASSERT_EQ(mesh.bones.size(), static_cast<size_t>(kRigBoneCount));
+        ASSERT_EQ(mesh.bones.size(), static_cast<size_t>(kHumanBoneCount));
         ASSERT_EQ(mesh.inverseBind.size(), mesh.bones.size());
         ASSERT_EQ(pose->skinning.size(), mesh.bones.size());
         for (const std::string& bone : mesh.bones) EXPECT_TRUE(HasBone(game->player().transform(), bone)) << bone;
@@ -219,7 +219,7 @@ TEST(RigSkinTest, BendingTheElbowSwingsTheForearmAndHandAndLeavesTheRestInPlace)
     rig.bone("LeftLowerArm").SetLocalRotation(glm::angleAxis(glm::radians(90.0f), kUp));
     std::vector<Vec3> after = Posed(*rig.look->Pose());
     const Quat swing = glm::angleAxis(glm::radians(90.0f), kUp);
-    const std::vector<size_t> forearm = {BoneIndex(mesh, RigBone::LeftLowerArm), BoneIndex(mesh, RigBone::LeftHand)};
+    const std::vector<size_t> forearm = {BoneIndex(mesh, HumanBodyBones::LeftLowerArm), BoneIndex(mesh, HumanBodyBones::LeftHand)};
     int carried = 0;
     int shared = 0;
     float furthestForward = -1.0f;

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include <algorithm>
+#include <cstddef>
 
 namespace hb {
 
@@ -42,14 +42,22 @@ void GlSkinnedRenderer::Draw(const SkinnedPose& pose, const GlProgram& program) 
     Upload(pose.mesh).Draw();
 }
 
-const GlSkinnedMesh& GlSkinnedRenderer::Upload(const std::shared_ptr<const SkinnedMesh>& mesh) {
+const GlMesh& GlSkinnedRenderer::Upload(const std::shared_ptr<const SkinnedMesh>& mesh) {
     auto found = meshes_.find(mesh.get());
     if (found != meshes_.end() && found->second.source.lock() == mesh) return *found->second.mesh;
     // A new mesh: first let go of those whose characters are gone (one at this address included).
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
     Uploaded& entry = meshes_[mesh.get()];
     entry.source = mesh;
-    entry.mesh = std::make_unique<GlSkinnedMesh>(*mesh);
+    // Position, normal, palette region, bone indices, bone weights: as the skinning prelude reads them.
+    entry.mesh = std::make_unique<GlMesh>(mesh->vertices.data(), mesh->vertices.size(), sizeof(SkinnedVertex), mesh->indices,
+                                          std::initializer_list<GlMesh::Attribute>{
+                                              {0, 3, GL_FLOAT, offsetof(SkinnedVertex, position)},
+                                              {1, 3, GL_FLOAT, offsetof(SkinnedVertex, normal)},
+                                              {2, 1, GL_UNSIGNED_BYTE, offsetof(SkinnedVertex, region)},
+                                              {3, 4, GL_UNSIGNED_BYTE, offsetof(SkinnedVertex, bones)},
+                                              {4, 4, GL_FLOAT, offsetof(SkinnedVertex, weights)},
+                                          });
     return *entry.mesh;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backend/gl/GlProgram.h"
-#include "engine/backend/gl/GlSkinnedMesh.h"
+#include "engine/backend/gl/GlMesh.h"
 
 #include <map>
 #include <memory>
@@ -33,11 +33,11 @@ public:
 
 private:
     GlSkinnedRenderer() = default;
-    const GlSkinnedMesh& Upload(const std::shared_ptr<const SkinnedMesh>& mesh);
+    const GlMesh& Upload(const std::shared_ptr<const SkinnedMesh>& mesh);
 
     struct Uploaded {
         std::weak_ptr<const SkinnedMesh> source;
-        std::unique_ptr<GlSkinnedMesh> mesh;
+        std::unique_ptr<GlMesh> mesh;
     };
 
     std::unique_ptr<GlProgram> surface_;
