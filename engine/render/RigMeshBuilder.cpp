@@ -69,13 +69,8 @@ void AddHeadStations(std::vector<ChainStation>& stations, Headwear headwear) {
     for (float degrees : {-55.0f, -40.0f, -20.0f, 0.0f, 12.0f}) ellipsoid(degrees, 0.0f, SkinRegion::Skin);
     switch (headwear) {
         case Headwear::None:
+        case Headwear::Beanie:  // a shell over the whole head (AddFace)
             for (float degrees : {24.0f, 36.0f, 48.0f, 60.0f, 72.0f, 82.0f, 90.0f}) ellipsoid(degrees, 0.0f, SkinRegion::Skin);
-            break;
-        case Headwear::Beanie:
-            ellipsoid(rim, 0.0f, SkinRegion::HeadwearTrim);
-            ellipsoid(rim, kHatThickness, SkinRegion::HeadwearTrim);
-            for (float degrees : {rim + 9.0f, 45.0f, 58.0f, 70.0f, 80.0f}) ellipsoid(degrees, kHatThickness, SkinRegion::Headwear);
-            ellipsoid(90.0f, kHatThickness + 0.012f, SkinRegion::Headwear);
             break;
         case Headwear::PeakedCap: {
             ellipsoid(rim, 0.0f, SkinRegion::HeadwearTrim);
@@ -127,6 +122,11 @@ void AddFace(Body& body, Headwear headwear) {
     }
     body.mesh.AddEllipsoid(onFace(0.0f, 0.078f, -0.004f), kForward, kRight, 0.018f, 0.013f, 0.022f, R::Skin, Index(HumanBodyBones::Head));
     body.mesh.AddEllipsoid(onFace(0.0f, 0.04f, 0.002f), kForward, kRight, 0.006f, 0.024f, 0.006f, R::Lips, Index(HumanBodyBones::Head));
+    if (headwear == Headwear::Beanie) {
+        // Set back on the head, so that it comes down over the nape and stays clear of the brows.
+        body.mesh.AddEllipsoid(head + Vec3(0.0f, 0.155f, kHeadForward - 0.022f), kUp, kRight, 0.092f, kHeadHalfWidth + 0.01f,
+                               kHeadHalfDepth + 0.02f, R::Headwear, Index(HumanBodyBones::Head), 10, 18);
+    }
     if (headwear == Headwear::PeakedCap) {
         Vec3 peak = glm::normalize(Vec3(0.0f, -0.18f, 1.0f));
         body.mesh.AddEllipsoid(onFace(0.0f, kHatRim, -0.025f), peak, kRight, 0.06f, 0.085f, 0.008f, R::HeadwearTrim, Index(HumanBodyBones::Head));

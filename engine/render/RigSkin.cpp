@@ -37,9 +37,8 @@ std::array<Vec4, kSkinRegionCount> Colours(const RigRenderer& rig) {
     set(SkinRegion::Eyes, rig.eyeColor);
     set(SkinRegion::Lips, Vec4(0.55f, 0.3f, 0.28f, 1.0f));
     set(SkinRegion::Headwear, rig.headwear == Headwear::None ? rig.skinColor : rig.headwearColor);
-    set(SkinRegion::HeadwearTrim, rig.headwear == Headwear::Beanie      ? Shade(rig.headwearColor, 1.3f)
-                                  : rig.headwear == Headwear::PeakedCap ? Shade(rig.headwearColor, 0.5f)
-                                                                        : rig.skinColor);
+    // The peak and band of a cap.
+    set(SkinRegion::HeadwearTrim, rig.headwear == Headwear::None ? rig.skinColor : Shade(rig.headwearColor, 0.5f));
     set(SkinRegion::Stripe, rig.stripeColor.w > 0.0f ? rig.stripeColor : rig.color);
     return colours;
 }

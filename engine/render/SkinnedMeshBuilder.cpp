@@ -10,13 +10,6 @@
 
 namespace hb {
 
-namespace {
-
-constexpr int kEllipsoidRings = 7;
-constexpr int kEllipsoidSegments = 8;
-
-}  // namespace
-
 void SkinnedMeshBuilder::AddTube(std::vector<TubeRing> rings, int segments) {
     if (!rings.front().pole()) {
         TubeRing pole = rings.front();
@@ -89,23 +82,24 @@ void SkinnedMeshBuilder::AddTube(std::vector<TubeRing> rings, int segments) {
 }
 
 void SkinnedMeshBuilder::AddEllipsoid(const Vec3& centre, const Vec3& axis, const Vec3& sideHint, float along,
-                                      float width, float depth, SkinRegion region, uint8_t bone) {
+                                      float width, float depth, SkinRegion region, uint8_t bone, int rings,
+                                      int segments) {
     Vec3 side = glm::normalize(sideHint - axis * glm::dot(sideHint, axis));
-    std::vector<TubeRing> rings;
-    for (int k = 0; k <= kEllipsoidRings; ++k) {
-        float angle = Mathf::kPi * (static_cast<float>(k) / kEllipsoidRings - 0.5f);
+    std::vector<TubeRing> steps;
+    for (int k = 0; k <= rings; ++k) {
+        float angle = Mathf::kPi * (static_cast<float>(k) / static_cast<float>(rings) - 0.5f);
         TubeRing ring;
         ring.centre = centre + axis * (along * std::sin(angle));
         ring.side = side;
         ring.front = glm::cross(side, axis);
-        float across = (k == 0 || k == kEllipsoidRings) ? 0.0f : std::cos(angle);
+        float across = (k == 0 || k == rings) ? 0.0f : std::cos(angle);
         ring.width = width * across;
         ring.depth = depth * across;
         ring.region = region;
         ring.weights = BoneWeights::Of(bone);
-        rings.push_back(ring);
+        steps.push_back(ring);
     }
-    AddTube(std::move(rings), kEllipsoidSegments);
+    AddTube(std::move(steps), segments);
 }
 
 uint16_t SkinnedMeshBuilder::Emit(const Vec3& position, const Vec3& normal, const TubeRing& ring, SkinRegion region) {

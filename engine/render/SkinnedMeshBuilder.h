@@ -47,9 +47,10 @@ public:
     // Joins the rings in order (each the region of the stretch after it); poles close the ends,
     // and an end that is a ring is closed by a pole at its centre.
     void AddTube(std::vector<TubeRing> rings, int segments);
-    // An ellipsoid on one bone: half-extents `along` its unit axis and `width`, `depth` across.
+    // An ellipsoid on one bone: half-extents `along` its unit axis and `width`, `depth` across,
+    // in `rings` steps from pole to pole.
     void AddEllipsoid(const Vec3& centre, const Vec3& axis, const Vec3& sideHint, float along, float width, float depth,
-                      SkinRegion region, uint8_t bone);
+                      SkinRegion region, uint8_t bone, int rings = 7, int segments = 8);
 
     // The mesh, its bones named and standing at `rest`; `fromRoot[b]` is how far bone b can be
     // from the root bone (the rest lengths of the bones between them), for the mesh's reach.
