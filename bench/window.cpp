@@ -1,8 +1,8 @@
 // Frame time of the shipped test level with the player, and of the largest level (the villa's, as
 // the level menu starts it), drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
-// glFinish so that the drawing is counted. Also the drawing alone. The shadow map is drawn every
-// frame.
+// glFinish so that the drawing is counted. Also the drawing alone, and that of a crowd of nine
+// characters in view (what their bodies cost). The shadow map is drawn every frame.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
@@ -23,6 +23,8 @@ namespace {
 const char* kTestLevel = "TestRange";
 constexpr int kTestLevelArg = -1;
 constexpr int kLargestLevel = 5;
+constexpr int kCrowdArg = -2;
+const char* kCrowd = HB_SOURCE_ASSETS_DIR "/../tests/fixtures/render/Crowd.json";
 
 struct Session {
     std::unique_ptr<Window> window;
@@ -30,7 +32,7 @@ struct Session {
     std::unique_ptr<Runtime> runtime;
     std::string error;
 
-    // `level` is a level of the save, or kTestLevelArg for the test level.
+    // `level` is a level of the save, kTestLevelArg for the test level or kCrowdArg for the crowd.
     explicit Session(int level = kTestLevelArg) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Log::SetConsoleEnabled(false);
@@ -45,8 +47,8 @@ struct Session {
         runtime->GetSystem<RenderSystem>().backend = renderer.get();
         Screen::SetSize(1280, 720);
         renderer->SetViewport(1280, 720);
-        if (level == kTestLevelArg) {
-            if (!runtime->LoadSceneNow(kTestLevel)) error = "cannot load the level";
+        if (level == kTestLevelArg || level == kCrowdArg) {
+            if (!runtime->LoadSceneNow(level == kCrowdArg ? kCrowd : kTestLevel)) error = "cannot load the scene";
             return;
         }
         Files::SetPersistentDataPath(std::filesystem::temp_directory_path() / "hb-bench-window");
@@ -82,7 +84,7 @@ void BM_DrawOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Arg(kCrowdArg)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace hb

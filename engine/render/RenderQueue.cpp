@@ -5,7 +5,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RigBody.h"
 #include "engine/render/RigRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -30,11 +29,16 @@ public:
     Builder() = default;
 
     void Add(DrawItem item, RenderQueue& queue) const {
-        Vec3 extent = MeshRenderer::HalfExtent(item.mesh);
-        item.center = Vec3(item.matrix[3]);
-        Vec3 axes(glm::length(Vec3(item.matrix[0])) * extent.x, glm::length(Vec3(item.matrix[1])) * extent.y,
-                  glm::length(Vec3(item.matrix[2])) * extent.z);
-        item.radius = glm::length(axes);
+        if (item.skin) {
+            item.center = item.skin->centre;
+            item.radius = item.skin->radius;
+        } else {
+            Vec3 extent = MeshRenderer::HalfExtent(item.mesh);
+            item.center = Vec3(item.matrix[3]);
+            Vec3 axes(glm::length(Vec3(item.matrix[0])) * extent.x, glm::length(Vec3(item.matrix[1])) * extent.y,
+                      glm::length(Vec3(item.matrix[2])) * extent.z);
+            item.radius = glm::length(axes);
+        }
         if (!camera_) {
             (SeeThrough(item) ? queue.transparent : queue.opaque).push_back(item);
             return;
@@ -92,21 +96,17 @@ void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue
 }
 
 void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
-    std::vector<RigShape> body = RigBody::Build(rig);
-    if (body.empty()) {
+    std::shared_ptr<const SkinnedPose> body = rig.Pose();
+    if (!body) {
         AddRigColliders(rig, builder, queue);
         return;
     }
-    for (const RigShape& shape : body) {
-        DrawItem item;
-        item.mesh = shape.mesh;
-        item.matrix = shape.matrix;
-        item.layer = rig.gameObject().layer();
-        item.material = rig.material.get();
-        item.color = shape.color;
-        item.seeThroughTint = rig.seeThroughTint;
-        builder.Add(item, queue);
-    }
+    DrawItem item;
+    item.skin = std::move(body);
+    item.layer = rig.gameObject().layer();
+    item.material = rig.material.get();
+    item.seeThroughTint = rig.seeThroughTint;
+    builder.Add(std::move(item), queue);
 }
 
 }  // namespace

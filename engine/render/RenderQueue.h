@@ -2,6 +2,9 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMesh.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -11,9 +14,10 @@ class Camera;
 class Material;
 class Scene;
 
-// One shape to draw this frame.
+// One shape to draw this frame: a primitive `mesh` placed by `matrix`, or a character's skinned body.
 struct DrawItem {
     PrimitiveType mesh = PrimitiveType::Box;
+    std::shared_ptr<const SkinnedPose> skin;
     Mat4 matrix{1.0f};
     Vec3 center{0.0f};  // bounding sphere, world space
     float radius = 0.0f;
@@ -26,7 +30,7 @@ struct DrawItem {
     Vec4 seeThroughTint{0.0f};
 };
 
-// What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers
+// What a camera sees of a scene, ready to draw: mesh renderers and the bodies of rig renderers
 // that survive culling, opaque ones near to far and see-through ones far to near.
 //
 // A shape is left out when its layer is not in the camera's culling mask, when its bounding

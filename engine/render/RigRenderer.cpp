@@ -1,6 +1,7 @@
 #include "engine/render/RigRenderer.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/render/RigSkin.h"
 
 namespace hb {
 
@@ -17,6 +18,11 @@ void RigRenderer::Describe(TypeBuilder<RigRenderer>& type) {
         .Field("headwearColor", &RigRenderer::headwearColor)
         .Field("stripeColor", &RigRenderer::stripeColor)
         .Field("seeThroughTint", &RigRenderer::seeThroughTint);
+}
+
+std::shared_ptr<const SkinnedPose> RigRenderer::Pose() const {
+    if (!skin_) skin_ = std::make_shared<RigSkin>();
+    return skin_->Pose(*this);
 }
 
 }  // namespace hb

@@ -9,6 +9,8 @@
 
 namespace hb {
 
+class RigSkin;
+struct SkinnedPose;
 template <class T>
 class TypeBuilder;
 
@@ -21,10 +23,9 @@ HB_ENUM_NAMES(hb::Headwear, "None", "Beanie", "PeakedCap");
 
 namespace hb {
 
-// Draws a character over its humanoid rig as one joined body: limbs run from joint to joint with
-// a ball at every joint, so the pose never shows gaps; it has hands, shoes, a face that shows which
-// way it looks, clothes and optional headwear, in the colours below. The defaults dress a
-// burglar: dark jumper and trousers, a black beanie.
+// Draws a character over its humanoid rig as one smooth skinned body (RigSkin) that bends with
+// the bones: hands, shoes, a face that shows which way it looks, clothes and optional headwear,
+// in the colours below. The defaults dress a burglar: dark jumper and trousers, a black beanie.
 //
 // `color` is the shirt or jacket (the upper arms and torso). A rig without the humanoid bone
 // names (Hips, Chest, Head, ...) is drawn as its colliders instead: every box, sphere and
@@ -52,6 +53,13 @@ public:
     // The tinted silhouette that shows through walls while the global shader value
     // "SeeThroughVal" is above 0 (a guard in the thief vision); alpha 0 never shows through.
     Vec4 seeThroughTint{0.0f, 0.0f, 0.0f, 0.0f};
+
+    // The body as posed now; null when the rig lacks the humanoid bones.
+    std::shared_ptr<const SkinnedPose> Pose() const;
+
+private:
+    // Drawing state only: the mesh made for this rig and its palette.
+    mutable std::shared_ptr<RigSkin> skin_;
 };
 
 }  // namespace hb

@@ -1,13 +1,14 @@
 #include "engine/log/CapturingLogSink.h"
 #include "engine/physics/Collider.h"
 #include "engine/render.h"
-#include "engine/render/RigBody.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "tests/support/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace hb::test {
 namespace {
@@ -69,14 +70,16 @@ TEST(RenderQueueTest, SeeThroughShapesComeFarthestFirstAndRigsDrawTheirBodies) {
     ASSERT_EQ(queue.transparent.size(), 3u);
     EXPECT_GT(queue.transparent[0].distance, queue.transparent[1].distance);
     EXPECT_GT(queue.transparent[1].distance, queue.transparent[2].distance);
-    size_t body = RigBody::Build(*scene.Find("Player")->GetComponent<RigRenderer>()).size();
-    EXPECT_GT(body, 30u);
-    EXPECT_EQ(queue.opaque.size(), 7u + body) << "seven level shapes and the player's body";
+    ASSERT_EQ(queue.opaque.size(), 8u) << "seven level shapes and the player's body";
+    const auto body = std::find_if(queue.opaque.begin(), queue.opaque.end(), [](const DrawItem& item) { return item.skin; });
+    ASSERT_NE(body, queue.opaque.end());
+    EXPECT_NEAR(glm::distance(body->center, scene.Find("Player")->transform().position()), 1.0f, 0.1f)
+        << "the body's bounds are around the hips";
     // The sun's shadows come from every opaque shape, seen or not; see-through ones cast none.
     GameObject& behind = scene.CreateObject("Behind the camera");
     behind.transform().SetPosition(Vec3(0, 1, -30));
     behind.AddComponent<MeshRenderer>();
-    EXPECT_EQ(RenderQueue::ShadowCasters(scene).size(), 8u + body);
+    EXPECT_EQ(RenderQueue::ShadowCasters(scene).size(), 9u);
 }
 
 TEST(RenderSettingsTest, ASceneSetsItsFogAndLightAndBadSettingsAreReportedWithTheirPlace) {

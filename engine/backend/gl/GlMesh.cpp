@@ -1,27 +1,30 @@
 #include "engine/backend/gl/GlMesh.h"
 
-#include <cstddef>
-
 namespace hb {
 
-GlMesh::GlMesh(const PrimitiveGeometry& geometry) : indexCount_(static_cast<GLsizei>(geometry.indices.size())) {
-    using Vertex = PrimitiveGeometry::Vertex;
+GlMesh::GlMesh(const PrimitiveGeometry& geometry)
+    : GlMesh(geometry.vertices.data(), geometry.vertices.size(), sizeof(PrimitiveGeometry::Vertex), geometry.indices,
+             {{0, 3, GL_FLOAT, offsetof(PrimitiveGeometry::Vertex, position)},
+              {1, 3, GL_FLOAT, offsetof(PrimitiveGeometry::Vertex, normal)},
+              {2, 2, GL_FLOAT, offsetof(PrimitiveGeometry::Vertex, uv)}}) {}
+
+GlMesh::GlMesh(const void* vertices, size_t count, size_t stride, const std::vector<uint16_t>& indices,
+               std::initializer_list<Attribute> attributes)
+    : indexCount_(static_cast<GLsizei>(indices.size())) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(Vertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * stride), vertices, GL_STATIC_DRAW);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
-                 geometry.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.size, attribute.type, GL_FALSE, static_cast<GLsizei>(stride),
+                              reinterpret_cast<void*>(attribute.offset));
+    }
     glBindVertexArray(0);
 }
 

@@ -44,6 +44,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     if (!renderer->particles_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;
+    renderer->skinned_ = GlSkinnedRenderer::Create(es, error);
+    if (!renderer->skinned_) return nullptr;
     // A driver that cannot make the depth map still draws the game, without shadows.
     std::string shadowError;
     renderer->shadows_ = GlShadowMap::Create(es, shadowError);
@@ -118,28 +120,32 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     bool shadowed = sunlit && shadows_;
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
-        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, lightDirection, focus);
+        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, *skinned_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
     clear();
 
-    surface_->Use();
-    surface_->Set("uShadowMatrix", shadowMatrix);
-    surface_->Set("uShadowStrength", shadowed ? 1.0f : 0.0f);
-    surface_->Set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_->texture() : 0);
-    surface_->Set("uViewProjection", viewProjection);
-    surface_->Set("uLightDirection", lightDirection);
-    surface_->Set("uLightColor", lightColor);
-    surface_->Set("uAmbient", Rgb(settings.ambientLight));
-    surface_->Set("uCameraPosition", cameraPosition);
-    surface_->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
-    surface_->Set("uFogColor", Rgb(settings.fogColor));
-    surface_->Set("_MainTex", 0);
-    surface_->SetFloats(render.globalFloats);
     glActiveTexture(GL_TEXTURE0);
+    // Skinned bodies are lit as every other surface.
+    const std::array<const GlProgram*, 2> lit = {&skinned_->surface(), surface_.get()};
+    for (const GlProgram* program : lit) {
+        program->Use();
+        program->Set("uShadowMatrix", shadowMatrix);
+        program->Set("uShadowStrength", shadowed ? 1.0f : 0.0f);
+        program->Set("uShadowMap", 1);
+        program->Set("uViewProjection", viewProjection);
+        program->Set("uLightDirection", lightDirection);
+        program->Set("uLightColor", lightColor);
+        program->Set("uAmbient", Rgb(settings.ambientLight));
+        program->Set("uCameraPosition", cameraPosition);
+        program->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
+        program->Set("uFogColor", Rgb(settings.fogColor));
+        program->Set("_MainTex", 0);
+        program->SetFloats(render.globalFloats);
+    }
     for (const DrawItem& item : queue.opaque) DrawShape(item, textures);
 
     glEnable(GL_BLEND);
@@ -163,6 +169,10 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
 void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) {
     static const Material plain;
     const Material& material = item.material ? *item.material : plain;
+    if (item.skin) {
+        DrawSkinned(item, material, textures);
+        return;
+    }
     surface_->Set("uModel", item.matrix);
     surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
     surface_->Set("uColor", material.color * item.color);
@@ -173,19 +183,42 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
     meshes_[static_cast<size_t>(item.mesh)]->Draw();
 }
 
+// The palette takes the place of the material's texture.
+void GlSceneRenderer::DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures) {
+    const GlProgram& program = skinned_->surface();
+    program.Use();
+    program.Set("uColor", material.color * item.color);
+    program.Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
+    program.Set("_MainTex_ST", Vec4(1.0f, 1.0f, 0.0f, 0.0f));
+    program.Set("_WorldTiling", 0.0f);
+    glBindTexture(GL_TEXTURE_2D, textures.Get(item.skin->palette));
+    skinned_->Draw(*item.skin, program);
+    surface_->Use();
+}
+
 void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection,
                                             const Vec3& cameraPosition,
                                             const std::map<std::string, float, std::less<>>& globals) {
     auto value = globals.find(kSeeThroughValue);
     if (value == globals.end() || value->second <= 0.0f) return;
-    seeThrough_->Use();
-    seeThrough_->Set("uViewProjection", viewProjection);
-    seeThrough_->Set("uCameraPosition", cameraPosition);
-    seeThrough_->SetFloats(globals);
+    const std::array<const GlProgram*, 2> tinted = {&skinned_->seeThrough(), seeThrough_.get()};
+    for (const GlProgram* program : tinted) {
+        program->Use();
+        program->Set("uViewProjection", viewProjection);
+        program->Set("uCameraPosition", cameraPosition);
+        program->SetFloats(globals);
+    }
     // Only where something nearer already stands: the visible parts are drawn as they are.
     glDepthFunc(GL_GREATER);
     for (const DrawItem& item : queue.opaque) {
         if (item.seeThroughTint.w <= 0.0f) continue;
+        if (item.skin) {
+            skinned_->seeThrough().Use();
+            skinned_->seeThrough().Set("uTint", item.seeThroughTint);
+            skinned_->Draw(*item.skin, skinned_->seeThrough());
+            seeThrough_->Use();
+            continue;
+        }
         seeThrough_->Set("uModel", item.matrix);
         seeThrough_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
         seeThrough_->Set("uTint", item.seeThroughTint);

@@ -3,6 +3,7 @@
 #include "engine/backend/gl/GlMesh.h"
 #include "engine/backend/gl/GlProgram.h"
 #include "engine/backend/gl/GlShadowMap.h"
+#include "engine/backend/gl/GlSkinnedRenderer.h"
 #include "engine/backend/gl/GlTextureCache.h"
 #include "engine/math/MathTypes.h"
 
@@ -15,6 +16,7 @@
 namespace hb {
 
 class Camera;
+class Material;
 class Scene;
 struct DrawItem;
 struct RenderQueue;
@@ -40,6 +42,7 @@ public:
 private:
     GlSceneRenderer() = default;
     void DrawShape(const DrawItem& item, GlTextureCache& textures);
+    void DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures);
     // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
     void DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection, const Vec3& cameraPosition,
                                const std::map<std::string, float, std::less<>>& globals);
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<GlProgram> particles_;
     std::unique_ptr<GlProgram> seeThrough_;
     std::unique_ptr<GlShadowMap> shadows_;
+    std::unique_ptr<GlSkinnedRenderer> skinned_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/backend/gl/GlShadowMap.h"
 
 #include "engine/backend/gl/GlShaders.h"
+#include "engine/backend/gl/GlSkinnedRenderer.h"
 #include "engine/render/RenderQueue.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -47,7 +48,7 @@ GlShadowMap::~GlShadowMap() {
 }
 
 Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
-                         const Vec3& lightDirection, const Vec3& focus) {
+                         GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus) {
     constexpr float kDepthRange = 120.0f;
     Vec3 up = std::abs(lightDirection.y) > 0.99f ? kForward : kUp;
     Mat4 view = glm::lookAtLH(Vec3(0.0f), lightDirection, up);
@@ -79,9 +80,15 @@ Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<
     depth_->Use();
     depth_->Set("uLightViewProjection", lightViewProjection);
     for (const DrawItem& item : casters) {
+        if (item.skin) continue;
         depth_->Set("uModel", item.matrix);
         meshes[static_cast<size_t>(item.mesh)]->Draw();
     }
+    const GlProgram& skinnedDepth = skinned.depth();
+    skinnedDepth.Use();
+    skinnedDepth.Set("uLightViewProjection", lightViewProjection);
+    for (const DrawItem& item : casters)
+        if (item.skin) skinned.Draw(*item.skin, skinnedDepth);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));

@@ -12,6 +12,7 @@
 namespace hb {
 
 struct DrawItem;
+class GlSkinnedRenderer;
 
 // The directional light's depth map: one square depth texture, drawn from the light with an
 // orthographic box centred on what the camera looks at, and sampled by the surface shader with
@@ -31,7 +32,7 @@ public:
     // Draws `casters` into the map and returns the matrix from world space to the map's
     // texture space (x, y in 0..1, z the depth). Leaves the framebuffer and viewport as found.
     Mat4 Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
-                const Vec3& lightDirection, const Vec3& focus);
+                GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus);
     GLuint texture() const { return texture_; }
 
 private:
