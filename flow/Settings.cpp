@@ -140,6 +140,7 @@ void Settings::ResetControls() {
     if (!handler) return;
     handler->settings.keys.ResetToDefaults();
     handler->settings.look = LookSettings();
+    handler->settings.press = PressModes();
     if (Slider* slider = lookSensitivity.get()) slider->SetValue(handler->settings.look.mouse);
     ControlsChanged();
 }

@@ -74,11 +74,12 @@ def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 
             "children": [text("Label", label, font, bold=True)] + list(children)}
 
 
-def canvas(name, components=(), children=(), order=0, active=True):
-    return {"name": name, "active": active,
-            "components": [{"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
-                            "matchWidthOrHeight": 0.5, "screenMatchMode": "Expand"}] + list(components),
-            "children": list(children)}
+def canvas(name, components=(), children=(), order=0, active=True, minimum_size=None):
+    scaler = {"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
+              "matchWidthOrHeight": 0.5, "screenMatchMode": "Expand"}
+    if minimum_size:
+        scaler["minimumSize"] = list(minimum_size)
+    return {"name": name, "active": active, "components": [scaler] + list(components), "children": list(children)}
 
 
 def panel(name, children, color=PANEL, active=True, components=()):
@@ -170,9 +171,9 @@ def loading_screen(name, picture, words, active=False):
     ], INK, active=active)
 
 
-def slider(name, label, on_change, pos, low, high, value):
+def slider(name, label, on_change, pos, low, high, value, page="Settings"):
     """A settings slider 340 wide with its caption to its left; `on_change` receives the value."""
-    path = f"MainMenu/Settings/{name}"
+    path = f"MainMenu/{page}/{name}"
     return {"name": name, "components": [
         rect(pos=pos, size=(340, 40)), image(GREY),
         {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": low,
@@ -207,17 +208,49 @@ def settings_panel():
         slider("Shake", "Camera shake", [choice("ChooseShake")], (right, 20), 0, 1, 1),
         slider("SlowMotion", "Slow motion", [choice("ChooseSlowMotion")], (right, -60), 0, 1, 1),
         text("Conflicts", "", 26, rect(pos=(0, -150), size=(1100, 70)), color=[0.95, 0.45, 0.35, 1]),
-        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-330, -260), (260, 76),
+        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-450, -260), (240, 76),
                GREY),
-        button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (0, -260), (260, 76)),
+        button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (-170, -260), (240, 76)),
+        button("More", "More", [show("MainMenu/Settings", False), show("MainMenu/MoreSettings")], (110, -260),
+               (240, 76)),
         button("ResetControls", "Reset controls", [call("MainMenu/Settings", "Settings", "ResetControls")],
-               (330, -260), (300, 76), GREY, font=30),
+               (410, -260), (280, 76), GREY, font=30),
     ], NIGHT, active=False, components=[{
         "type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True,
         "effects": "MainMenu/Settings/Effects", "music": "MainMenu/Settings/Music",
         "fieldOfView": "MainMenu/Settings/FieldOfView", "shake": "MainMenu/Settings/Shake",
         "slowMotion": "MainMenu/Settings/SlowMotion", "lookSensitivity": "MainMenu/Settings/Look",
         "invertLabel": "MainMenu/Settings/InvertLook/Label", "conflictsText": "MainMenu/Settings/Conflicts"}])
+
+
+def more_settings_panel():
+    """The UI scale and the touch controls on the left, how crouch, aim and sprint press on the right."""
+    page = "MainMenu/MoreSettings"
+
+    def choice(operation):
+        return (page, "SettingsMore", operation)
+
+    def switch(name, operation, y):
+        return button(name, "", [call(page, "SettingsMore", operation)], (320, y), (360, 64), font=28)
+
+    return panel("MoreSettings", [
+        text("Heading", "More settings", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        slider("UiScale", "UI scale", [choice("ChooseUiScale")], (-210, 180), 0.75, 1.5, 1, page="MoreSettings"),
+        slider("TouchSize", "Touch size", [choice("ChooseTouchSize")], (-210, 100), 0.6, 1, 1, page="MoreSettings"),
+        slider("TouchOpacity", "Touch opacity", [choice("ChooseTouchOpacity")], (-210, 20), 0.2, 1, 1,
+               page="MoreSettings"),
+        switch("CrouchMode", "SwitchCrouchMode", 180),
+        switch("AimMode", "SwitchAimMode", 100),
+        switch("SprintMode", "SwitchSprintMode", 20),
+        switch("RadialBlur", "ToggleRadialBlur", -60),
+        text("Hint", "The HUD and the touch controls grow as far as the screen leaves them room", 24,
+             rect(pos=(0, -150), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
+        button("Back", "Back", [show(page, False), show("MainMenu/Settings")], (0, -260), (260, 76), GREY),
+    ], NIGHT, active=False, components=[{
+        "type": "SettingsMore", "uiScale": f"{page}/UiScale", "touchSize": f"{page}/TouchSize",
+        "touchOpacity": f"{page}/TouchOpacity", "crouchLabel": f"{page}/CrouchMode/Label",
+        "aimLabel": f"{page}/AimMode/Label", "sprintLabel": f"{page}/SprintMode/Label",
+        "blurLabel": f"{page}/RadialBlur/Label"}])
 
 
 # The rebindable actions in the order of the engine's key bindings table, with their captions.
@@ -289,7 +322,8 @@ def main_menu():
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
                                         "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
-               children=[panel("Background", [], NIGHT), home, selection, settings, keys, welcome]),
+               children=[panel("Background", [], NIGHT), home, selection, settings, keys,
+                                         more_settings_panel(), welcome]),
     ]}
 
 
@@ -340,7 +374,7 @@ def level_ui(level_label, debug=False):
                 for i, (name, label, clicks, color) in enumerate(row)]
 
     hud = [
-        text("Hint", "", 30, rect((0.5, 1), pos=(0, -40), size=(1000, 50)), color=WHITE),
+        text("Hint", "", 26, rect((0.5, 1), pos=(60, -44), size=(760, 60)), color=WHITE),
         button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
                                      show("CursorLock", False)],
                (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40, shortcut="Escape"),
@@ -372,7 +406,8 @@ def level_ui(level_label, debug=False):
         ]})
         # Debug taps land under the panels, so that a shown panel covers them as it covers the game.
         hud.insert(2, hud.pop())
-    return canvas("LevelUI", children=hud)
+    # The panels' row of four buttons needs the width; the pause button follows the UI scale within it.
+    return canvas("LevelUI", children=hud, minimum_size=(1180, 720))
 
 
 def quests(missions, levels=None):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputBackend.h"
+#include "engine/input/TouchStyle.h"
 #include "engine/time/EngineSystem.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
     std::optional<ScreenResolutionRequest> resolutionRequest;
+    // For the window to lay out and draw the touch controls by.
+    TouchStyle touchStyle;
 
 private:
     std::unique_ptr<InputBackend> backend_;
