@@ -297,7 +297,7 @@ TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
         ASSERT_TRUE(settings && settings->activeInHierarchy());
         std::vector<Shown> parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Conflicts"}, settings);
         for (const char* expected : {"Sound", "InvertLook", "Effects", "Music", "FieldOfView", "Look", "Shake",
-                                     "SlowMotion", "Back", "Keys", "ResetControls"})
+                                     "SlowMotion", "Back", "Keys", "More", "ResetControls"})
             EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
         ExpectLaidOutForFingers(parts, screen);
         ExpectTextsClearOfControls(parts);
@@ -309,6 +309,17 @@ TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
         parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, keys);
         EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 11)
             << "ten actions and Back";
+        ExpectLaidOutForFingers(parts, screen);
+        ExpectTextsClearOfControls(parts);
+
+        keys->SetActive(false);
+        GameObject* more = game.scene().Find("MainMenu/MoreSettings");
+        more->SetActive(true);
+        game.Run(0.1);
+        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, more);
+        for (const char* expected : {"UiScale", "TouchSize", "TouchOpacity", "CrouchMode", "AimMode", "SprintMode",
+                                     "RadialBlur", "Back"})
+            EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
         ExpectLaidOutForFingers(parts, screen);
         ExpectTextsClearOfControls(parts);
     }
