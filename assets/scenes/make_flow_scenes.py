@@ -374,7 +374,8 @@ def level_ui(level_label, debug=False):
                 for i, (name, label, clicks, color) in enumerate(row)]
 
     hud = [
-        text("Hint", "", 26, rect((0.5, 1), pos=(60, -44), size=(760, 60)), color=WHITE),
+        # Between the HUD's alarm row (262 wide at 150 %) and the pause button.
+        text("Hint", "", 26, rect((0, 1), (1, 1), pos=(133, -44), size=(-534, 60)), color=WHITE),
         button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
                                      show("CursorLock", False)],
                (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40, shortcut="Escape"),
