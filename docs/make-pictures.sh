@@ -82,7 +82,7 @@ for pair in 75:0.75 150:1.5; do
     done
 done
 # The settings screen and its second page, on a desktop, a phone and (the first page) a phone
-# held upright.
+# held upright; the gamepad's buttons.
 printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n' > "$scripts/settings.txt"
 printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n0.3 click "MainMenu/Settings/More"\n' \
     > "$scripts/more.txt"
@@ -96,6 +96,9 @@ settings settings-phone settings '--platform phone --width 1280 --height 720'
 settings settings-phone-upright settings '--platform phone --width 390 --height 844'
 settings settings-more-desktop more '--width 1280 --height 720'
 settings settings-more-phone more '--platform phone --width 1280 --height 720'
+printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n0.3 click "MainMenu/Settings/Keys"\n0.4 click "MainMenu/Keys/Gamepad"\n' \
+    > "$scripts/gamepad.txt"
+settings settings-gamepad-desktop gamepad '--width 1280 --height 720'
 for picture in docs/actions-takedown.png docs/effects-dive.png docs/effects-parachute.png \
     docs/guards-armed-aiming.png docs/testrange-phone.png docs/hud-phone-*.png; do
     shrink "$picture"

@@ -56,7 +56,7 @@ bool DataHandler::SaveSettings() {
 
 void DataHandler::ApplyControls() const {
     if (InputSystem* input = InputSystem::Find()) {
-        input->SetControls(settings.keys, settings.look);
+        input->SetControls(settings.keys, settings.pad, settings.look);
         input->touchStyle = TouchStyle{settings.uiScale * settings.touchSize, settings.touchOpacity};
     }
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<UISystem>().uiScale = settings.uiScale;

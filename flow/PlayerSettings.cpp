@@ -102,14 +102,14 @@ bool ReadKeyList(const Json& keys, const std::string& place, std::vector<std::st
 }
 
 // Actions it does not know are passed over, like unknown settings.
-bool ReadKeys(const Json& document, KeyBindings& bindings, std::string& error) {
+bool ReadKeys(const Json& document, const char* key, KeyBindings& bindings, std::string& error) {
     const Json* found = nullptr;
-    if (!FindSection(document, "keys", "an object of actions and their keys", found, error)) return false;
+    if (!FindSection(document, key, "an object of actions and their keys", found, error)) return false;
     if (!found) return true;
     for (const auto& [action, keys] : found->items()) {
-        if (!KeyBindings::FindAction(action)) continue;
+        if (!KeyBindings::FindAction(action, bindings.device())) continue;
         std::vector<std::string> names;
-        if (!ReadKeyList(keys, "/keys/" + action, names, error)) return false;
+        if (!ReadKeyList(keys, fmt::format("/{}/{}", key, action), names, error)) return false;
         bindings.Rebind(action, std::move(names));
     }
     return true;
@@ -257,6 +257,7 @@ Json PlayerSettings::ToJson() const {
     for (const VolumeField& field : kVolumeFields)
         if (const std::optional<float>& volume = this->*field.member) document[field.key] = *volume;
     if (!keys.rebound().empty()) document["keys"] = keys.rebound();
+    if (!pad.rebound().empty()) document["pad"] = pad.rebound();
     if (look != LookSettings()) {
         Json& lookDocument = document["look"];
         for (const SensitivityField& field : kSensitivityFields) lookDocument[field.key] = look.*field.member;
@@ -274,7 +275,8 @@ std::optional<PlayerSettings> PlayerSettings::FromJson(const Json& document, std
         return std::nullopt;
     }
     PlayerSettings settings;
-    if (!ReadVolumes(document, settings, error) || !ReadKeys(document, settings.keys, error) ||
+    if (!ReadVolumes(document, settings, error) || !ReadKeys(document, "keys", settings.keys, error) ||
+        !ReadKeys(document, "pad", settings.pad, error) ||
         !ReadLook(document, settings.look, error) || !ReadView(document, settings, error) ||
         !ReadTouch(document, settings, error) || !ReadPress(document, settings.press, error))
         return std::nullopt;

@@ -22,6 +22,7 @@ struct PlayerSettings {
     std::optional<float> effectsVolume;
     std::optional<float> musicVolume;
     KeyBindings keys;
+    KeyBindings pad{KeyBindings::Device::Gamepad};
     LookSettings look;
     // Degrees; none for the camera's own.
     std::optional<float> fieldOfView;
@@ -41,7 +42,7 @@ struct PlayerSettings {
 
     bool operator==(const PlayerSettings&) const = default;
 
-    // {"effectsVolume": -20, "keys": {"Jump": ["Space"]}, "look": {"mouse": 1.5, ...},
+    // {"effectsVolume": -20, "keys": {"Jump": ["Space"]}, "pad": {"Jump": ["y"]}, "look": {"mouse": 1.5, ...},
     //  "view": {"fieldOfView": 75, "shake": 0, "slowMotion": 0.5, "radialBlur": false, "uiScale": 1.25},
     //  "touch": {"size": 0.8, "opacity": 0.5}, "press": {"crouch": "hold", "aim": "toggle"}}: only the
     // choices made.

@@ -253,30 +253,51 @@ def more_settings_panel():
         "blurLabel": f"{page}/RadialBlur/Label"}])
 
 
-# The rebindable actions in the order of the engine's key bindings table, with their captions.
+# The rebindable actions in the order of the engine's key bindings tables, with their captions.
 KEY_ACTIONS = [(f"Key{caption}", caption) for caption in
                ("Forward", "Back", "Left", "Right", "Fire", "Aim", "Crouch", "Sprint", "Use", "Reload")]
+PAD_ACTIONS = [(f"Pad{caption.replace(' ', '')}", caption) for caption in
+               ("Fire", "Aim", "Crouch", "Sprint", "Use", "Reload", "Next weapon")]
 
 
-def keys_panel():
-    """Two columns of five actions, each a caption and the button that shows and rebinds its keys."""
-    def row(index, name, caption):
-        column, line = divmod(index, 5)
+def bindings_panel(name, heading, actions, hint, buttons, gamepad=False):
+    """Two columns of actions, each a caption and the button that shows and rebinds its keys."""
+    page = f"MainMenu/{name}"
+    per_column = (len(actions) + 1) // 2
+
+    def row(index, control, caption):
+        column, line = divmod(index, per_column)
         # Each column is 200 of caption, 20 of gap and 300 of button, with 80 between the columns.
         x, y = (-190 if column == 0 else 410), 180 - line * 80
-        return button(name, "", [call("MainMenu/Keys", "SettingsKeys", "Listen", index)], (x, y), (300, 64),
+        return button(control, "", [call(page, "SettingsKeys", "Listen", index)], (x, y), (300, 64),
                       GREY, font=24, children=[
                           text("Caption", caption, 28, rect((0, 0.5), pos=(-20, 0), size=(200, 60), pivot=(1, 0.5)),
                                bold=True, align="MiddleRight")])
-    return panel("Keys", [
-        text("Heading", "Keys", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
-        *[row(i, name, caption) for i, (name, caption) in enumerate(KEY_ACTIONS)],
-        text("Hint", "Click an action, then press its new key (Escape keeps the old one)", 24,
-             rect(pos=(0, -205), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
-        button("Back", "Back", [show("MainMenu/Keys", False), show("MainMenu/Settings")], (0, -270), (260, 76),
-               GREY),
-    ], NIGHT, active=False, components=[{
-        "type": "SettingsKeys", "keyLabels": [f"MainMenu/Keys/{name}/Label" for name, _ in KEY_ACTIONS]}])
+    keys = {"type": "SettingsKeys", "keyLabels": [f"{page}/{control}/Label" for control, _ in actions]}
+    if gamepad:
+        keys["gamepad"] = True
+    return panel(name, [
+        text("Heading", heading, 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        *[row(i, control, caption) for i, (control, caption) in enumerate(actions)],
+        text("Hint", hint, 24, rect(pos=(0, -205), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
+        *buttons,
+    ], NIGHT, active=False, components=[keys])
+
+
+def keys_panel():
+    return bindings_panel("Keys", "Keys", KEY_ACTIONS,
+                          "Click an action, then press its new key (Escape keeps the old one)", [
+                              button("Back", "Back", [show("MainMenu/Keys", False), show("MainMenu/Settings")],
+                                     (-150, -270), (260, 76), GREY),
+                              button("Gamepad", "Gamepad", [show("MainMenu/Keys", False), show("MainMenu/Gamepad")],
+                                     (150, -270), (260, 76))])
+
+
+def gamepad_panel():
+    return bindings_panel("Gamepad", "Gamepad", PAD_ACTIONS,
+                          "Choose an action, then press its new button (Start keeps the old one)", [
+                              button("Back", "Back", [show("MainMenu/Gamepad", False), show("MainMenu/Keys")],
+                                     (0, -270), (260, 76), GREY)], gamepad=True)
 
 
 def main_menu():
@@ -323,7 +344,7 @@ def main_menu():
         canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
                                         "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
                children=[panel("Background", [], NIGHT), home, selection, settings, keys,
-                                         more_settings_panel(), welcome]),
+                                         gamepad_panel(), more_settings_panel(), welcome]),
     ]}
 
 

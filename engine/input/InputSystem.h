@@ -38,7 +38,7 @@ public:
 
     void SetBackend(std::unique_ptr<InputBackend> backend);
     // Kept for the back end of now and any set later.
-    void SetControls(const KeyBindings& keys, const LookSettings& look);
+    void SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look);
     // The back end, moved to the current frame.
     const InputBackend& Current();
 
@@ -53,6 +53,7 @@ public:
 private:
     std::unique_ptr<InputBackend> backend_;
     KeyBindings keys_;
+    KeyBindings pad_{KeyBindings::Device::Gamepad};
     LookSettings look_;
     void PrepareFrame(int64_t frame, double frameStart);
 

@@ -38,8 +38,9 @@ float Canvas::ScaleFactor(int screenWidth, int screenHeight, float uiScale) cons
     if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) {
         float byWidth = std::log2(width / referenceResolution.x);
         float byHeight = std::log2(height / referenceResolution.y);
-        scale = screenMatchMode == ScreenMatchMode::Expand ? std::exp2(std::min(byWidth, byHeight))
-                                                           : std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+        scale = screenMatchMode == ScreenMatchMode::Expand
+                    ? std::exp2(std::min(byWidth, byHeight))
+                    : std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
     }
     if (minimumSize.x <= 0.0f || minimumSize.y <= 0.0f) return scale;
     float fits = std::min(width / minimumSize.x, height / minimumSize.y);

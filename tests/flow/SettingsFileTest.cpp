@@ -82,6 +82,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"not an object", "[1, 2]", "/: expected an object of settings, got array"},
         {"keys that are no object", "{\"keys\": [1]}", "/keys: expected an object of actions and their keys, got array"},
         {"a key list that is not a list", "{\"keys\": {\"Jump\": \"Space\"}}", "/keys/Jump: expected a list"},
+        {"a gamepad button that is no name", "{\"pad\": {\"Jump\": [3]}}", "/pad/Jump/0: expected a key name"},
         {"an empty key name", "{\"keys\": {\"Jump\": [\"Space\", \"\"]}}", "/keys/Jump/1: expected a key name"},
         {"a sensitivity out of range", "{\"look\": {\"touch\": 0}}", "/look/touch: expected a sensitivity"},
         {"inverted look that is no flag", "{\"look\": {\"inverted\": 1}}", "/look/inverted: expected true or false"},
@@ -140,6 +141,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.musicVolume = -80.0f;
     chosen.keys.Rebind("Jump", {"Space"});
     chosen.keys.Rebind("Fire1", {"F", "Keypad 0"});
+    chosen.pad.Rebind("Mouse ScrollWheel", {"dpright"});
     chosen.look = {1.5f, 0.25f, 3.0f, true};
     chosen.fieldOfView = 75.0f;
     chosen.shakeStrength = 0.0f;
@@ -156,6 +158,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     nlohmann::json later = chosen.ToJson();
     later["subtitles"] = true;
     later["keys"]["Dance"] = {"X"};
+    later["pad"]["+Vertical"] = {"dpup"};
     WriteBytes(settingsFile(), later.dump());
     EXPECT_EQ(SettingsFile::Load(), chosen);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -163,6 +166,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.keys.Rebind("Jump", {"C", "Left Ctrl"});
     EXPECT_EQ(chosen.keys.rebound().count("Jump"), 0u) << "bound back to its defaults is not a choice";
     chosen.keys.ResetToDefaults();
+    chosen.pad.ResetToDefaults();
     chosen.fieldOfView.reset();
     chosen.radialBlur = true;
     chosen.uiScale = 1.0f;

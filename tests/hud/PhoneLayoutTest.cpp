@@ -217,7 +217,8 @@ TEST(PhoneLayout, EveryUiScaleKeepsTheLevelScreenApartReadableAndOnScreen) {
                 ExpectLaidOutForFingers(parts, screen);
                 ExpectApart(parts);
                 ExpectTextReadable(game.scene(), screen, uiScale);
-                if (test.platform == Platform::Phone) ExpectClearOfTouchControls(parts, screen, InputSystem::Find()->touchStyle);
+                if (test.platform == Platform::Phone)
+                    ExpectClearOfTouchControls(parts, screen, InputSystem::Find()->touchStyle);
             }
         }
     }
@@ -307,12 +308,22 @@ TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
         keys->SetActive(true);
         game.Run(0.1);
         parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, keys);
-        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 11)
-            << "ten actions and Back";
+        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 12)
+            << "ten actions, Back and Gamepad";
         ExpectLaidOutForFingers(parts, screen);
         ExpectTextsClearOfControls(parts);
 
         keys->SetActive(false);
+        GameObject* pad = game.scene().Find("MainMenu/Gamepad");
+        pad->SetActive(true);
+        game.Run(0.1);
+        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, pad);
+        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 8)
+            << "seven actions and Back";
+        ExpectLaidOutForFingers(parts, screen);
+        ExpectTextsClearOfControls(parts);
+
+        pad->SetActive(false);
         GameObject* more = game.scene().Find("MainMenu/MoreSettings");
         more->SetActive(true);
         game.Run(0.1);
