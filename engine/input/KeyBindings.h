@@ -34,7 +34,8 @@ public:
         std::vector<std::string> actions;
     };
 
-    explicit KeyBindings(Device device = Device::Keyboard) : device_(device) {}
+    KeyBindings() = default;
+    explicit KeyBindings(Device device) : device_(device) {}
 
     static const std::vector<Action>& Actions(Device device = Device::Keyboard);
     static const Action* FindAction(std::string_view name, Device device = Device::Keyboard);
@@ -55,7 +56,7 @@ public:
     bool operator==(const KeyBindings&) const = default;
 
 private:
-    Device device_;
+    Device device_ = Device::Keyboard;
     std::map<std::string, std::vector<std::string>, std::less<>> rebound_;
 };
 
