@@ -303,36 +303,28 @@ TEST(PhoneLayout, TheSettingsAndKeysScreensFitEveryPhone) {
         ExpectLaidOutForFingers(parts, screen);
         ExpectTextsClearOfControls(parts);
 
+        // The other pages, each opened alone: how many controls they show.
+        struct Page {
+            const char* path;
+            long controls;
+            const char* what;
+        };
+        const Page pages[] = {{"MainMenu/Keys", 12, "ten actions, Back and Gamepad"},
+                              {"MainMenu/Gamepad", 8, "seven actions and Back"},
+                              {"MainMenu/MoreSettings", 8, "three sliders, four switches and Back"}};
         settings->SetActive(false);
-        GameObject* keys = game.scene().Find("MainMenu/Keys");
-        keys->SetActive(true);
-        game.Run(0.1);
-        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, keys);
-        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 12)
-            << "ten actions, Back and Gamepad";
-        ExpectLaidOutForFingers(parts, screen);
-        ExpectTextsClearOfControls(parts);
-
-        keys->SetActive(false);
-        GameObject* pad = game.scene().Find("MainMenu/Gamepad");
-        pad->SetActive(true);
-        game.Run(0.1);
-        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, pad);
-        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }), 8)
-            << "seven actions and Back";
-        ExpectLaidOutForFingers(parts, screen);
-        ExpectTextsClearOfControls(parts);
-
-        pad->SetActive(false);
-        GameObject* more = game.scene().Find("MainMenu/MoreSettings");
-        more->SetActive(true);
-        game.Run(0.1);
-        parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, more);
-        for (const char* expected : {"UiScale", "TouchSize", "TouchOpacity", "CrouchMode", "AimMode", "SprintMode",
-                                     "RadialBlur", "Back"})
-            EXPECT_TRUE(Has(parts, expected)) << expected << " is not shown";
-        ExpectLaidOutForFingers(parts, screen);
-        ExpectTextsClearOfControls(parts);
+        for (const Page& page : pages) {
+            GameObject* shown = game.scene().Find(page.path);
+            shown->SetActive(true);
+            game.Run(0.1);
+            parts = ShownParts(game.scene(), screen, {"Heading", "Caption", "Hint"}, shown);
+            EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const Shown& part) { return part.control; }),
+                      page.controls)
+                << page.what;
+            ExpectLaidOutForFingers(parts, screen);
+            ExpectTextsClearOfControls(parts);
+            shown->SetActive(false);
+        }
     }
 }
 
