@@ -114,9 +114,11 @@ void WindowSession::ConnectInput() {
 
 void WindowSession::PaintOverlay(ImDrawList& list, int width, int height) {
     if (devices_ && devices_->touchControlsShown()) {
+        devices_->touchControls().SetStyle(input_.touchStyle);
         devices_->touchControls().EnsureLayout(width, height);
         devices_->touchControls().Paint(list);
     } else if (!devices_ && options_.platform == Platform::Phone && input_.lockState == CursorLockMode::Locked) {
+        scriptedTouchControls_.SetStyle(input_.touchStyle);
         scriptedTouchControls_.EnsureLayout(width, height);
         scriptedTouchControls_.Paint(list);
     }

@@ -14,6 +14,8 @@ public:
     // From 0 (off: reduced motion) to 1 (as the game comes).
     virtual float ShakeStrength() const = 0;
     virtual float SlowMotionStrength() const = 0;
+    // Whether the thief vision's blur is drawn.
+    virtual bool RadialBlur() const = 0;
 };
 
 }  // namespace hb

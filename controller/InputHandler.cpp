@@ -3,12 +3,14 @@
 #include "combat/Weapon.h"
 #include "controller/AnimatorHook.h"
 #include "controller/CameraHandler.h"
+#include "controller/PressMode.h"
 #include "controller/StatesMananger.h"
 #include "controller/Statics.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -75,17 +77,11 @@ void InputHandler::GetInput_Update() {
     const Weapon* weapon = HeldWeapon();
     bool phone = Application::isMobilePlatform();
     shootInput = weapon && weapon->autoGun ? Input::GetButton(names.fireInput) : Input::GetButtonDown(names.fireInput);
-    if (phone) {
-        if (Input::GetButtonDown(names.aimInput)) aimInput = !aimInput;
-    } else {
-        aimInput = Input::GetButton(names.aimInput);
-    }
-    if (Input::GetButtonDown(names.crouchInput)) crouchInput = !crouchInput;
-    if (phone) {
-        if (Input::GetButtonDown(names.sprintInput)) sprintInput = !sprintInput;
-    } else {
-        sprintInput = Input::GetButton(names.sprintInput);
-    }
+    const IPressModes* chosen = CachedInstance<IPressModes>::Get();
+    PressModes modes = chosen ? chosen->Modes() : PressModes();
+    ReadPressed(names.aimInput, modes.Toggles(&PressModes::aim, phone), aimInput);
+    ReadPressed(names.crouchInput, modes.Toggles(&PressModes::crouch, phone), crouchInput);
+    ReadPressed(names.sprintInput, modes.Toggles(&PressModes::sprint, phone), sprintInput);
     interactInput = Input::GetKeyDown(KeyCode::E);
     mouseWheel = Input::GetAxis("Mouse ScrollWheel");
     reloadInput = Input::GetKeyDown(KeyCode::R);
@@ -93,6 +89,11 @@ void InputHandler::GetInput_Update() {
         mouseWheel = 0.0f;
         interactInput = aimInput = sprintInput = shootInput = crouchInput = reloadInput = false;
     }
+}
+
+void InputHandler::ReadPressed(const std::string& button, bool toggles, bool& held) {
+    if (!toggles) held = Input::GetButton(button);
+    else if (Input::GetButtonDown(button)) held = !held;
 }
 
 void InputHandler::AimPosition() {

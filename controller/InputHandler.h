@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <string>
+
 namespace hb {
 
 class CameraHandler;
@@ -18,7 +20,8 @@ class TypeBuilder;
 // runs on its own clock.
 //
 // On phones the aim and sprint buttons toggle on each press; elsewhere they act while held.
-// Crouch toggles everywhere. With no weapon in hand the player cannot aim or reload.
+// Crouch toggles everywhere. The player may choose toggle or hold for each of the three
+// (IPressModes). With no weapon in hand the player cannot aim or reload.
 class InputHandler : public Component {
     HB_TYPE(InputHandler, Component)
 
@@ -60,6 +63,7 @@ public:
     void DisablePlayerInput();
 
 private:
+    static void ReadPressed(const std::string& button, bool toggles, bool& held);
     const Weapon* HeldWeapon() const;
     bool Wired() const { return states && camHolder; }
 };

@@ -69,6 +69,36 @@ for size in 1280x720 1600x720 2400x1080 390x844; do
         --screenshot "docs/phone-hud-$size.png" --after 14.3 --input tests/levels/level0-complete.input > /dev/null
     shrink "docs/phone-hud-$size.png"
 done
+# The same hall at the smallest and the largest UI scale, on a desktop and on a 1280 x 720 phone.
+for pair in 75:0.75 150:1.5; do
+    percent=${pair%:*}
+    mkdir -p "$scripts/scale-$percent"
+    printf '{"view": {"uiScale": %s}}' "${pair#*:}" > "$scripts/scale-$percent/Settings.json"
+    for form in desktop phone; do
+        if [ $form = phone ]; then extra='--platform phone'; else extra=''; fi
+        "$game" --level 0 --data-dir "$scripts/scale-$percent" $extra --width 1280 --height 720 \
+            --screenshot "docs/hud-$form-uiscale-$percent.png" --after 14.3 --input tests/levels/level0-complete.input > /dev/null
+        shrink "docs/hud-$form-uiscale-$percent.png"
+    done
+done
+# The settings screen and its second page, on a desktop, a phone and (the first page) a phone
+# held upright; the gamepad's buttons.
+printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n' > "$scripts/settings.txt"
+printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n0.3 click "MainMenu/Settings/More"\n' \
+    > "$scripts/more.txt"
+settings() { # picture, script, options
+    rm -rf "$scripts/menu" && mkdir "$scripts/menu"
+    "$game" --scene MainMenu --data-dir "$scripts/menu" $3 --screenshot "docs/$1.png" --after 0.6 \
+        --input "$scripts/$2.txt" > /dev/null
+}
+settings settings-desktop settings '--width 1280 --height 720'
+settings settings-phone settings '--platform phone --width 1280 --height 720'
+settings settings-phone-upright settings '--platform phone --width 390 --height 844'
+settings settings-more-desktop more '--width 1280 --height 720'
+settings settings-more-phone more '--platform phone --width 1280 --height 720'
+printf '%b' '0.1 click "MainMenu/Welcome"\n0.2 click "MainMenu/Home/Settings"\n0.3 click "MainMenu/Settings/Keys"\n0.4 click "MainMenu/Keys/Gamepad"\n' \
+    > "$scripts/gamepad.txt"
+settings settings-gamepad-desktop gamepad '--width 1280 --height 720'
 for picture in docs/actions-takedown.png docs/effects-dive.png docs/effects-parachute.png \
     docs/guards-armed-aiming.png docs/testrange-phone.png docs/hud-phone-*.png; do
     shrink "$picture"

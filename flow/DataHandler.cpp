@@ -3,6 +3,8 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/time/Runtime.h"
+#include "engine/ui/UISystem.h"
 #include "flow/SaveLoadManager.h"
 #include "flow/SettingsFile.h"
 #include "hud/NotificationManager.h"
@@ -53,7 +55,11 @@ bool DataHandler::SaveSettings() {
 }
 
 void DataHandler::ApplyControls() const {
-    if (InputSystem* input = InputSystem::Find()) input->SetControls(settings.keys, settings.look);
+    if (InputSystem* input = InputSystem::Find()) {
+        input->SetControls(settings.keys, settings.pad, settings.look);
+        input->touchStyle = TouchStyle{settings.uiScale * settings.touchSize, settings.touchOpacity};
+    }
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<UISystem>().uiScale = settings.uiScale;
 }
 
 void DataHandler::Update() { TellPlayerOfSaveFailure(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/IViewComfort.h"
+#include "controller/PressMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 #include "flow/GameData.h"
@@ -24,7 +25,7 @@ class TypeBuilder;
 //
 // It also holds the player's settings, read from their own file when the first handler wakes
 // (SettingsFile) and written back by whoever changes them.
-class DataHandler : public Component, public IViewComfort {
+class DataHandler : public Component, public IViewComfort, public IPressModes {
     HB_TYPE(DataHandler, Component)
 
 public:
@@ -48,12 +49,15 @@ public:
     // Writes `settings` to their file; false, with an error line, when it was not written (the
     // settings still hold for this run).
     bool SaveSettings();
-    // Hands the keys and look of `settings` to the input layer.
+    // Hands the keys, look and touch controls of `settings` to the input layer, and the UI scale to
+    // the interface.
     void ApplyControls() const;
 
     float FieldOfView() const override { return settings.fieldOfView.value_or(0.0f); }
     float ShakeStrength() const override { return settings.shakeStrength; }
     float SlowMotionStrength() const override { return settings.slowMotionStrength; }
+    bool RadialBlur() const override { return settings.radialBlur; }
+    const PressModes& Modes() const override { return settings.press; }
     // Why the first save of this run that failed did not write, or empty when none failed. The
     // player is told on the HUD once, as soon as a level's HUD is there to tell it.
     const std::string& saveError() const { return saveError_; }

@@ -1,9 +1,15 @@
 #include "flow/PlayerSettings.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/TouchStyle.h"
+#include "engine/ui/UISystem.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace hb {
 
@@ -52,6 +58,17 @@ bool InRange(const Json& value, double low, double high) {
     return value.is_number() && value.get<double>() >= low && value.get<double>() <= high;
 }
 
+bool ReadBool(const Json& section, const char* place, const char* key, bool& out, std::string& error) {
+    auto value = section.find(key);
+    if (value == section.end()) return true;
+    if (!value->is_boolean()) {
+        error = fmt::format("/{}/{}: expected true or false, got {}", place, key, value->dump());
+        return false;
+    }
+    out = value->get<bool>();
+    return true;
+}
+
 bool ReadVolumes(const Json& document, PlayerSettings& settings, std::string& error) {
     for (const VolumeField& field : kVolumeFields) {
         auto found = document.find(field.key);
@@ -86,14 +103,14 @@ bool ReadKeyList(const Json& keys, const std::string& place, std::vector<std::st
 }
 
 // Actions it does not know are passed over, like unknown settings.
-bool ReadKeys(const Json& document, KeyBindings& bindings, std::string& error) {
+bool ReadKeys(const Json& document, const char* key, KeyBindings& bindings, std::string& error) {
     const Json* found = nullptr;
-    if (!FindSection(document, "keys", "an object of actions and their keys", found, error)) return false;
+    if (!FindSection(document, key, "an object of actions and their keys", found, error)) return false;
     if (!found) return true;
     for (const auto& [action, keys] : found->items()) {
-        if (!KeyBindings::FindAction(action)) continue;
+        if (!KeyBindings::FindAction(action, bindings.device())) continue;
         std::vector<std::string> names;
-        if (!ReadKeyList(keys, "/keys/" + action, names, error)) return false;
+        if (!ReadKeyList(keys, fmt::format("/{}/{}", key, action), names, error)) return false;
         bindings.Rebind(action, std::move(names));
     }
     return true;
@@ -113,25 +130,64 @@ bool ReadLook(const Json& document, LookSettings& look, std::string& error) {
         }
         look.*field.member = value->get<float>();
     }
-    if (auto inverted = found->find("inverted"); inverted != found->end()) {
-        if (!inverted->is_boolean()) {
-            error = fmt::format("/look/inverted: expected true or false, got {}", inverted->dump());
+    return ReadBool(*found, "look", "inverted", look.inverted, error);
+}
+
+// A number the player chooses within a range, left out of the file at the game's own value.
+struct RangedField {
+    const char* key;
+    float PlayerSettings::*member;
+    float low;
+    float high;
+    const char* what;
+};
+
+constexpr RangedField kViewFields[] = {
+    {"shake", &PlayerSettings::shakeStrength, 0.0f, 1.0f, "a strength"},
+    {"slowMotion", &PlayerSettings::slowMotionStrength, 0.0f, 1.0f, "a strength"},
+    {"uiScale", &PlayerSettings::uiScale, UISystem::kMinUiScale, UISystem::kMaxUiScale, "a scale"},
+};
+
+constexpr RangedField kTouchFields[] = {
+    {"size", &PlayerSettings::touchSize, TouchStyle::kMinSize, TouchStyle::kMaxSize, "a size"},
+    {"opacity", &PlayerSettings::touchOpacity, TouchStyle::kMinOpacity, 1.0f, "an opacity"},
+};
+
+struct PressField {
+    const char* key;
+    PressMode PressModes::*member;
+};
+
+constexpr PressField kPressFields[] = {
+    {"crouch", &PressModes::crouch},
+    {"aim", &PressModes::aim},
+    {"sprint", &PressModes::sprint},
+};
+
+constexpr std::pair<PressMode, const char*> kPressNames[] = {{PressMode::Toggle, "toggle"}, {PressMode::Hold, "hold"}};
+
+template <size_t N>
+bool ReadRanged(const Json& section, const char* place, const RangedField (&fields)[N], PlayerSettings& settings,
+                std::string& error) {
+    for (const RangedField& field : fields) {
+        auto value = section.find(field.key);
+        if (value == section.end()) continue;
+        if (!InRange(*value, field.low, field.high)) {
+            error = fmt::format("/{}/{}: expected {} from {} to {}, got {}", place, field.key, field.what, field.low,
+                                field.high, value->dump());
             return false;
         }
-        look.inverted = inverted->get<bool>();
+        settings.*field.member = value->get<float>();
     }
     return true;
 }
 
-struct StrengthField {
-    const char* key;
-    float PlayerSettings::*member;
-};
-
-constexpr StrengthField kStrengthFields[] = {
-    {"shake", &PlayerSettings::shakeStrength},
-    {"slowMotion", &PlayerSettings::slowMotionStrength},
-};
+template <size_t N>
+void WriteRanged(const PlayerSettings& settings, const RangedField (&fields)[N], Json& section) {
+    static const PlayerSettings standard;
+    for (const RangedField& field : fields)
+        if (settings.*field.member != standard.*field.member) section[field.key] = settings.*field.member;
+}
 
 bool ReadView(const Json& document, PlayerSettings& settings, std::string& error) {
     const Json* found = nullptr;
@@ -145,14 +201,30 @@ bool ReadView(const Json& document, PlayerSettings& settings, std::string& error
         }
         settings.fieldOfView = fov->get<float>();
     }
-    for (const StrengthField& field : kStrengthFields) {
+    return ReadRanged(*found, "view", kViewFields, settings, error) &&
+           ReadBool(*found, "view", "radialBlur", settings.radialBlur, error);
+}
+
+bool ReadTouch(const Json& document, PlayerSettings& settings, std::string& error) {
+    const Json* found = nullptr;
+    if (!FindSection(document, "touch", "an object", found, error)) return false;
+    return !found || ReadRanged(*found, "touch", kTouchFields, settings, error);
+}
+
+bool ReadPress(const Json& document, PressModes& press, std::string& error) {
+    const Json* found = nullptr;
+    if (!FindSection(document, "press", "an object", found, error)) return false;
+    if (!found) return true;
+    for (const PressField& field : kPressFields) {
         auto value = found->find(field.key);
         if (value == found->end()) continue;
-        if (!InRange(*value, 0.0, 1.0)) {
-            error = fmt::format("/view/{}: expected a strength from 0 (off) to 1, got {}", field.key, value->dump());
+        auto named = std::find_if(std::begin(kPressNames), std::end(kPressNames),
+                                  [&](const auto& name) { return *value == name.second; });
+        if (named == std::end(kPressNames)) {
+            error = fmt::format("/press/{}: expected \"toggle\" or \"hold\", got {}", field.key, value->dump());
             return false;
         }
-        settings.*field.member = value->get<float>();
+        press.*field.member = named->first;
     }
     return true;
 }
@@ -160,9 +232,23 @@ bool ReadView(const Json& document, PlayerSettings& settings, std::string& error
 Json ViewJson(const PlayerSettings& settings) {
     Json view = Json::object();
     if (settings.fieldOfView) view["fieldOfView"] = *settings.fieldOfView;
-    for (const StrengthField& field : kStrengthFields)
-        if (settings.*field.member != 1.0f) view[field.key] = settings.*field.member;
+    WriteRanged(settings, kViewFields, view);
+    if (!settings.radialBlur) view["radialBlur"] = false;
     return view;
+}
+
+Json TouchJson(const PlayerSettings& settings) {
+    Json touch = Json::object();
+    WriteRanged(settings, kTouchFields, touch);
+    return touch;
+}
+
+Json PressJson(const PressModes& press) {
+    Json modes = Json::object();
+    for (const PressField& field : kPressFields)
+        for (const auto& [mode, name] : kPressNames)
+            if (press.*field.member == mode) modes[field.key] = name;
+    return modes;
 }
 
 }  // namespace
@@ -172,12 +258,15 @@ Json PlayerSettings::ToJson() const {
     for (const VolumeField& field : kVolumeFields)
         if (const std::optional<float>& volume = this->*field.member) document[field.key] = *volume;
     if (!keys.rebound().empty()) document["keys"] = keys.rebound();
+    if (!pad.rebound().empty()) document["pad"] = pad.rebound();
     if (look != LookSettings()) {
         Json& lookDocument = document["look"];
         for (const SensitivityField& field : kSensitivityFields) lookDocument[field.key] = look.*field.member;
         lookDocument["inverted"] = look.inverted;
     }
     if (Json view = ViewJson(*this); !view.empty()) document["view"] = std::move(view);
+    if (Json touchSection = TouchJson(*this); !touchSection.empty()) document["touch"] = std::move(touchSection);
+    if (Json modes = PressJson(press); !modes.empty()) document["press"] = std::move(modes);
     return document;
 }
 
@@ -187,8 +276,10 @@ std::optional<PlayerSettings> PlayerSettings::FromJson(const Json& document, std
         return std::nullopt;
     }
     PlayerSettings settings;
-    if (!ReadVolumes(document, settings, error) || !ReadKeys(document, settings.keys, error) ||
-        !ReadLook(document, settings.look, error) || !ReadView(document, settings, error))
+    if (!ReadVolumes(document, settings, error) || !ReadKeys(document, "keys", settings.keys, error) ||
+        !ReadKeys(document, "pad", settings.pad, error) ||
+        !ReadLook(document, settings.look, error) || !ReadView(document, settings, error) ||
+        !ReadTouch(document, settings, error) || !ReadPress(document, settings.press, error))
         return std::nullopt;
     return settings;
 }

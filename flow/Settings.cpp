@@ -76,12 +76,16 @@ void Settings::ShowControls() {
     if (Text* label = invertLabel.get()) label->text = chosen.look.inverted ? "Invert look: ON" : "Invert look: OFF";
     if (Text* list = conflictsText.get()) {
         std::string lines;
-        for (const KeyBindings::Conflict& conflict : chosen.keys.Conflicts()) {
-            std::string actions;
-            for (const std::string& action : conflict.actions)
-                actions += (actions.empty() ? "" : ", ") + std::string(KeyBindings::FindAction(action)->label);
-            lines += (lines.empty() ? "" : "\n") + conflict.key + " works " + actions;
-        }
+        for (const KeyBindings* bindings : {&chosen.keys, &chosen.pad})
+            for (const KeyBindings::Conflict& conflict : bindings->Conflicts()) {
+                std::string actions;
+                for (const std::string& action : conflict.actions)
+                    actions += (actions.empty() ? "" : ", ") +
+                               std::string(KeyBindings::FindAction(action, bindings->device())->label);
+                bool pad = bindings->device() == KeyBindings::Device::Gamepad;
+                lines += std::string(lines.empty() ? "" : "\n") + (pad ? "Gamepad " : "") + conflict.key +
+                         " works " + actions;
+            }
         list->text = lines;
     }
 }
@@ -146,7 +150,9 @@ void Settings::ResetControls() {
     DataHandler* handler = DataHandler::Instance();
     if (!handler) return;
     handler->settings.keys.ResetToDefaults();
+    handler->settings.pad.ResetToDefaults();
     handler->settings.look = LookSettings();
+    handler->settings.press = PressModes();
     if (Slider* slider = lookSensitivity.get()) slider->SetValue(handler->settings.look.mouse);
     ControlsChanged();
 }

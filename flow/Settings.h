@@ -51,7 +51,7 @@ public:
     // Mouse, stick and touch alike.
     void ChooseLookSensitivity(float sensitivity);
     void ToggleInvertLook();
-    // Keys and look back to the game's own.
+    // Keys, gamepad buttons, look and press modes back to the game's own.
     void ResetControls();
 
     void Start() override;

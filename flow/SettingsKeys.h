@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/scene/Ref.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class TypeBuilder;
 // waits for the next key, which becomes the action's one key and works at once; Escape gives up
 // waiting. A key that drives more than one action is marked on every button that shows it. The
 // player's settings are written when the screen closes.
+//
+// With `gamepad` it is the gamepad's screen: its actions, its buttons, and Start gives up waiting.
 class SettingsKeys : public Component {
     HB_TYPE(SettingsKeys, Component)
 
@@ -24,6 +27,7 @@ public:
     static void Describe(TypeBuilder<SettingsKeys>& type);
 
     std::vector<Ref<Text>> keyLabels;
+    bool gamepad = false;
 
     void Listen(int action);
 
@@ -33,6 +37,7 @@ public:
     void Validate(WiringCheck& check) const override;
 
 private:
+    KeyBindings::Device device() const;
     void Bind(const std::string& key);
     void ShowKeys();
 

@@ -1,7 +1,9 @@
 #include "world/RadialBlur.h"
 
+#include "combat/IViewComfort.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Material.h"
+#include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 
 namespace hb {
@@ -20,6 +22,11 @@ void RadialBlur::Validate(WiringCheck& check) const {
 
 void RadialBlur::Awake() {
     if (blurMaterial) material_ = blurMaterial->Clone();
+}
+
+bool RadialBlur::active() const {
+    const IViewComfort* comfort = CachedInstance<IViewComfort>::Get();
+    return blurAMount > 0.0f && (!comfort || comfort->RadialBlur());
 }
 
 void RadialBlur::OnRenderImage(const RenderTexture& source, const RenderTexture& destination) {

@@ -12,7 +12,7 @@ template <class T>
 class TypeBuilder;
 
 // A blur outwards from the screen's centre over the camera image, as strong as `blurAMount`;
-// 0 leaves the image as it is.
+// 0 leaves the image as it is, and so does a player who turned the blur off (IViewComfort).
 class RadialBlur : public ImageEffect {
     HB_TYPE(RadialBlur, ImageEffect)
 
@@ -26,7 +26,7 @@ public:
     void Awake() override;
     void Validate(WiringCheck& check) const override;
     void OnRenderImage(const RenderTexture& source, const RenderTexture& destination) override;
-    bool active() const override { return blurAMount > 0.0f; }
+    bool active() const override;
 
 private:
     std::string amountString = "_EffectAmount";

@@ -74,11 +74,12 @@ def button(name, label, on_click, pos, size=(300, 84), color=BLUE, anchor=(0.5, 
             "children": [text("Label", label, font, bold=True)] + list(children)}
 
 
-def canvas(name, components=(), children=(), order=0, active=True):
-    return {"name": name, "active": active,
-            "components": [{"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
-                            "matchWidthOrHeight": 0.5, "screenMatchMode": "Expand"}] + list(components),
-            "children": list(children)}
+def canvas(name, components=(), children=(), order=0, active=True, minimum_size=None):
+    scaler = {"type": "Canvas", "sortingOrder": order, "referenceResolution": [1280, 720],
+              "matchWidthOrHeight": 0.5, "screenMatchMode": "Expand"}
+    if minimum_size:
+        scaler["minimumSize"] = list(minimum_size)
+    return {"name": name, "active": active, "components": [scaler] + list(components), "children": list(children)}
 
 
 def panel(name, children, color=PANEL, active=True, components=()):
@@ -182,9 +183,9 @@ def loading_screen(name, picture, words, active=False):
     ], INK, active=active)
 
 
-def slider(name, label, on_change, pos, low, high, value):
+def slider(name, label, on_change, pos, low, high, value, page="Settings"):
     """A settings slider 340 wide with its caption to its left; `on_change` receives the value."""
-    path = f"MainMenu/Settings/{name}"
+    path = f"MainMenu/{page}/{name}"
     return {"name": name, "components": [
         rect(pos=pos, size=(340, 40)), image(GREY),
         {"type": "Slider", "fillRect": f"{path}/Fill", "handleRect": f"{path}/Handle", "minValue": low,
@@ -221,11 +222,13 @@ def settings_panel():
         slider("Shake", "Camera shake", [choice("ChooseShake")], (right, 20), 0, 1, 1),
         slider("SlowMotion", "Slow motion", [choice("ChooseSlowMotion")], (right, -60), 0, 1, 1),
         text("Conflicts", "", 26, rect(pos=(0, -190), size=(1100, 56)), color=[0.95, 0.45, 0.35, 1]),
-        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-330, -260), (260, 76),
+        button("Back", "Back", [show("MainMenu/Settings", False), show("MainMenu/Home")], (-450, -260), (240, 76),
                GREY),
-        button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (0, -260), (260, 76)),
+        button("Keys", "Keys", [show("MainMenu/Settings", False), show("MainMenu/Keys")], (-170, -260), (240, 76)),
+        button("More", "More", [show("MainMenu/Settings", False), show("MainMenu/MoreSettings")], (110, -260),
+               (240, 76)),
         button("ResetControls", "Reset controls", [call("MainMenu/Settings", "Settings", "ResetControls")],
-               (330, -260), (300, 76), GREY, font=30),
+               (410, -260), (280, 76), GREY, font=30),
     ], NIGHT, active=False, components=[{
         "type": "Settings", "txt": "MainMenu/Settings/Sound/Label", "val": True,
         "effects": "MainMenu/Settings/Effects", "music": "MainMenu/Settings/Music",
@@ -235,30 +238,81 @@ def settings_panel():
         "invertLabel": "MainMenu/Settings/InvertLook/Label", "conflictsText": "MainMenu/Settings/Conflicts"}])
 
 
-# The rebindable actions in the order of the engine's key bindings table, with their captions.
+def more_settings_panel():
+    """The UI scale and the touch controls on the left, how crouch, aim and sprint press on the right."""
+    page = "MainMenu/MoreSettings"
+
+    def choice(operation):
+        return (page, "SettingsMore", operation)
+
+    def switch(name, operation, y):
+        return button(name, "", [call(page, "SettingsMore", operation)], (320, y), (360, 64), font=28)
+
+    return panel("MoreSettings", [
+        text("Heading", "More settings", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        slider("UiScale", "UI scale", [choice("ChooseUiScale")], (-210, 180), 0.75, 1.5, 1, page="MoreSettings"),
+        slider("TouchSize", "Touch size", [choice("ChooseTouchSize")], (-210, 100), 0.6, 1, 1, page="MoreSettings"),
+        slider("TouchOpacity", "Touch opacity", [choice("ChooseTouchOpacity")], (-210, 20), 0.2, 1, 1,
+               page="MoreSettings"),
+        switch("CrouchMode", "SwitchCrouchMode", 180),
+        switch("AimMode", "SwitchAimMode", 100),
+        switch("SprintMode", "SwitchSprintMode", 20),
+        switch("RadialBlur", "ToggleRadialBlur", -60),
+        text("Hint", "The HUD and the touch controls grow as far as the screen leaves them room", 24,
+             rect(pos=(0, -150), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
+        button("Back", "Back", [show(page, False), show("MainMenu/Settings")], (0, -260), (260, 76), GREY),
+    ], NIGHT, active=False, components=[{
+        "type": "SettingsMore", "uiScale": f"{page}/UiScale", "touchSize": f"{page}/TouchSize",
+        "touchOpacity": f"{page}/TouchOpacity", "crouchLabel": f"{page}/CrouchMode/Label",
+        "aimLabel": f"{page}/AimMode/Label", "sprintLabel": f"{page}/SprintMode/Label",
+        "blurLabel": f"{page}/RadialBlur/Label"}])
+
+
+# The rebindable actions in the order of the engine's key bindings tables, with their captions.
 KEY_ACTIONS = [(f"Key{caption}", caption) for caption in
                ("Forward", "Back", "Left", "Right", "Fire", "Aim", "Crouch", "Sprint", "Use", "Reload")]
+PAD_ACTIONS = [(f"Pad{caption.replace(' ', '')}", caption) for caption in
+               ("Fire", "Aim", "Crouch", "Sprint", "Use", "Reload", "Next weapon")]
 
 
-def keys_panel():
-    """Two columns of five actions, each a caption and the button that shows and rebinds its keys."""
-    def row(index, name, caption):
-        column, line = divmod(index, 5)
+def bindings_panel(name, heading, actions, hint, buttons, gamepad=False):
+    """Two columns of actions, each a caption and the button that shows and rebinds its keys."""
+    page = f"MainMenu/{name}"
+    per_column = (len(actions) + 1) // 2
+
+    def row(index, control, caption):
+        column, line = divmod(index, per_column)
         # Each column is 200 of caption, 20 of gap and 300 of button, with 80 between the columns.
         x, y = (-190 if column == 0 else 410), 180 - line * 80
-        return button(name, "", [call("MainMenu/Keys", "SettingsKeys", "Listen", index)], (x, y), (300, 64),
+        return button(control, "", [call(page, "SettingsKeys", "Listen", index)], (x, y), (300, 64),
                       GREY, font=24, children=[
                           text("Caption", caption, 28, rect((0, 0.5), pos=(-20, 0), size=(200, 60), pivot=(1, 0.5)),
                                bold=True, align="MiddleRight")])
-    return panel("Keys", [
-        text("Heading", "Keys", 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
-        *[row(i, name, caption) for i, (name, caption) in enumerate(KEY_ACTIONS)],
-        text("Hint", "Click an action, then press its new key (Escape keeps the old one)", 24,
-             rect(pos=(0, -205), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
-        button("Back", "Back", [show("MainMenu/Keys", False), show("MainMenu/Settings")], (0, -270), (260, 76),
-               GREY),
-    ], NIGHT, active=False, components=[{
-        "type": "SettingsKeys", "keyLabels": [f"MainMenu/Keys/{name}/Label" for name, _ in KEY_ACTIONS]}])
+    keys = {"type": "SettingsKeys", "keyLabels": [f"{page}/{control}/Label" for control, _ in actions]}
+    if gamepad:
+        keys["gamepad"] = True
+    return panel(name, [
+        text("Heading", heading, 56, rect(pos=(0, 290), size=(1000, 80)), bold=True, color=GOLD),
+        *[row(i, control, caption) for i, (control, caption) in enumerate(actions)],
+        text("Hint", hint, 24, rect(pos=(0, -205), size=(1100, 40)), color=[0.7, 0.74, 0.8, 1]),
+        *buttons,
+    ], NIGHT, active=False, components=[keys])
+
+
+def keys_panel():
+    return bindings_panel("Keys", "Keys", KEY_ACTIONS,
+                          "Click an action, then press its new key (Escape keeps the old one)", [
+                              button("Back", "Back", [show("MainMenu/Keys", False), show("MainMenu/Settings")],
+                                     (-150, -270), (260, 76), GREY),
+                              button("Gamepad", "Gamepad", [show("MainMenu/Keys", False), show("MainMenu/Gamepad")],
+                                     (150, -270), (260, 76))])
+
+
+def gamepad_panel():
+    return bindings_panel("Gamepad", "Gamepad", PAD_ACTIONS,
+                          "Choose an action, then press its new button (Start keeps the old one)", [
+                              button("Back", "Back", [show("MainMenu/Gamepad", False), show("MainMenu/Keys")],
+                                     (0, -270), (260, 76), GREY)], gamepad=True)
 
 
 def main_menu():
@@ -304,7 +358,8 @@ def main_menu():
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         canvas("MainMenu", components=[{"type": "MainMenu", "loading": "MainMenu/LevelSelection/ClosedSafe",
                                         "OnFirstTimePlay": [show("MainMenu/Welcome")]}],
-               children=[panel("Background", [], NIGHT), home, selection, settings, keys, welcome]),
+               children=[panel("Background", [], NIGHT), home, selection, settings, keys,
+                                         gamepad_panel(), more_settings_panel(), welcome]),
     ]}
 
 
@@ -355,7 +410,8 @@ def level_ui(level_label, debug=False):
                 for i, (name, label, clicks, color) in enumerate(row)]
 
     hud = [
-        text("Hint", "", 30, rect((0.5, 1), pos=(0, -40), size=(1000, 50)), color=WHITE),
+        # Between the HUD's alarm row (262 wide at 150 %) and the pause button.
+        text("Hint", "", 26, rect((0, 1), (1, 1), pos=(133, -44), size=(-534, 60)), color=WHITE),
         button("PauseButton", "II", [call("Level", "LevelManager", "Pause"), show("LevelUI/PausePanel"),
                                      show("CursorLock", False)],
                (-70, -70), (96, 96), GREY, anchor=(1, 1), font=40, shortcut="Escape"),
@@ -387,7 +443,8 @@ def level_ui(level_label, debug=False):
         ]})
         # Debug taps land under the panels, so that a shown panel covers them as it covers the game.
         hud.insert(2, hud.pop())
-    return canvas("LevelUI", children=hud)
+    # The panels' row of four buttons needs the width; the pause button follows the UI scale within it.
+    return canvas("LevelUI", children=hud, minimum_size=(1180, 720))
 
 
 def quests(missions, levels=None):

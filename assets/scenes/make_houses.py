@@ -576,12 +576,20 @@ def lesson_steps():
 
 
 def lesson_ui():
+    # The explanation follows the UI scale as far as its line stays clear of the pause button.
     return {"name": "TutorialUi", "components": [{"type": "Canvas", "referenceResolution": [1280, 720],
-                                                  "screenMatchMode": "Expand"}],
-            "children": [{"name": "Explanation", "components": [
-                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                 "anchoredPosition": [0, -70], "sizeDelta": [0, 60]},
-                {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter", "raycastTarget": False}]}]}
+                                                  "screenMatchMode": "Expand", "minimumSize": [1180, 480]}],
+            # Clear of the pause button in the top right corner.
+            "children": [
+                {"name": "Backdrop", "components": [
+                    {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                     "anchoredPosition": [0, -84], "sizeDelta": [900, 64]},
+                    {"type": "Image", "color": [0.05, 0.06, 0.08, 0.7], "raycastTarget": False},
+                    {"type": "TextBackdrop", "words": "Quests/Level0/TutorialUi/Explanation"}]},
+                {"name": "Explanation", "components": [
+                    {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                     "anchoredPosition": [0, -84], "sizeDelta": [900, 64]},
+                    {"type": "Text", "text": "", "fontSize": 30, "alignment": "MiddleCenter", "raycastTarget": False}]}]}
 
 
 def lesson(paths):

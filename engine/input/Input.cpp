@@ -38,6 +38,10 @@ std::string Input::KeyPressed() {
     return Query<std::string>([](const InputBackend& input) { return input.KeyPressed(); });
 }
 
+std::string Input::PadButtonPressed() {
+    return Query<std::string>([](const InputBackend& input) { return input.PadButtonPressed(); });
+}
+
 void Input::SetScreenResolution(int width, int height, bool fullScreen, int refreshRate) {
     if (InputSystem* system = InputSystem::Find())
         system->resolutionRequest = ScreenResolutionRequest{width, height, fullScreen, refreshRate};

@@ -21,6 +21,7 @@ public:
     static bool GetKeyUp(KeyCode key);
     // Any keyboard key that went down this frame, by its name; empty for none.
     static std::string KeyPressed();
+    static std::string PadButtonPressed();
 
     // The screen service: asks the platform for a screen mode (kept for the window back end).
     static void SetScreenResolution(int width, int height, bool fullScreen, int refreshRate = 0);

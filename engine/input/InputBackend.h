@@ -54,9 +54,11 @@ public:
     // The name of a keyboard key that went down in this frame ("Space", "Left Shift"), for the
     // settings screen to bind; empty for none. Scripts work actions, not keys.
     virtual std::string KeyPressed() const { return {}; }
-    // The player's keys and look settings. A script names its buttons and axes itself, so only
-    // devices take them.
-    virtual void SetControls(const KeyBindings& /*keys*/, const LookSettings& /*look*/) {}
+    // The same for a gamepad's buttons and triggers ("b", "lefttrigger").
+    virtual std::string PadButtonPressed() const { return {}; }
+    // The player's keys, gamepad buttons and look settings. A script names its buttons and axes
+    // itself, so only devices take them.
+    virtual void SetControls(const KeyBindings& /*keys*/, const KeyBindings& /*pad*/, const LookSettings& /*look*/) {}
 };
 
 }  // namespace hb

@@ -17,16 +17,17 @@ InputSystem* InputSystem::Find() {
 
 void InputSystem::SetBackend(std::unique_ptr<InputBackend> backend) {
     backend_ = std::move(backend);
-    backend_->SetControls(keys_, look_);
+    backend_->SetControls(keys_, pad_, look_);
     preparedFrame_ = 0;
 }
 
 ScriptedInputBackend* InputSystem::Scripted() { return dynamic_cast<ScriptedInputBackend*>(backend_.get()); }
 
-void InputSystem::SetControls(const KeyBindings& keys, const LookSettings& look) {
+void InputSystem::SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look) {
     keys_ = keys;
+    pad_ = pad;
     look_ = look;
-    backend_->SetControls(keys_, look_);
+    backend_->SetControls(keys_, pad_, look_);
 }
 
 void InputSystem::PrepareFrame(int64_t frame, double frameStart) {

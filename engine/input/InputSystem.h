@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputBackend.h"
+#include "engine/input/TouchStyle.h"
 #include "engine/time/EngineSystem.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
 
     void SetBackend(std::unique_ptr<InputBackend> backend);
     // Kept for the back end of now and any set later.
-    void SetControls(const KeyBindings& keys, const LookSettings& look);
+    void SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look);
     // The back end, moved to the current frame.
     const InputBackend& Current();
     // The back end when it plays a script (headless runs), else null.
@@ -50,10 +51,13 @@ public:
     CursorLockMode lockState = CursorLockMode::None;
     bool cursorVisible = true;
     std::optional<ScreenResolutionRequest> resolutionRequest;
+    // For the window to lay out and draw the touch controls by.
+    TouchStyle touchStyle;
 
 private:
     std::unique_ptr<InputBackend> backend_;
     KeyBindings keys_;
+    KeyBindings pad_{KeyBindings::Device::Gamepad};
     LookSettings look_;
     void PrepareFrame(int64_t frame, double frameStart);
 

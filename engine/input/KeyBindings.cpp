@@ -4,8 +4,18 @@
 
 namespace hb {
 
-const std::vector<KeyBindings::Action>& KeyBindings::Actions() {
-    static const std::vector<Action> actions{
+const std::vector<KeyBindings::Action>& KeyBindings::Actions(Device device) {
+    static const std::vector<Action> pad{
+        {"Fire1", "Fire", {"righttrigger"}},
+        {"Fire2", "Aim", {"lefttrigger"}},
+        {"Jump", "Crouch", {"b"}},
+        {"Fire3", "Sprint", {"leftshoulder", "leftstick"}},
+        {"E", "Use", {"a"}},
+        {"R", "Reload", {"x"}},
+        {"Mouse ScrollWheel", "Next weapon", {"y", "rightshoulder"}},
+    };
+    if (device == Device::Gamepad) return pad;
+    static const std::vector<Action> keyboard{
         {"+Vertical", "Forward", {"W", "Up"}},
         {"-Vertical", "Back", {"S", "Down"}},
         {"-Horizontal", "Left", {"A", "Left"}},
@@ -17,11 +27,11 @@ const std::vector<KeyBindings::Action>& KeyBindings::Actions() {
         {"E", "Use", {"E"}},
         {"R", "Reload", {"R"}},
     };
-    return actions;
+    return keyboard;
 }
 
-const KeyBindings::Action* KeyBindings::FindAction(std::string_view name) {
-    const auto& actions = Actions();
+const KeyBindings::Action* KeyBindings::FindAction(std::string_view name, Device device) {
+    const auto& actions = Actions(device);
     auto found = std::find_if(actions.begin(), actions.end(), [&](const Action& action) { return action.name == name; });
     return found == actions.end() ? nullptr : &*found;
 }
@@ -29,12 +39,12 @@ const KeyBindings::Action* KeyBindings::FindAction(std::string_view name) {
 const std::vector<std::string>& KeyBindings::KeysOf(std::string_view action) const {
     static const std::vector<std::string> none;
     if (auto found = rebound_.find(action); found != rebound_.end()) return found->second;
-    const Action* known = FindAction(action);
+    const Action* known = FindAction(action, device_);
     return known ? known->defaultKeys : none;
 }
 
 bool KeyBindings::Rebind(std::string_view action, std::vector<std::string> keys) {
-    const Action* known = FindAction(action);
+    const Action* known = FindAction(action, device_);
     if (!known) return false;
     if (keys == known->defaultKeys) rebound_.erase(std::string(action));
     else rebound_[std::string(action)] = std::move(keys);
@@ -43,7 +53,7 @@ bool KeyBindings::Rebind(std::string_view action, std::vector<std::string> keys)
 
 std::vector<KeyBindings::Conflict> KeyBindings::Conflicts() const {
     std::map<std::string, std::vector<std::string>> actionsOfKey;
-    for (const Action& action : Actions())
+    for (const Action& action : actions())
         for (const std::string& key : KeysOf(action.name)) {
             std::vector<std::string>& actions = actionsOfKey[key];
             if (actions.empty() || actions.back() != action.name) actions.emplace_back(action.name);

@@ -34,8 +34,11 @@ public:
     bool KeyUp(KeyCode key) const override { return inner_->KeyUp(key); }
     std::vector<ScriptedPointerAction> PointerActions() const override { return inner_->PointerActions(); }
     std::string KeyPressed() const override { return inner_->KeyPressed(); }
+    std::string PadButtonPressed() const override { return inner_->PadButtonPressed(); }
     // The recording holds what the device answers, after the player's keys and look.
-    void SetControls(const KeyBindings& keys, const LookSettings& look) override { inner_->SetControls(keys, look); }
+    void SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look) override {
+        inner_->SetControls(keys, pad, look);
+    }
 
 private:
     void RecordAxes(double time);

@@ -40,6 +40,11 @@ class UISystem : public EngineSystem {
 public:
     static constexpr SystemKind kKind = SystemKind::UI;
     static constexpr int kMousePointer = -1;
+    static constexpr float kMinUiScale = 0.75f;
+    static constexpr float kMaxUiScale = 1.5f;
+
+    // The player's UI scale, which the canvases with a minimum size follow (Canvas).
+    float uiScale = 1.0f;
 
     void Send(const PointerEvent& event) { queue_.push_back(event); }
     void UpdateInterface(float deltaSeconds) override;

@@ -36,9 +36,10 @@ protected:
     }
 
     // Starts the game in `scene` (a build-list name or a file); script times count from there.
-    void Start(const std::string& scene, const std::string& script = "") {
+    void Start(const std::string& scene, const std::string& script = "", Platform platform = Platform::Desktop) {
         runtime_.reset();
         Runtime::Options options;
+        options.platform = platform;
         std::string error;
         options.inputScript = InputScript::Parse(script, "script", error);
         ASSERT_TRUE(options.inputScript) << error;

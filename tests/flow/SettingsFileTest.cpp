@@ -110,11 +110,19 @@ TEST_F(SettingsFileTest, ADamagedFileIsReportedOnceKeptAsideAndTheDefaultsHold) 
         {"not an object", "[1, 2]", "/: expected an object of settings, got array"},
         {"keys that are no object", "{\"keys\": [1]}", "/keys: expected an object of actions and their keys, got array"},
         {"a key list that is not a list", "{\"keys\": {\"Jump\": \"Space\"}}", "/keys/Jump: expected a list"},
+        {"a gamepad button that is no name", "{\"pad\": {\"Jump\": [3]}}", "/pad/Jump/0: expected a key name"},
         {"an empty key name", "{\"keys\": {\"Jump\": [\"Space\", \"\"]}}", "/keys/Jump/1: expected a key name"},
         {"a sensitivity out of range", "{\"look\": {\"touch\": 0}}", "/look/touch: expected a sensitivity"},
         {"inverted look that is no flag", "{\"look\": {\"inverted\": 1}}", "/look/inverted: expected true or false"},
         {"a field of view out of range", "{\"view\": {\"fieldOfView\": 170}}", "/view/fieldOfView: expected degrees"},
         {"a shake stronger than the game's", "{\"view\": {\"shake\": 2}}", "/view/shake: expected a strength"},
+        {"a UI scale past the largest", "{\"view\": {\"uiScale\": 3}}", "/view/uiScale: expected a scale from 0.75 to 1.5"},
+        {"a radial blur that is no flag", "{\"view\": {\"radialBlur\": \"off\"}}",
+         "/view/radialBlur: expected true or false"},
+        {"touch controls too faint to see", "{\"touch\": {\"opacity\": 0}}", "/touch/opacity: expected an opacity"},
+        {"a touch section that is no object", "{\"touch\": 1}", "/touch: expected an object"},
+        {"a press mode the game has not", "{\"press\": {\"crouch\": \"tap\"}}",
+         "/press/crouch: expected \"toggle\" or \"hold\""},
         {"larger than settings may be", std::string(SettingsFile::kMaxFileBytes + 1, ' '), "larger than"},
     };
     for (const Case& damaged : cases) {
@@ -162,10 +170,16 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.voicesVolume = -6.0f;
     chosen.keys.Rebind("Jump", {"Space"});
     chosen.keys.Rebind("Fire1", {"F", "Keypad 0"});
+    chosen.pad.Rebind("Mouse ScrollWheel", {"dpright"});
     chosen.look = {1.5f, 0.25f, 3.0f, true};
     chosen.fieldOfView = 75.0f;
     chosen.shakeStrength = 0.0f;
     chosen.slowMotionStrength = 0.5f;
+    chosen.radialBlur = false;
+    chosen.uiScale = 1.25f;
+    chosen.touchSize = 0.8f;
+    chosen.touchOpacity = 0.5f;
+    chosen.press = {PressMode::Hold, PressMode::Toggle, PressMode::Standard};
     std::string error;
     ASSERT_TRUE(SettingsFile::Save(chosen, error)) << error;
     EXPECT_EQ(SettingsFile::Load(), chosen);
@@ -173,6 +187,7 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     nlohmann::json later = chosen.ToJson();
     later["subtitles"] = true;
     later["keys"]["Dance"] = {"X"};
+    later["pad"]["+Vertical"] = {"dpup"};
     WriteBytes(settingsFile(), later.dump());
     EXPECT_EQ(SettingsFile::Load(), chosen);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -180,12 +195,19 @@ TEST_F(SettingsFileTest, EveryChoiceReadsBackAsWrittenAndUnknownOnesArePassedOve
     chosen.keys.Rebind("Jump", {"C", "Left Ctrl"});
     EXPECT_EQ(chosen.keys.rebound().count("Jump"), 0u) << "bound back to its defaults is not a choice";
     chosen.keys.ResetToDefaults();
+    chosen.pad.ResetToDefaults();
     chosen.fieldOfView.reset();
+    chosen.radialBlur = true;
+    chosen.uiScale = 1.0f;
+    chosen.touchSize = 1.0f;
+    chosen.press.aim = PressMode::Standard;
     EXPECT_EQ(chosen.ToJson(), (nlohmann::json{{"effectsVolume", -12.5},
                                                {"musicVolume", -80.0},
                                                {"voicesVolume", -6.0},
                                                {"look", {{"mouse", 1.5}, {"stick", 0.25}, {"touch", 3.0}, {"inverted", true}}},
-                                               {"view", {{"shake", 0.0}, {"slowMotion", 0.5}}}}));
+                                               {"view", {{"shake", 0.0}, {"slowMotion", 0.5}}},
+                                               {"touch", {{"opacity", 0.5}}},
+                                               {"press", {{"crouch", "hold"}}}}));
 }
 
 // A folder where the file belongs is neither read nor moved; the choices hold for the run and

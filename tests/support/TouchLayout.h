@@ -19,8 +19,9 @@ struct TouchCircle {
 };
 
 // The phone's touch controls and its stick, laid out for a screen of `width` x `height`.
-inline std::vector<TouchCircle> TouchCircles(int width, int height) {
+inline std::vector<TouchCircle> TouchCircles(int width, int height, const TouchStyle& style = {}) {
     TouchControls touch;
+    touch.SetStyle(style);
     touch.EnsureLayout(width, height);
     // The controls count from the top-left corner; the interface from the bottom-left.
     auto up = [height](Vec2 point) { return Vec2(point.x, static_cast<float>(height) - point.y); };

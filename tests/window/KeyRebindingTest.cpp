@@ -57,6 +57,23 @@ protected:
         runtime_->FixedRateFrame();
         return held;
     }
+    // The same for a gamepad's button or trigger.
+    bool PadHolds(SDL_GameControllerButton pad, const char* button) {
+        Send(PadButtonEvent(pad, true));
+        runtime_->FixedRateFrame();
+        bool held = Input::GetButton(button);
+        Send(PadButtonEvent(pad, false));
+        runtime_->FixedRateFrame();
+        return held;
+    }
+    bool TriggerHolds(SDL_GameControllerAxis trigger, const char* button) {
+        Send(PadAxisEvent(trigger, 32767));
+        runtime_->FixedRateFrame();
+        bool held = Input::GetButton(button);
+        Send(PadAxisEvent(trigger, 0));
+        runtime_->FixedRateFrame();
+        return held;
+    }
     float ForwardWhileHeld(SDL_Scancode key) {
         Send(KeyEvent(key, true));
         runtime_->FixedRateFrame();
@@ -123,6 +140,74 @@ TEST_F(KeyRebindingTest, TheKeysScreenBindsTheNextKeyPressedAndEscapeKeepsTheOld
     EXPECT_EQ(written["keys"], (nlohmann::json{{"Fire1", {"Space"}}, {"Jump", {"Space"}}}));
 }
 
+TEST_F(KeyRebindingTest, AReboundGamepadButtonDrivesTheActionAndTheOldOneNoLonger) {
+    Start(R"({"pad": {"Jump": ["y"], "Fire1": ["rightshoulder"], "E": ["lefttrigger"]}})");
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_Y, "Jump"));
+    EXPECT_FALSE(PadHolds(SDL_CONTROLLER_BUTTON_B, "Jump"));
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Fire1"));
+    EXPECT_FALSE(TriggerHolds(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "Fire1"));
+    EXPECT_TRUE(TriggerHolds(SDL_CONTROLLER_AXIS_TRIGGERLEFT, "E"));
+    EXPECT_TRUE(TriggerHolds(SDL_CONTROLLER_AXIS_TRIGGERLEFT, "Fire2")) << "aim keeps its trigger: a conflict";
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_A, "Submit")) << "A still confirms in menus";
+    EXPECT_FALSE(PadHolds(SDL_CONTROLLER_BUTTON_A, "E"));
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_START, "Escape"));
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Fire3")) << "actions not rebound keep their buttons";
+    // Y and the right shoulder also still step to the next weapon.
+    auto conflicts = DataHandler::Instance()->settings.pad.Conflicts();
+    ASSERT_EQ(conflicts.size(), 3u);
+    EXPECT_EQ(conflicts[0].key, "lefttrigger");
+    EXPECT_EQ(conflicts[0].actions, (std::vector<std::string>{"Fire2", "E"}));
+    EXPECT_EQ(conflicts[1].key, "rightshoulder");
+    EXPECT_EQ(conflicts[1].actions, (std::vector<std::string>{"Fire1", "Mouse ScrollWheel"}));
+    EXPECT_EQ(conflicts[2].key, "y");
+    EXPECT_EQ(conflicts[2].actions, (std::vector<std::string>{"Jump", "Mouse ScrollWheel"}));
+}
+
+// The gamepad screen of the shipped menu: a press on the crouch button, then the new button;
+// Start gives up waiting; Reset controls on the settings screen brings the defaults back.
+TEST_F(KeyRebindingTest, TheGamepadScreenBindsTheNextButtonAndResetBringsTheDefaultsBack) {
+    Start("", true);
+    runtime_->scene().Find("MainMenu/Home")->SetActive(false);
+    runtime_->scene().Find("MainMenu/Gamepad")->SetActive(true);
+    runtime_->FixedRateFrame();
+    Text& crouch = *runtime_->scene().Find("MainMenu/Gamepad/PadCrouch/Label")->GetComponent<Text>();
+    EXPECT_EQ(crouch.text, "b");
+
+    runtime_->scene().Find("MainMenu/Gamepad/PadCrouch")->GetComponent<Button>()->Press();
+    EXPECT_EQ(crouch.text, "Press a button...");
+    runtime_->FixedRateFrame();
+    Send(PadButtonEvent(SDL_CONTROLLER_BUTTON_START, true));
+    runtime_->FixedRateFrame();
+    Send(PadButtonEvent(SDL_CONTROLLER_BUTTON_START, false));
+    EXPECT_EQ(crouch.text, "b") << "Start gives up waiting";
+
+    runtime_->scene().Find("MainMenu/Gamepad/PadCrouch")->GetComponent<Button>()->Press();
+    runtime_->FixedRateFrame();
+    Send(PadButtonEvent(SDL_CONTROLLER_BUTTON_X, true));
+    runtime_->FixedRateFrame();
+    Send(PadButtonEvent(SDL_CONTROLLER_BUTTON_X, false));
+    runtime_->FixedRateFrame();
+    EXPECT_EQ(crouch.text, "! x") << "reload's button too: marked on both";
+    EXPECT_EQ(runtime_->scene().Find("MainMenu/Gamepad/PadReload/Label")->GetComponent<Text>()->text, "! x");
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_X, "Jump")) << "works at once";
+    EXPECT_FALSE(PadHolds(SDL_CONTROLLER_BUTTON_B, "Jump"));
+
+    runtime_->scene().Find("MainMenu/Gamepad")->SetActive(false);
+    nlohmann::json written = nlohmann::json::parse(ReadBytes(folder_ / "Settings.json"));
+    EXPECT_EQ(written["pad"], (nlohmann::json{{"Jump", {"x"}}}));
+    EXPECT_FALSE(written.contains("keys"));
+
+    runtime_->scene().Find("MainMenu/Settings")->SetActive(true);
+    runtime_->FixedRateFrame();
+    EXPECT_EQ(runtime_->scene().Find("MainMenu/Settings/Conflicts")->GetComponent<Text>()->text,
+              "Gamepad x works Crouch, Reload");
+    runtime_->scene().Find("MainMenu/Settings/ResetControls")->GetComponent<Button>()->Press();
+    runtime_->FixedRateFrame();
+    EXPECT_TRUE(PadHolds(SDL_CONTROLLER_BUTTON_B, "Jump"));
+    EXPECT_FALSE(PadHolds(SDL_CONTROLLER_BUTTON_X, "Jump"));
+    EXPECT_EQ(runtime_->scene().Find("MainMenu/Settings/Conflicts")->GetComponent<Text>()->text, "");
+}
+
 TEST_F(KeyRebindingTest, WithoutASettingsFileTheDefaultKeysWork) {
     Start("");
     EXPECT_TRUE(KeyHolds(SDL_SCANCODE_C, "Jump"));
@@ -159,7 +244,7 @@ TEST_F(KeyRebindingTest, RebindingWhileAKeyIsHeldReleasesItsOldAction) {
     ASSERT_TRUE(Input::GetButton("Jump"));
     KeyBindings keys;
     keys.Rebind("Jump", {"Space"});
-    runtime_->GetSystem<InputSystem>().SetControls(keys, LookSettings());
+    runtime_->GetSystem<InputSystem>().SetControls(keys, KeyBindings(KeyBindings::Device::Gamepad), LookSettings());
     runtime_->FixedRateFrame();
     EXPECT_FALSE(Input::GetButton("Jump"));
     EXPECT_TRUE(Input::GetButtonUp("Jump"));

@@ -18,7 +18,9 @@ constexpr float kWheelPerStep = 0.2f;
 constexpr float kStickDeadZone = 0.2f;
 constexpr int kMouseSource = 1000;
 constexpr int kPadSource = 2000;
-constexpr int kTriggerSource = 3000;
+// A gamepad control: a button by SDL's number, or a trigger by this and its axis.
+constexpr int kTriggerControl = 100;
+constexpr int kNoControl = -1;
 
 // Keys the player cannot rebind; the others come from the key bindings. Axis keys are buttons
 // named after the direction they push.
@@ -33,22 +35,35 @@ constexpr FixedKey kFixedKeys[] = {
     {SDL_SCANCODE_KP_ENTER, "Submit"},
 };
 
-struct PadBinding {
+struct FixedPadButton {
     SDL_GameControllerButton button;
     const char* name;
 };
 
-constexpr PadBinding kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, "E"},
+constexpr FixedPadButton kFixedPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_A, "Submit"},
-    {SDL_CONTROLLER_BUTTON_B, "Jump"},
-    {SDL_CONTROLLER_BUTTON_X, "R"},
-    {SDL_CONTROLLER_BUTTON_Y, "Mouse ScrollWheel"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Mouse ScrollWheel"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Fire3"},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Fire3"},
     {SDL_CONTROLLER_BUTTON_START, "Escape"},
 };
+
+bool IsTrigger(SDL_GameControllerAxis axis) {
+    return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
+
+// "b", "righttrigger"; kNoControl for a name that is neither a button nor a trigger.
+int PadControl(const std::string& name) {
+    SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button != SDL_CONTROLLER_BUTTON_INVALID) return button;
+    SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+    return IsTrigger(axis) ? kTriggerControl + axis : kNoControl;
+}
+
+std::string PadControlName(int control) {
+    const char* name =
+        control >= kTriggerControl
+            ? SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(control - kTriggerControl))
+            : SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(control));
+    return name ? name : "";
+}
 
 const char* KeyName(KeyCode key) {
     switch (key) {
@@ -68,9 +83,11 @@ float Stronger(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 
 }  // namespace
 
-SdlInputBackend::SdlInputBackend(bool phone) : phone_(phone) { SetControls(KeyBindings(), LookSettings()); }
+SdlInputBackend::SdlInputBackend(bool phone) : phone_(phone) {
+    SetControls(KeyBindings(), KeyBindings(KeyBindings::Device::Gamepad), LookSettings());
+}
 
-void SdlInputBackend::SetControls(const KeyBindings& keys, const LookSettings& look) {
+void SdlInputBackend::SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look) {
     // A key held through the change lets go of what it drove; it drives its new actions from its
     // next press.
     for (const auto& [key, button] : keyButtons_) buttons_.SetSource(button, key, false);
@@ -81,6 +98,16 @@ void SdlInputBackend::SetControls(const KeyBindings& keys, const LookSettings& l
             SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());
             if (key == SDL_SCANCODE_UNKNOWN) Log::Error("Key bindings: \"{}\" of {} is no key; it is left out", name, action.name);
             else keyButtons_.emplace(key, std::string(action.name));
+        }
+    for (const auto& [control, button] : padButtons_) buttons_.SetSource(button, kPadSource + control, false);
+    padButtons_.clear();
+    for (const FixedPadButton& fixed : kFixedPadButtons) padButtons_.emplace(fixed.button, fixed.name);
+    for (const KeyBindings::Action& action : pad.actions())
+        for (const std::string& name : pad.KeysOf(action.name)) {
+            int control = PadControl(name);
+            if (control == kNoControl)
+                Log::Error("Gamepad bindings: \"{}\" of {} is no gamepad button; it is left out", name, action.name);
+            else padButtons_.emplace(control, std::string(action.name));
         }
     look_ = look;
 }
@@ -204,22 +231,28 @@ void SdlInputBackend::HandleController(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            for (const PadBinding& binding : kPadButtons)
-                if (binding.button == event.cbutton.button)
-                    buttons_.SetSource(binding.name, kPadSource + event.cbutton.button,
-                                       event.cbutton.state == SDL_PRESSED);
+            SetPadControl(event.cbutton.button, event.cbutton.state == SDL_PRESSED);
             break;
         case SDL_CONTROLLERAXISMOTION: {
+            auto axis = static_cast<SDL_GameControllerAxis>(event.caxis.axis);
+            int control = kTriggerControl + axis;
             bool pulled = event.caxis.value > 16000;
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-                buttons_.SetSource("Fire1", kTriggerSource + event.caxis.axis, pulled);
-            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
-                buttons_.SetSource("Fire2", kTriggerSource + event.caxis.axis, pulled);
+            if (IsTrigger(axis) && pulled != pulledTriggers_.contains(control)) {
+                if (pulled) pulledTriggers_.insert(control);
+                else pulledTriggers_.erase(control);
+                SetPadControl(control, pulled);
+            }
             break;
         }
         default:
             break;
     }
+}
+
+void SdlInputBackend::SetPadControl(int control, bool down) {
+    auto [first, last] = padButtons_.equal_range(control);
+    for (auto it = first; it != last; ++it) buttons_.SetSource(it->second, kPadSource + control, down);
+    if (down) padPressedSinceFrame_ = control;
 }
 
 Vec2 SdlInputBackend::PadStick(SDL_GameControllerAxis xAxis, SDL_GameControllerAxis yAxis) const {
@@ -248,6 +281,8 @@ void SdlInputBackend::BeginFrame(double frameStart) {
     buttons_.Latch();
     keyPressed_ = pressedSinceFrame_ == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(pressedSinceFrame_);
     pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
+    padPressed_ = padPressedSinceFrame_ == kNoControl ? "" : PadControlName(padPressedSinceFrame_);
+    padPressedSinceFrame_ = kNoControl;
 
     float keyHorizontal = (buttons_.Held("+Horizontal") ? 1.0f : 0.0f) - (buttons_.Held("-Horizontal") ? 1.0f : 0.0f);
     float keyVertical = (buttons_.Held("+Vertical") ? 1.0f : 0.0f) - (buttons_.Held("-Vertical") ? 1.0f : 0.0f);

@@ -32,8 +32,9 @@ class UISystem;
 // | key Escape          | Escape                    | Start                   |                 |
 // | "Submit"            | Return                    | A                       |                 |
 //
-// The keys are the defaults of KeyBindings; the player may rebind all but Escape and Return, and
-// scale (LookSettings) or invert the look of each device.
+// The keys and the gamepad's buttons are the defaults of KeyBindings; the player may rebind all
+// but Escape and Return (Start and A's confirming on a gamepad), and scale (LookSettings) or
+// invert the look of each device.
 //
 // Keys move their axes as most engines do (towards the key at 3 per second, back at 3 per
 // second, through zero at once on reversing); RawAxis is the key's own -1, 0 or 1, or the stick.
@@ -72,14 +73,17 @@ public:
     bool ButtonUp(std::string_view name) const override;
     bool KeyDown(KeyCode key) const override;
     bool KeyUp(KeyCode key) const override;
-    void SetControls(const KeyBindings& keys, const LookSettings& look) override;
+    void SetControls(const KeyBindings& keys, const KeyBindings& pad, const LookSettings& look) override;
     std::string KeyPressed() const override { return keyPressed_; }
+    std::string PadButtonPressed() const override { return padPressed_; }
 
 private:
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, const Screen& screen, UISystem* ui);
     void HandleFinger(const SDL_TouchFingerEvent& finger, const Screen& screen, UISystem* ui);
     void HandleController(const SDL_Event& event);
+    // A gamepad button or trigger went down or up.
+    void SetPadControl(int control, bool down);
     Vec2 PadStick(SDL_GameControllerAxis xAxis, SDL_GameControllerAxis yAxis) const;
     static float Smooth(float current, float target, float dt);
 
@@ -91,6 +95,10 @@ private:
     LookSettings look_;
     SDL_Scancode pressedSinceFrame_ = SDL_SCANCODE_UNKNOWN;
     std::string keyPressed_;
+    std::multimap<int, std::string> padButtons_;  // gamepad control to the buttons it drives
+    std::set<int> pulledTriggers_;
+    int padPressedSinceFrame_ = -1;
+    std::string padPressed_;
     TouchControls touch_;
     std::set<SDL_FingerID> uiFingers_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

@@ -11,13 +11,19 @@ unsigned Colour(float r, float g, float b, float a) { return ImGui::ColorConvert
 ImVec2 Im(const Vec2& v) { return ImVec2(v.x, v.y); }
 }  // namespace
 
+void TouchControls::SetStyle(const TouchStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    width_ = height_ = 0;
+}
+
 void TouchControls::EnsureLayout(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
     float w = static_cast<float>(width);
     float h = static_cast<float>(height);
-    float u = std::min(w, h) / 10.0f;
+    float u = std::min(w, h) / 10.0f * std::min(style_.scale, 1.0f);
     stickHome_ = Vec2(2.4f * u, h - 2.4f * u);
     stickRadius_ = 1.4f * u;
     stickAreaRight_ = w * 0.4f;
@@ -103,18 +109,19 @@ void TouchControls::Paint(ImDrawList& list) const {
             pressed[finger.control] = true;
         }
     }
-    list.AddCircleFilled(Im(base), stickRadius_, Colour(1, 1, 1, 0.12f), 40);
-    list.AddCircle(Im(base), stickRadius_, Colour(1, 1, 1, 0.45f), 40, 3.0f);
-    list.AddCircleFilled(Im(knob), stickRadius_ * 0.45f, Colour(1, 1, 1, 0.45f), 32);
+    float a = style_.opacity;
+    list.AddCircleFilled(Im(base), stickRadius_, Colour(1, 1, 1, 0.12f * a), 40);
+    list.AddCircle(Im(base), stickRadius_, Colour(1, 1, 1, 0.45f * a), 40, 3.0f);
+    list.AddCircleFilled(Im(knob), stickRadius_ * 0.45f, Colour(1, 1, 1, 0.45f * a), 32);
     ImFont* font = ImGui::GetFont();
     for (size_t i = 0; i < controls_.size(); ++i) {
         const Control& control = controls_[i];
-        list.AddCircleFilled(Im(control.center), control.radius, Colour(0.1f, 0.1f, 0.12f, pressed[i] ? 0.7f : 0.35f), 32);
-        list.AddCircle(Im(control.center), control.radius, Colour(1, 1, 1, 0.6f), 32, 2.5f);
+        list.AddCircleFilled(Im(control.center), control.radius, Colour(0.1f, 0.1f, 0.12f, (pressed[i] ? 0.7f : 0.35f) * a), 32);
+        list.AddCircle(Im(control.center), control.radius, Colour(1, 1, 1, 0.6f * a), 32, 2.5f);
         float size = std::max(14.0f, control.radius * 0.42f);
         ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0.0f, control.label.c_str());
         list.AddText(font, size, ImVec2(control.center.x - extent.x * 0.5f, control.center.y - extent.y * 0.5f),
-                     Colour(1, 1, 1, 0.9f), control.label.c_str());
+                     Colour(1, 1, 1, 0.9f * a), control.label.c_str());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/ButtonTable.h"
+#include "engine/input/TouchStyle.h"
 #include "engine/math/MathTypes.h"
 
 #include <cstdint>
@@ -21,6 +22,10 @@ namespace hb {
 // - round buttons on the right: fire ("Fire1"), aim ("Fire2"), crouch ("Jump"), sprint ("Fire3"),
 //   interact (E), reload (R) and next weapon (a step of "Mouse ScrollWheel").
 // Each finger keeps the control it went down on until it comes up.
+//
+// The style shrinks the layout and fades the drawing. The game's own layout already fills what
+// the HUD leaves of a phone's screen (its top for the pause button, alarm, notifications and
+// dialogue), so a larger scale keeps it as it is.
 class TouchControls {
 public:
     struct Control {
@@ -34,6 +39,8 @@ public:
 
     static constexpr int kSourceBase = 4000;
 
+    // Takes effect at the next layout.
+    void SetStyle(const TouchStyle& style);
     // Lays the controls out for a screen of this size, unless they already are.
     void EnsureLayout(int width, int height);
     const std::vector<Control>& controls() const { return controls_; }
@@ -70,6 +77,7 @@ private:
     float stickAreaRight_ = 0.0f;
     int width_ = 0;
     int height_ = 0;
+    TouchStyle style_;
 };
 
 }  // namespace hb
