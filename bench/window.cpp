@@ -1,5 +1,5 @@
-// Frame time of the shipped test level with the player, and of the largest level (the villa's, as
-// the level menu starts it), drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
+// Frame time of the shipped test level with the player, and of each level of the save as the
+// level menu starts it, drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
 // glFinish so that the drawing is counted. Also the drawing alone. The shadow map is drawn every
 // frame.
@@ -22,7 +22,7 @@ namespace {
 
 const char* kTestLevel = "TestRange";
 constexpr int kTestLevelArg = -1;
-constexpr int kLargestLevel = 5;
+constexpr int kLastLevel = 5;
 
 struct Session {
     std::unique_ptr<Window> window;
@@ -68,7 +68,7 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["drawn"] = session.renderer->lastStats().drawn;
 }
-BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_DrawOnly(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
@@ -82,7 +82,7 @@ void BM_DrawOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace hb
