@@ -2,7 +2,7 @@
 // level menu starts it, drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
 // glFinish so that the drawing is counted. Also the drawing alone. The shadow map is drawn every
-// frame.
+// frame. The CPU column is the whole process's, the rasteriser's threads included.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
@@ -68,7 +68,7 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["drawn"] = session.renderer->lastStats().drawn;
 }
-BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->MeasureProcessCPUTime();
 
 void BM_DrawOnly(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
@@ -82,7 +82,7 @@ void BM_DrawOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace hb

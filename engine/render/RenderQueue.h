@@ -24,6 +24,9 @@ struct DrawItem {
     // The silhouette shown where the shape is hidden behind others while the global shader value
     // "SeeThroughVal" is above 0; alpha 0 never shows through.
     Vec4 seeThroughTint{0.0f};
+
+    bool seeThrough() const;
+    bool castsShadow() const;
 };
 
 // What a camera sees of a scene, ready to draw: mesh renderers and the bones of rig renderers
@@ -39,6 +42,10 @@ struct RenderQueue {
     int culled = 0;
 
     static RenderQueue Collect(const Scene& scene, const Camera& camera, float aspect);
+    // What the camera sees of `shapes` (from Gather).
+    static RenderQueue Collect(const std::vector<DrawItem>& shapes, const Camera& camera, float aspect);
+    // Every enabled shape of the scene with its bounding sphere, unculled and unsorted.
+    static std::vector<DrawItem> Gather(const Scene& scene);
     // Every opaque, lit shape of the scene, unculled: what casts the sun's shadows.
     static std::vector<DrawItem> ShadowCasters(const Scene& scene);
     static Mat4 ViewProjection(const Camera& camera, float aspect);

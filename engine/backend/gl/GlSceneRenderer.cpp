@@ -90,7 +90,8 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
     Vec3 cameraPosition = camera->transform().position();
-    RenderQueue queue = RenderQueue::Collect(scene, *camera, aspect);
+    std::vector<DrawItem> shapes = RenderQueue::Gather(scene);
+    RenderQueue queue = RenderQueue::Collect(shapes, *camera, aspect);
     stats.culled = queue.culled;
     stats.drawn = static_cast<int>(queue.opaque.size() + queue.transparent.size());
 
@@ -118,7 +119,8 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     bool shadowed = sunlit && shadows_;
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
-        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, lightDirection, focus);
+        std::erase_if(shapes, [](const DrawItem& shape) { return !shape.castsShadow(); });
+        shadowMatrix = shadows_->Render(shapes, meshes_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
