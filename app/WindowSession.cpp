@@ -76,6 +76,8 @@ WindowSession::WindowSession(const CommandLine& options, std::unique_ptr<Window>
     ConnectInput();
     if (options.window.developerOverlay) developer_.Show();
     renderer_->SetOverlay([this](ImDrawList& list, int width, int height) { PaintOverlay(list, width, height); });
+    // A screenshot shows the scene at the full size, however slowly it is drawn.
+    if (!screenshotMode_) renderer_->SetResolutionScale(0.0f);
 }
 
 WindowSession::~WindowSession() = default;

@@ -2,7 +2,8 @@
 // level menu starts it, drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
 // glFinish so that the drawing is counted. Also the drawing alone. The shadow map is drawn every
-// frame. The CPU column is the whole process's, the rasteriser's threads included.
+// frame, and the scene at the full size (the renderer's resolution scale stays at its default, 1).
+// The CPU column is the whole process's, the rasteriser's threads included.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
