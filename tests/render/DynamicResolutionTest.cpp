@@ -32,6 +32,7 @@ TEST(DynamicResolutionTest, TheAutomaticScaleFollowsTheFrameTimeWithoutSeesawing
     constexpr double kQuick = 1.0 / 60.0;
     const ScaleCase cases[] = {
         {"quick frames keep the full size", {{kQuick, 10.0}}, 1.0f},
+        {"a frame cap of 30 a second keeps the full size", {{1.0 / 29.5, 10.0}}, 1.0f},
         {"a moment of slow frames is waited out", {{kQuick, 1.0}, {kSlow, 0.3}, {kQuick, 1.0}}, 1.0f},
         {"slow frames lower it a step", {{kSlow, 0.8}}, 0.875f},
         {"slow frames go on lowering it, to the lowest step", {{kSlow, 30.0}}, DynamicResolution::kLowest},
