@@ -142,10 +142,11 @@ std::vector<DrawItem> RenderQueue::Gather(const Scene& scene) {
     return shapes;
 }
 
-std::vector<DrawItem> RenderQueue::ShadowCasters(const Scene& scene) {
-    std::vector<DrawItem> casters = Gather(scene);
-    std::erase_if(casters, [](const DrawItem& item) { return !item.castsShadow(); });
-    return casters;
+std::vector<DrawItem> RenderQueue::ShadowCasters(const Scene& scene) { return ShadowCasters(Gather(scene)); }
+
+std::vector<DrawItem> RenderQueue::ShadowCasters(std::vector<DrawItem> shapes) {
+    std::erase_if(shapes, [](const DrawItem& item) { return !item.castsShadow(); });
+    return shapes;
 }
 
 RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float aspect) {

@@ -48,6 +48,8 @@ struct RenderQueue {
     static std::vector<DrawItem> Gather(const Scene& scene);
     // Every opaque, lit shape of the scene, unculled: what casts the sun's shadows.
     static std::vector<DrawItem> ShadowCasters(const Scene& scene);
+    // The opaque, lit ones of `shapes` (from Gather).
+    static std::vector<DrawItem> ShadowCasters(std::vector<DrawItem> shapes);
     static Mat4 ViewProjection(const Camera& camera, float aspect);
     static bool Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer);
 };

@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace hb {
 
@@ -119,8 +120,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     bool shadowed = sunlit && shadows_;
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
-        std::erase_if(shapes, [](const DrawItem& shape) { return !shape.castsShadow(); });
-        shadowMatrix = shadows_->Render(shapes, meshes_, lightDirection, focus);
+        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), meshes_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
