@@ -49,9 +49,12 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     std::string shadowError;
     renderer->shadows_ = GlShadowMap::Create(es, shadowError);
     if (!renderer->shadows_) Log::Error("No shadows: {}", shadowError);
-    for (int type = 0; type < 5; ++type)
-        renderer->meshes_[static_cast<size_t>(type)] =
-            std::make_unique<GlMesh>(PrimitiveGeometry::Make(static_cast<PrimitiveType>(type)));
+    for (int type = 0; type < 5; ++type) {
+        auto shape = static_cast<PrimitiveType>(type);
+        renderer->meshes_[static_cast<size_t>(type)] = std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape));
+        renderer->shadowMeshes_[static_cast<size_t>(type)] =
+            std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape, PrimitiveGeometry::kCoarseSegments));
+    }
 
     glGenVertexArrays(1, &renderer->particleArray_);
     glBindVertexArray(renderer->particleArray_);
@@ -120,7 +123,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     bool shadowed = sunlit && shadows_;
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
-        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), meshes_, lightDirection, focus);
+        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), shadowMeshes_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
