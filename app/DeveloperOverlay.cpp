@@ -34,7 +34,8 @@ void DeveloperOverlay::Draw(ImDrawList& list, int width, int height, Runtime& ru
                 Application::targetFrameRate());
     ImGui::Text("physics steps this frame: %d", steps_);
     const GlSceneRenderer::Stats& stats = renderer.lastStats();
-    ImGui::Text("drawn %d, culled %d, particles %d", stats.drawn, stats.culled, stats.particles);
+    ImGui::Text("drawn %d, culled %d, particles %d, 3D view at %.0f%%", stats.drawn, stats.culled, stats.particles,
+                renderer.resolutionScale() * 100.0f);
     ImGui::Text("%s: %s", window.videoDriver().c_str(), window.glDescription().c_str());
     nlohmann::json sections = nlohmann::json::object();
     RunSummary::WriteSections(runtime.scene(), sections);

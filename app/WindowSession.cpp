@@ -78,6 +78,8 @@ WindowSession::WindowSession(const CommandLine& options, std::unique_ptr<Window>
     if (options.window.developerOverlay) developer_.Show();
     renderer_->SetOverlay([this](ImDrawList& list, int width, int height) { PaintOverlay(list, width, height); });
     if (!screenshotMode_) SDL_AddEventWatch(&WatchForeground, this);
+    // A screenshot shows the scene at the full size, however slowly it is drawn.
+    if (!screenshotMode_) renderer_->SetResolutionScale(0.0f);
 }
 
 WindowSession::~WindowSession() {

@@ -1,8 +1,10 @@
-// Frame time of the shipped test level with the player, and of the largest level (the villa's, as
-// the level menu starts it), drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
+// Frame time of the shipped test level with the player, and of each level of the save as the
+// level menu starts it, drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
 // glFinish so that the drawing is counted. Also the drawing alone, and that of a crowd of nine
-// characters in view (what their bodies cost). The shadow map is drawn every frame.
+// characters in view (what their bodies cost). The shadow map is drawn every frame, and the scene
+// at the full size (the renderer's resolution scale stays at its default, 1). The CPU column is
+// the whole process's, the rasteriser's threads included.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
@@ -22,7 +24,7 @@ namespace {
 
 const char* kTestLevel = "TestRange";
 constexpr int kTestLevelArg = -1;
-constexpr int kLargestLevel = 5;
+constexpr int kLastLevel = 5;
 constexpr int kCrowdArg = -2;
 const char* kCrowd = HB_SOURCE_ASSETS_DIR "/../tests/fixtures/render/Crowd.json";
 
@@ -70,7 +72,7 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["drawn"] = session.renderer->lastStats().drawn;
 }
-BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WindowFrame)->Arg(kTestLevelArg)->DenseRange(0, kLastLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->MeasureProcessCPUTime();
 
 void BM_DrawOnly(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
@@ -84,7 +86,13 @@ void BM_DrawOnly(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_DrawOnly)->Arg(kTestLevelArg)->Arg(kLargestLevel)->Arg(kCrowdArg)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawOnly)
+    ->Arg(kTestLevelArg)
+    ->DenseRange(0, kLastLevel)
+    ->Arg(kCrowdArg)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace hb

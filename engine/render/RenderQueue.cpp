@@ -17,45 +17,20 @@ namespace hb {
 
 namespace {
 
-bool SeeThrough(const DrawItem& item) { return item.color.w < 0.999f || (item.material && item.material->transparent()); }
-
-// Sorts shapes into a queue: culled against a camera's view, or (with no camera) all kept, as
-// the light's shadow pass wants them.
-class Builder {
-public:
-    Builder(const Camera& camera, float aspect)
-        : camera_(&camera), viewProjection_(RenderQueue::ViewProjection(camera, aspect)),
-          eye_(camera.transform().position()) {}
-    Builder() = default;
-
-    void Add(DrawItem item, RenderQueue& queue) const {
-        if (item.skin) {
-            item.center = item.skin->centre;
-            item.radius = item.skin->radius;
-        } else {
-            Vec3 extent = MeshRenderer::HalfExtent(item.mesh);
-            item.center = Vec3(item.matrix[3]);
-            Vec3 axes(glm::length(Vec3(item.matrix[0])) * extent.x, glm::length(Vec3(item.matrix[1])) * extent.y,
-                      glm::length(Vec3(item.matrix[2])) * extent.z);
-            item.radius = glm::length(axes);
-        }
-        if (!camera_) {
-            (SeeThrough(item) ? queue.transparent : queue.opaque).push_back(item);
-            return;
-        }
-        if (!RenderQueue::Visible(*camera_, viewProjection_, item.center, item.radius, item.layer)) {
-            ++queue.culled;
-            return;
-        }
-        item.distance = glm::length(item.center - eye_);
-        (SeeThrough(item) ? queue.transparent : queue.opaque).push_back(item);
+// Gives each shape its bounding sphere as it is gathered.
+void Add(DrawItem item, std::vector<DrawItem>& shapes) {
+    if (item.skin) {
+        item.center = item.skin->centre;
+        item.radius = item.skin->radius;
+    } else {
+        Vec3 extent = MeshRenderer::HalfExtent(item.mesh);
+        item.center = Vec3(item.matrix[3]);
+        Vec3 axes(glm::length(Vec3(item.matrix[0])) * extent.x, glm::length(Vec3(item.matrix[1])) * extent.y,
+                  glm::length(Vec3(item.matrix[2])) * extent.z);
+        item.radius = glm::length(axes);
     }
-
-private:
-    const Camera* camera_ = nullptr;
-    Mat4 viewProjection_{1.0f};
-    Vec3 eye_{0.0f};
-};
+    shapes.push_back(std::move(item));
+}
 
 bool IsSkin(std::string_view bone) {
     return bone == "Head" || (bone.size() >= 4 && bone.substr(bone.size() - 4) == "Hand");
@@ -68,7 +43,7 @@ Mat4 Shape(const Transform& bone, const Vec3& center, const Vec3& size, int axis
     return glm::scale(matrix, size);
 }
 
-void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+void AddRigColliders(const RigRenderer& rig, std::vector<DrawItem>& shapes) {
     for (const Collider* collider : rig.gameObject().GetComponentsInChildren<Collider>()) {
         const GameObject& bone = collider->gameObject();
         if (&bone == &rig.gameObject() || !collider->enabled()) continue;
@@ -91,14 +66,14 @@ void AddRigColliders(const RigRenderer& rig, const Builder& builder, RenderQueue
         } else {
             continue;
         }
-        builder.Add(item, queue);
+        Add(item, shapes);
     }
 }
 
-void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) {
+void AddRig(const RigRenderer& rig, std::vector<DrawItem>& shapes) {
     std::shared_ptr<const SkinnedPose> body = rig.Pose();
     if (!body) {
-        AddRigColliders(rig, builder, queue);
+        AddRigColliders(rig, shapes);
         return;
     }
     DrawItem item;
@@ -106,7 +81,7 @@ void AddRig(const RigRenderer& rig, const Builder& builder, RenderQueue& queue) 
     item.layer = rig.gameObject().layer();
     item.material = rig.material.get();
     item.seeThroughTint = rig.seeThroughTint;
-    builder.Add(std::move(item), queue);
+    Add(std::move(item), shapes);
 }
 
 }  // namespace
@@ -140,7 +115,7 @@ bool RenderQueue::Visible(const Camera& camera, const Mat4& viewProjection, cons
 
 namespace {
 
-void AddScene(const Scene& scene, const Builder& builder, RenderQueue& queue) {
+void AddScene(const Scene& scene, std::vector<DrawItem>& shapes) {
     for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled()) continue;
         DrawItem item;
@@ -149,26 +124,47 @@ void AddScene(const Scene& scene, const Builder& builder, RenderQueue& queue) {
         item.layer = renderer->gameObject().layer();
         item.material = renderer->drawnMaterial();
         item.color = renderer->color;
-        builder.Add(item, queue);
+        Add(item, shapes);
     }
     for (const RigRenderer* rig : scene.FindObjectsOfType<RigRenderer>())
-        if (rig->enabled()) AddRig(*rig, builder, queue);
+        if (rig->enabled()) AddRig(*rig, shapes);
 }
 
 }  // namespace
 
-std::vector<DrawItem> RenderQueue::ShadowCasters(const Scene& scene) {
-    RenderQueue queue;
-    AddScene(scene, Builder(), queue);
-    std::vector<DrawItem> casters;
-    for (const DrawItem& item : queue.opaque)
-        if (!item.material || item.material->shader != "Unlit") casters.push_back(item);
-    return casters;
+bool DrawItem::seeThrough() const { return color.w < 0.999f || (material && material->transparent()); }
+
+bool DrawItem::castsShadow() const { return !seeThrough() && (!material || material->shader != "Unlit"); }
+
+std::vector<DrawItem> RenderQueue::Gather(const Scene& scene) {
+    std::vector<DrawItem> shapes;
+    AddScene(scene, shapes);
+    return shapes;
+}
+
+std::vector<DrawItem> RenderQueue::ShadowCasters(const Scene& scene) { return ShadowCasters(Gather(scene)); }
+
+std::vector<DrawItem> RenderQueue::ShadowCasters(std::vector<DrawItem> shapes) {
+    std::erase_if(shapes, [](const DrawItem& item) { return !item.castsShadow(); });
+    return shapes;
 }
 
 RenderQueue RenderQueue::Collect(const Scene& scene, const Camera& camera, float aspect) {
+    return Collect(Gather(scene), camera, aspect);
+}
+
+RenderQueue RenderQueue::Collect(const std::vector<DrawItem>& shapes, const Camera& camera, float aspect) {
     RenderQueue queue;
-    AddScene(scene, Builder(camera, aspect), queue);
+    Mat4 viewProjection = ViewProjection(camera, aspect);
+    Vec3 eye = camera.transform().position();
+    for (DrawItem item : shapes) {
+        if (!Visible(camera, viewProjection, item.center, item.radius, item.layer)) {
+            ++queue.culled;
+            continue;
+        }
+        item.distance = glm::length(item.center - eye);
+        (item.seeThrough() ? queue.transparent : queue.opaque).push_back(item);
+    }
     // Near to far, so that the depth test spares the software rasteriser most hidden pixels.
     std::stable_sort(queue.opaque.begin(), queue.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });

@@ -28,6 +28,9 @@ struct DrawItem {
     // The silhouette shown where the shape is hidden behind others while the global shader value
     // "SeeThroughVal" is above 0; alpha 0 never shows through.
     Vec4 seeThroughTint{0.0f};
+
+    bool seeThrough() const;
+    bool castsShadow() const;
 };
 
 // What a camera sees of a scene, ready to draw: mesh renderers and the bodies of rig renderers
@@ -43,8 +46,14 @@ struct RenderQueue {
     int culled = 0;
 
     static RenderQueue Collect(const Scene& scene, const Camera& camera, float aspect);
+    // What the camera sees of `shapes` (from Gather).
+    static RenderQueue Collect(const std::vector<DrawItem>& shapes, const Camera& camera, float aspect);
+    // Every enabled shape of the scene with its bounding sphere, unculled and unsorted.
+    static std::vector<DrawItem> Gather(const Scene& scene);
     // Every opaque, lit shape of the scene, unculled: what casts the sun's shadows.
     static std::vector<DrawItem> ShadowCasters(const Scene& scene);
+    // The opaque, lit ones of `shapes` (from Gather).
+    static std::vector<DrawItem> ShadowCasters(std::vector<DrawItem> shapes);
     static Mat4 ViewProjection(const Camera& camera, float aspect);
     static bool Visible(const Camera& camera, const Mat4& viewProjection, const Vec3& center, float radius, int layer);
 };

@@ -162,5 +162,26 @@ TEST_F(SceneRenderTest, TheSunCastsAShadowOfWhatStandsInItsWay) {
     EXPECT_NEAR(glm::length(block(shaded, aside)), glm::length(block(open, aside)), 0.01f);
 }
 
+// At half the resolution the scene is the same picture, only softer, and the interface over it
+// is drawn at the full size as before.
+TEST_F(SceneRenderTest, AtAResolutionScaleTheSceneIsStretchedOverTheScreenAndTheInterfaceStaysSharp) {
+    Load("render/Room.json", 1);
+    Screenshot full = Render();
+    renderer->SetResolutionScale(0.5f);
+    Screenshot half = Render();
+    ASSERT_EQ(half.width, full.width);
+    EXPECT_NE(half.pixels, full.pixels) << "the scene is drawn at the full size all the same";
+    for (int y = 0; y + 40 <= full.height; y += 40)
+        for (int x = 0; x + 40 <= full.width; x += 40)
+            EXPECT_LT(glm::length(MeanColour(half, x, y, x + 40, y + 40) - MeanColour(full, x, y, x + 40, y + 40)), 0.05f)
+                << "block at " << x << ", " << y;
+
+    renderer->SetResolutionScale(1.0f);
+    Load("ui/Menu.json", 1);
+    Screenshot menu = Render();
+    renderer->SetResolutionScale(0.5f);
+    EXPECT_EQ(Render().pixels, menu.pixels);
+}
+
 }  // namespace
 }  // namespace hb::test

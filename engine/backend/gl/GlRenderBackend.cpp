@@ -58,9 +58,23 @@ void GlRenderBackend::SetViewport(int width, int height) {
 }
 
 void GlRenderBackend::RenderFrame(Scene& scene) {
+    MeasureFrame();
     DrawScene(scene);
     DrawInterface(scene);
     if (++frames_ % 300 == 0) textures_->Collect();
+}
+
+void GlRenderBackend::MeasureFrame() {
+    auto now = std::chrono::steady_clock::now();
+    if (lastFrame_ != std::chrono::steady_clock::time_point{})
+        resolution_.Update(std::chrono::duration<double>(now - lastFrame_).count());
+    lastFrame_ = now;
+}
+
+void GlRenderBackend::EnsureTargets(int width, int height) {
+    for (auto& target : targets_)
+        if (!target || target->width() != width || target->height() != height)
+            target = std::make_unique<GlRenderTarget>(width, height);
 }
 
 void GlRenderBackend::DrawScene(Scene& scene) {
@@ -68,24 +82,24 @@ void GlRenderBackend::DrawScene(Scene& scene) {
     if (Camera* camera = Camera::main())
         for (ImageEffect* effect : camera->gameObject().GetComponents<ImageEffect>())
             if (effect->enabled() && effect->active()) effects.push_back(effect);
-    if (effects.empty()) {
+    int width = std::max(static_cast<int>(static_cast<float>(width_) * resolution_.scale() + 0.5f), 1);
+    int height = std::max(static_cast<int>(static_cast<float>(height_) * resolution_.scale() + 0.5f), 1);
+    if (effects.empty() && width == width_ && height == height_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         stats_ = scene_->Draw(scene, width_, height_, *textures_);
         return;
     }
-    for (auto& target : targets_)
-        if (!target || target->width() != width_ || target->height() != height_)
-            target = std::make_unique<GlRenderTarget>(width_, height_);
+    EnsureTargets(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_[0]->framebuffer());
-    stats_ = scene_->Draw(scene, width_, height_, *textures_);
+    stats_ = scene_->Draw(scene, width, height, *textures_);
     int current = 0;
     for (ImageEffect* effect : effects) {
-        RenderTexture source{width_, height_, targets_[current]->framebuffer()};
-        RenderTexture destination{width_, height_, targets_[1 - current]->framebuffer()};
+        RenderTexture source{width, height, targets_[current]->framebuffer()};
+        RenderTexture destination{width, height, targets_[1 - current]->framebuffer()};
         effect->OnRenderImage(source, destination);
         current = 1 - current;
     }
-    Blit(RenderTexture{width_, height_, targets_[current]->framebuffer()}, RenderTexture{width_, height_, 0}, nullptr);
+    Blit(RenderTexture{width, height, targets_[current]->framebuffer()}, RenderTexture{width_, height_, 0}, nullptr);
 }
 
 void GlRenderBackend::DrawInterface(Scene& scene) {
@@ -130,13 +144,13 @@ void GlRenderBackend::Blit(const RenderTexture& source, const RenderTexture& des
     if (!from) return;
     const GlProgram* program = BlitProgram(material);
     glBindFramebuffer(GL_FRAMEBUFFER, destination.handle);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, destination.width, destination.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     program->Use();
     program->Set("_MainTex", 0);
-    program->Set("_ScreenSize", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    program->Set("_ScreenSize", Vec2(static_cast<float>(destination.width), static_cast<float>(destination.height)));
     program->SetFloats(Runtime::Current().GetSystem<RenderSystem>().globalFloats);
     if (material) {
         program->SetFloats(material->floats);

@@ -6,8 +6,10 @@
 #include "engine/backend/gl/GlTextureCache.h"
 #include "engine/backend/gl/Screenshot.h"
 #include "engine/backend/gl/UiFonts.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/RenderBackend.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +23,8 @@ namespace hb {
 // The window's renderer, on a current OpenGL 3.3 core or OpenGL ES 3.0 context: each frame the
 // scene from its main camera (through the camera's image effects, if any), then the canvases,
 // then the overlay (touch controls, the developer overlay), which may use Dear ImGui freely.
+// The scene may be drawn smaller than the drawable and stretched over it (the resolution scale);
+// the canvases and the overlay are always drawn at the full size.
 class GlRenderBackend : public RenderBackend {
 public:
     using Overlay = std::function<void(ImDrawList& list, int width, int height)>;
@@ -32,6 +36,10 @@ public:
     // The drawable size in pixels.
     void SetViewport(int width, int height);
     void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+    // See DynamicResolution::SetScale: 1 (the default) draws the scene at the full size, 0 picks
+    // the scale from the time between frames.
+    void SetResolutionScale(float scale) { resolution_.SetScale(scale); }
+    float resolutionScale() const { return resolution_.scale(); }
 
     void RenderFrame(Scene& scene) override;
     void Blit(const RenderTexture& source, const RenderTexture& destination, const Material* material) override;
@@ -43,6 +51,8 @@ public:
 private:
     explicit GlRenderBackend(bool es) : es_(es) {}
     void DrawScene(Scene& scene);
+    void MeasureFrame();
+    void EnsureTargets(int width, int height);
     void DrawInterface(Scene& scene);
     const GlProgram* BlitProgram(const Material* material);
     const GlRenderTarget* TargetOf(uint32_t framebuffer) const;
@@ -63,6 +73,8 @@ private:
     std::unique_ptr<GlRenderTarget> targets_[2];
     GlSceneRenderer::Stats stats_;
     Overlay overlay_;
+    DynamicResolution resolution_;
+    std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace hb

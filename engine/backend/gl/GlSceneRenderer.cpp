@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace hb {
 
@@ -50,9 +51,12 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     std::string shadowError;
     renderer->shadows_ = GlShadowMap::Create(es, shadowError);
     if (!renderer->shadows_) Log::Error("No shadows: {}", shadowError);
-    for (int type = 0; type < 5; ++type)
-        renderer->meshes_[static_cast<size_t>(type)] =
-            std::make_unique<GlMesh>(PrimitiveGeometry::Make(static_cast<PrimitiveType>(type)));
+    for (int type = 0; type < 5; ++type) {
+        auto shape = static_cast<PrimitiveType>(type);
+        renderer->meshes_[static_cast<size_t>(type)] = std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape));
+        renderer->shadowMeshes_[static_cast<size_t>(type)] =
+            std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape, PrimitiveGeometry::kCoarseSegments));
+    }
 
     glGenVertexArrays(1, &renderer->particleArray_);
     glBindVertexArray(renderer->particleArray_);
@@ -92,7 +96,8 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
     Vec3 cameraPosition = camera->transform().position();
-    RenderQueue queue = RenderQueue::Collect(scene, *camera, aspect);
+    std::vector<DrawItem> shapes = RenderQueue::Gather(scene);
+    RenderQueue queue = RenderQueue::Collect(shapes, *camera, aspect);
     stats.culled = queue.culled;
     stats.drawn = static_cast<int>(queue.opaque.size() + queue.transparent.size());
 
@@ -120,7 +125,8 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     bool shadowed = sunlit && shadows_;
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
-        shadowMatrix = shadows_->Render(RenderQueue::ShadowCasters(scene), meshes_, *skinned_, lightDirection, focus);
+        shadowMatrix =
+            shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), shadowMeshes_, *skinned_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.

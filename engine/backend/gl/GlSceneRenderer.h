@@ -55,6 +55,8 @@ private:
     std::unique_ptr<GlShadowMap> shadows_;
     std::unique_ptr<GlSkinnedRenderer> skinned_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
+    // The same shapes with fewer triangles, for the shadow pass.
+    std::array<std::unique_ptr<GlMesh>, 5> shadowMeshes_;
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
 };

@@ -64,21 +64,16 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 in vec4 vShadow;
 out vec4 fragColor;
-// The share of light that reaches this point: four filtered comparisons half a texel either
-// way, each the bilinear blend of four texels' tests, together a tent over three texels square,
-// so the edge is a soft band rather than a stair of texels; the map moves in whole texels, so the
-// band stands still. The depth bias grows as the surface turns from the sun. Outside the map:
-// fully lit.
+// The share of light that reaches this point: one filtered comparison, the bilinear blend of the
+// four nearest texels' tests, so the edge is a ramp one texel wide rather than a stair of texels;
+// the map moves in whole texels, so the ramp stands still. (Each further tap costs a software
+// rasteriser as much as the rest of the surface's shading.) The depth bias grows as the surface
+// turns from the sun. Outside the map: fully lit.
 float Sunlight(float facing) {
     vec3 p = vShadow.xyz / vShadow.w;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
-    vec2 half_texel = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float light = texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, -half_texel.y), p.z))
-                + texture(uShadowMap, vec3(p.xy + vec2(half_texel.x, -half_texel.y), p.z))
-                + texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, half_texel.y), p.z))
-                + texture(uShadowMap, vec3(p.xy + vec2(half_texel.x, half_texel.y), p.z));
-    return mix(1.0, 0.25 * light, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 void main() {
     vec3 n = normalize(vNormal);

@@ -47,9 +47,18 @@ GlShadowMap::~GlShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
+namespace {
+constexpr float kDepthRange = 120.0f;
+}  // namespace
+
+bool GlShadowMap::InBox(const Mat4& view, const Vec3& centre, const DrawItem& item) {
+    Vec3 at = Vec3(view * Vec4(item.center, 1.0f)) - centre;
+    Vec3 reach = Vec3(kHalfExtent, kHalfExtent, kDepthRange * 0.5f) + Vec3(item.radius);
+    return std::abs(at.x) <= reach.x && std::abs(at.y) <= reach.y && std::abs(at.z) <= reach.z;
+}
+
 Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
                          GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus) {
-    constexpr float kDepthRange = 120.0f;
     Vec3 up = std::abs(lightDirection.y) > 0.99f ? kForward : kUp;
     Mat4 view = glm::lookAtLH(Vec3(0.0f), lightDirection, up);
     // The focus in light space, rounded to whole texels.
@@ -80,7 +89,7 @@ Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<
     depth_->Use();
     depth_->Set("uLightViewProjection", lightViewProjection);
     for (const DrawItem& item : casters) {
-        if (item.skin) continue;
+        if (item.skin || !InBox(view, centre, item)) continue;
         depth_->Set("uModel", item.matrix);
         meshes[static_cast<size_t>(item.mesh)]->Draw();
     }
@@ -88,7 +97,7 @@ Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<
     skinnedDepth.Use();
     skinnedDepth.Set("uLightViewProjection", lightViewProjection);
     for (const DrawItem& item : casters)
-        if (item.skin) skinned.Draw(*item.skin, skinnedDepth);
+        if (item.skin && InBox(view, centre, item)) skinned.Draw(*item.skin, skinnedDepth);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));

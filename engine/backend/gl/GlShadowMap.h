@@ -29,14 +29,17 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    // Draws `casters` into the map and returns the matrix from world space to the map's
-    // texture space (x, y in 0..1, z the depth). Leaves the framebuffer and viewport as found.
+    // Draws those of `casters` that reach into the map and returns the matrix from world space to
+    // the map's texture space (x, y in 0..1, z the depth). Leaves the framebuffer and viewport as
+    // found.
     Mat4 Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
                 GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus);
     GLuint texture() const { return texture_; }
 
 private:
     GlShadowMap() = default;
+    // Whether a bounding sphere reaches into the light's box about `centre` (light space).
+    static bool InBox(const Mat4& view, const Vec3& centre, const DrawItem& item);
 
     std::unique_ptr<GlProgram> depth_;
     GLuint texture_ = 0;

@@ -8,54 +8,53 @@ namespace hb {
 
 namespace {
 
-constexpr int kSegments = 24;
-
 void AddQuad(PrimitiveGeometry& geometry, uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
     geometry.indices.insert(geometry.indices.end(), {a, b, c, a, c, d});
 }
 
 // A ring of vertices at height y with radius r; the normal leans by `normalY`.
-void AddRing(PrimitiveGeometry& geometry, float y, float radius, float normalRadius, float normalY, float v) {
-    for (int i = 0; i <= kSegments; ++i) {
-        float angle = 2.0f * Mathf::kPi * static_cast<float>(i) / kSegments;
+void AddRing(PrimitiveGeometry& geometry, int segments, float y, float radius, float normalRadius, float normalY,
+             float v) {
+    for (int i = 0; i <= segments; ++i) {
+        float angle = 2.0f * Mathf::kPi * static_cast<float>(i) / static_cast<float>(segments);
         Vec3 around(std::cos(angle), 0.0f, std::sin(angle));
         Vec3 normal = around * normalRadius + Vec3(0.0f, normalY, 0.0f);
         geometry.vertices.push_back({around * radius + Vec3(0.0f, y, 0.0f), Vector::Normalized(normal),
-                                     Vec2(static_cast<float>(i) / kSegments, v)});
+                                     Vec2(static_cast<float>(i) / static_cast<float>(segments), v)});
     }
 }
 
 // Joins consecutive rings (from the bottom up) with quads facing out.
-void JoinRings(PrimitiveGeometry& geometry, int rings) {
-    const int stride = kSegments + 1;
+void JoinRings(PrimitiveGeometry& geometry, int segments, int rings) {
+    const int stride = segments + 1;
     for (int ring = 0; ring + 1 < rings; ++ring)
-        for (int i = 0; i < kSegments; ++i) {
+        for (int i = 0; i < segments; ++i) {
             auto at = [&](int r, int s) { return static_cast<uint16_t>(r * stride + s); };
             AddQuad(geometry, at(ring, i), at(ring + 1, i), at(ring + 1, i + 1), at(ring, i + 1));
         }
 }
 
 // Half a sphere's rings, from its equator at `centerY` towards the pole in direction `pole`.
-void AddCap(PrimitiveGeometry& geometry, float centerY, float pole, int steps, bool fromPole) {
+void AddCap(PrimitiveGeometry& geometry, int segments, float centerY, float pole, int steps, bool fromPole) {
     for (int k = 0; k <= steps; ++k) {
         int step = fromPole ? steps - k : k;
         float angle = 0.5f * Mathf::kPi * static_cast<float>(step) / static_cast<float>(steps);
         float radius = 0.5f * std::cos(angle);
         float y = centerY + pole * 0.5f * std::sin(angle);
-        AddRing(geometry, y, radius, std::cos(angle), pole * std::sin(angle), y + 0.5f);
+        AddRing(geometry, segments, y, radius, std::cos(angle), pole * std::sin(angle), y + 0.5f);
     }
 }
 
-void AddDisc(PrimitiveGeometry& geometry, float y, float facing) {
+void AddDisc(PrimitiveGeometry& geometry, int segments, float y, float facing) {
     uint16_t centre = static_cast<uint16_t>(geometry.vertices.size());
     Vec3 normal(0.0f, facing, 0.0f);
     geometry.vertices.push_back({Vec3(0.0f, y, 0.0f), normal, Vec2(0.5f)});
-    for (int i = 0; i <= kSegments; ++i) {
-        float angle = 2.0f * Mathf::kPi * static_cast<float>(i) / kSegments;
+    for (int i = 0; i <= segments; ++i) {
+        float angle = 2.0f * Mathf::kPi * static_cast<float>(i) / static_cast<float>(segments);
         Vec3 rim(0.5f * std::cos(angle), y, 0.5f * std::sin(angle));
         geometry.vertices.push_back({rim, normal, Vec2(0.5f + rim.x, 0.5f + rim.z)});
     }
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         auto a = static_cast<uint16_t>(centre + 1 + i);
         auto b = static_cast<uint16_t>(centre + 2 + i);
         if (facing > 0.0f) geometry.indices.insert(geometry.indices.end(), {centre, b, a});
@@ -65,12 +64,12 @@ void AddDisc(PrimitiveGeometry& geometry, float y, float facing) {
 
 }  // namespace
 
-PrimitiveGeometry PrimitiveGeometry::Make(PrimitiveType type) {
+PrimitiveGeometry PrimitiveGeometry::Make(PrimitiveType type, int segments) {
     switch (type) {
         case PrimitiveType::Box: return Box();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Capsule: return Capsule();
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Sphere: return Sphere(segments);
+        case PrimitiveType::Capsule: return Capsule(segments);
+        case PrimitiveType::Cylinder: return Cylinder(segments);
         case PrimitiveType::Plane: return Plane();
     }
     return Box();
@@ -105,31 +104,31 @@ PrimitiveGeometry PrimitiveGeometry::Plane() {
     return geometry;
 }
 
-PrimitiveGeometry PrimitiveGeometry::Sphere() {
+PrimitiveGeometry PrimitiveGeometry::Sphere(int segments) {
     PrimitiveGeometry geometry;
-    const int steps = kSegments / 4;
-    AddCap(geometry, 0.0f, -1.0f, steps, true);
-    AddCap(geometry, 0.0f, 1.0f, steps, false);
-    JoinRings(geometry, 2 * (steps + 1));
+    const int steps = segments / 4;
+    AddCap(geometry, segments, 0.0f, -1.0f, steps, true);
+    AddCap(geometry, segments, 0.0f, 1.0f, steps, false);
+    JoinRings(geometry, segments, 2 * (steps + 1));
     return geometry;
 }
 
-PrimitiveGeometry PrimitiveGeometry::Capsule() {
+PrimitiveGeometry PrimitiveGeometry::Capsule(int segments) {
     PrimitiveGeometry geometry;
-    const int steps = kSegments / 4;
-    AddCap(geometry, -0.5f, -1.0f, steps, true);
-    AddCap(geometry, 0.5f, 1.0f, steps, false);
-    JoinRings(geometry, 2 * (steps + 1));
+    const int steps = segments / 4;
+    AddCap(geometry, segments, -0.5f, -1.0f, steps, true);
+    AddCap(geometry, segments, 0.5f, 1.0f, steps, false);
+    JoinRings(geometry, segments, 2 * (steps + 1));
     return geometry;
 }
 
-PrimitiveGeometry PrimitiveGeometry::Cylinder() {
+PrimitiveGeometry PrimitiveGeometry::Cylinder(int segments) {
     PrimitiveGeometry geometry;
-    AddRing(geometry, -1.0f, 0.5f, 1.0f, 0.0f, 0.0f);
-    AddRing(geometry, 1.0f, 0.5f, 1.0f, 0.0f, 1.0f);
-    JoinRings(geometry, 2);
-    AddDisc(geometry, 1.0f, 1.0f);
-    AddDisc(geometry, -1.0f, -1.0f);
+    AddRing(geometry, segments, -1.0f, 0.5f, 1.0f, 0.0f, 0.0f);
+    AddRing(geometry, segments, 1.0f, 0.5f, 1.0f, 0.0f, 1.0f);
+    JoinRings(geometry, segments, 2);
+    AddDisc(geometry, segments, 1.0f, 1.0f);
+    AddDisc(geometry, segments, -1.0f, -1.0f);
     return geometry;
 }
 

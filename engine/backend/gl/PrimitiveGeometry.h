@@ -17,16 +17,22 @@ struct PrimitiveGeometry {
         Vec2 uv;
     };
 
+    // Corners round a sphere's, capsule's or cylinder's axis: as drawn, and for the shadow map,
+    // where a limb's outline is blurred over a few centimetres anyway.
+    static constexpr int kRoundSegments = 24;
+    static constexpr int kCoarseSegments = 12;
+
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
 
-    static PrimitiveGeometry Make(PrimitiveType type);
+    static PrimitiveGeometry Make(PrimitiveType type, int segments = kRoundSegments);
     static PrimitiveGeometry Box();
     static PrimitiveGeometry Plane();
-    // A sphere, capsule or cylinder: a surface of revolution about Y.
-    static PrimitiveGeometry Sphere();
-    static PrimitiveGeometry Capsule();
-    static PrimitiveGeometry Cylinder();
+    // A sphere, capsule or cylinder: a surface of revolution about Y, `segments` (a multiple of
+    // 4) corners round.
+    static PrimitiveGeometry Sphere(int segments = kRoundSegments);
+    static PrimitiveGeometry Capsule(int segments = kRoundSegments);
+    static PrimitiveGeometry Cylinder(int segments = kRoundSegments);
 };
 
 }  // namespace hb
