@@ -152,7 +152,7 @@ async function playLevel0InPage(page, base, label) {
   const closing = new Promise((resolve) => page.on('console', (message) => {
     if (message.text().startsWith('{')) resolve(JSON.parse(message.text()));
   }));
-  const args = encodeURIComponent('--headless --level 0 --seconds 60');
+  const args = encodeURIComponent(`--headless --level 0 --seconds ${level0Seconds}`);
   await page.goto(`${base}/housebreak.html?args=${args}&input=/test/level0.input`);
   const summary = await Promise.race([closing, new Promise((_, reject) => setTimeout(() => reject(new Error('no closing line in 120 s')), 120000))]);
   if (summary.level?.outcome !== 'complete') problems.push(`${label}: level 0 played in the page ended "${summary.level?.outcome}"`);
@@ -256,6 +256,8 @@ async function checkNoWebGL(base) {
   }
 }
 
+// The run says how long it lasts in its last line ("# The run ends after 69.0 s.").
+const level0Seconds = Math.ceil(Number(/ends after ([\d.]+) s/.exec(fs.readFileSync(level0Run, 'utf8'))?.[1] ?? 120));
 const server = await serveBuild(buildFolder, { '/test/level0.input': level0Run });
 const base = `http://127.0.0.1:${server.address().port}`;
 fs.mkdirSync(pictures, { recursive: true });
