@@ -12,6 +12,18 @@ if(NOT HB_WEB_LIBRARIES)
   message(FATAL_ERROR "The web build needs HB_WEB_LIBRARIES: build it with scripts/web")
 endif()
 
+# CMake keeps what it found from one configure to the next: when the prefixes change (a library
+# rebuilt into a new cache folder), the libraries and headers are looked for again.
+if(NOT HB_WEB_LIBRARIES STREQUAL HB_WEB_LIBRARIES_SEARCHED)
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(variable IN LISTS cached)
+    if(variable MATCHES "^HB_WEB_.+_(LIBRARY|FOLDER)$")
+      unset(${variable} CACHE)
+    endif()
+  endforeach()
+  set(HB_WEB_LIBRARIES_SEARCHED "${HB_WEB_LIBRARIES}" CACHE INTERNAL "The prefixes the libraries were found in")
+endif()
+
 # The toolchain confines searches to Emscripten's own folders; these prefixes lie outside them.
 function(hb_web_library target library)
   find_library(HB_WEB_${library}_LIBRARY ${library} PATHS ${HB_WEB_LIBRARIES} PATH_SUFFIXES lib
