@@ -3,12 +3,11 @@
 its own for syntax only, with exactly the flags of its build but no unity batch to lend it a
 forgotten include.
 
-The JSON library, fmt and GLM take most of a file's parse time (the JSON header alone about
-1.7 s of 2.7), and most sources reach them through our own headers. A source that reaches some
-of them gets exactly those, parsed once into a precompiled header for every source with the same
-flags, instead of parsing them itself: it sees no declaration it would not see anyway. Sources
-that reach none of them, or a combination too rare to be worth a header of its own, compile
-plain.
+Library headers take most of a file's parse time (the JSON header alone about 1.7 s of 2.7),
+and most sources reach them through our own headers. A source gets a precompiled header of
+library headers that its own includes reach (the JSON library, fmt, GLM, the standard library),
+shared by the sources with the same flags, instead of parsing them itself: it sees no declaration
+it would not see anyway. Sources for which no such header is worth building compile plain.
 
 Usage: syntax_commands.py DATABASE HEADERS_FOLDER PRECOMPILE_OUT CHECK_OUT [REGEX]
 PRECOMPILE_OUT gets the commands that build the precompiled headers (run them first),
@@ -114,7 +113,7 @@ def main():
     pattern = re.compile(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[5] else None
     with open(database) as file:
         entries = [entry for entry in json.load(file) if not pattern or pattern.search(entry["file"])]
-    project = os.path.dirname(os.path.abspath(os.path.join(os.path.dirname(__file__))))
+    project = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     graph = IncludeGraph([project])
 
     planned = [(entry, split_command(entry), precompilable(graph.libraries_of(entry["file"]))) for entry in entries]
