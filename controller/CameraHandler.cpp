@@ -224,7 +224,18 @@ void CameraHandler::PullIn() {
         pulledIn_ = allowedDistance_ < wanted - 1e-4f;
         if (pulledIn_) camTrans->SetLocalPosition(camTrans->localPosition() * (allowedDistance_ / wanted));
     }
-    ShowTarget(!CameraInsideTarget(radius));
+    ShowTarget(!CameraInsideTarget(radius) && !CameraAtTheHead());
+}
+
+// Closer to the head than this, and not well above it, his face or the back of his head would
+// fill the view (the camera lags behind when he turns round in a narrow room).
+bool CameraHandler::CameraAtTheHead() const {
+    constexpr float kHeadClearance = 0.45f;
+    constexpr float kOverTheHead = 0.2f;
+    if (!target) return false;
+    Vec3 eye = camTrans->position();
+    Vec3 head = target->position() + Vec3(0.0f, PlayerCrouches() ? values->crouchingY : values->normalY, 0.0f);
+    return glm::length(eye - head) < kHeadClearance && eye.y < head.y + kOverTheHead;
 }
 
 bool CameraHandler::CameraInsideTarget(float radius) const {

@@ -82,6 +82,7 @@ private:
     void ShortenSideOffset(float radius);
     void RiseOverTheShoulder(float levelDistance, float radius);
     bool CameraInsideTarget(float radius) const;
+    bool CameraAtTheHead() const;
     void ShowTarget(bool shown);
 
     float allowedDistance_ = -1.0f;  // metres, below zero until the first frame

@@ -179,6 +179,22 @@ TEST(CameraPullInTest, TheCameraInsideThePlayersBodyLeavesHimOutOfTheViewUntilIt
     EXPECT_EQ(game->camera().cullingMask, LayerMask::Everything()) << "the other layers untouched";
 }
 
+// Out of his body but close behind his head, with no room to rise over it, the camera would see
+// nothing but the back of his head: he is left out of the view there too.
+TEST(CameraPullInTest, TheCameraAtTheBackOfTheHeadLeavesHimOutOfTheView) {
+    auto game = WallBehind();
+    game->rig().values->normalX = 0.0f;
+    game->rig().values->riseHeight = 0.0f;
+    for (float wall : {-0.64f, -0.72f}) {
+        Wall(*game).transform().SetPosition(Vec3(0.0f, 1.5f, wall));
+        game->Frames(10);
+        float distance = CameraDistance(*game);
+        SCOPED_TRACE(distance);
+        EXPECT_EQ(game->camera().cullingMask.Contains(8), distance >= 0.45f);
+        EXPECT_TRUE(CameraLooksPastTheHead(game->rig()));
+    }
+}
+
 TEST(CameraPullInTest, OffTheRigKeepsTheConfiguredDistanceThroughAWall) {
     auto game = WallBehind("0.0 axis Vertical -1\n");
     game->rig().values->pullIn = false;
