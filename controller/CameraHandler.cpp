@@ -227,27 +227,46 @@ void CameraHandler::PullIn() {
     ShowTarget(!CameraInsideTarget(radius) && !CameraAtTheHead());
 }
 
+namespace {
+
+// The segment that a capsule's hemispheres are centred on, in world space: its middle, its unit
+// axis (upwards for a standing body) and half its length.
+struct CapsuleSegment {
+    Vec3 middle;
+    Vec3 axis;
+    float half;
+};
+
+CapsuleSegment SegmentOf(const CapsuleCollider& body, const Transform& owner) {
+    Vec3 localAxis(0.0f);
+    localAxis[std::clamp(body.direction, 0, 2)] = 1.0f;
+    return {owner.TransformPoint(body.center), glm::normalize(owner.TransformDirection(localAxis)),
+            std::max(body.height * 0.5f - body.radius, 0.0f)};
+}
+
+}  // namespace
+
 // Closer to the head than this, and not well above it, his face or the back of his head would
-// fill the view (the camera lags behind when he turns round in a narrow room).
+// fill the view (the camera lags behind when he turns round in a narrow room). The head is the
+// top of his body's capsule, standing or crouched.
 bool CameraHandler::CameraAtTheHead() const {
     constexpr float kHeadClearance = 0.45f;
     constexpr float kOverTheHead = 0.2f;
-    if (!target) return false;
+    const auto* body = target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
+    if (!body) return false;
+    CapsuleSegment segment = SegmentOf(*body, *target);
+    Vec3 head = segment.middle + segment.axis * segment.half;
     Vec3 eye = camTrans->position();
-    Vec3 head = target->position() + Vec3(0.0f, PlayerCrouches() ? values->crouchingY : values->normalY, 0.0f);
     return glm::length(eye - head) < kHeadClearance && eye.y < head.y + kOverTheHead;
 }
 
 bool CameraHandler::CameraInsideTarget(float radius) const {
     const auto* body = target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
     if (!body) return false;
-    Vec3 localAxis(0.0f);
-    localAxis[std::clamp(body->direction, 0, 2)] = 1.0f;
-    Vec3 axis = glm::normalize(target->TransformDirection(localAxis));
-    Vec3 middle = target->TransformPoint(body->center);
-    float half = std::max(body->height * 0.5f - body->radius, 0.0f);
+    CapsuleSegment segment = SegmentOf(*body, *target);
     Vec3 camera = camTrans->position();
-    Vec3 nearest = middle + axis * std::clamp(glm::dot(camera - middle, axis), -half, half);
+    Vec3 nearest = segment.middle + segment.axis * std::clamp(glm::dot(camera - segment.middle, segment.axis),
+                                                              -segment.half, segment.half);
     return glm::length(camera - nearest) < body->radius + radius;
 }
 
