@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <sstream>
-#include <vector>
 
 namespace hb::test {
 namespace {
@@ -38,7 +37,7 @@ struct Walk {
 const Walk kWalks[] = {{0.0f, false}, {90.0f, false}, {180.0f, false}, {-90.0f, false}, {180.0f, true}};
 
 constexpr double kPass = 3.8;  // seconds each walk through a doorway takes
-// Seconds of it on the stick, about 3.5 m at a walk or crouched; then the view swings.
+// Seconds of it on the stick, about 4 m at a walk or crouched; then the view swings.
 constexpr double kWalking = 1.2;
 constexpr double kCrouchedWalking = 2.1;
 constexpr float kApproach = 1.4f;  // metres before the doorway each walk starts
