@@ -26,6 +26,15 @@ float ChosenFieldOfViewScale(float normalFov) {
     return chosen > 0.0f && normalFov > 0.0f ? chosen / normalFov : 1.0f;
 }
 
+// The angle, in degrees, by which `angle` lies beyond +-`limit`; 0 within.
+float Beyond(float angle, float limit) {
+    return angle > limit ? angle - limit : angle < -limit ? angle + limit : 0.0f;
+}
+
+// The half angle, in degrees, that keeps a point inside `share` of the way from the middle of the
+// view to its edge, for a view `halfTangent` wide on that side.
+float KeptWithin(float share, float halfTangent) { return std::atan(share * halfTangent) * Mathf::kRad2Deg; }
+
 }  // namespace
 
 HB_REGISTER(CameraHandler);
@@ -130,6 +139,7 @@ void CameraHandler::LateUpdate() {
         PullIn();
     } else {
         rise_ = 0.0f;
+        camTrans->SetLocalRotation(kIdentity);
         ShowTarget(true);
     }
 }
@@ -211,6 +221,7 @@ void CameraHandler::RiseOverTheShoulder(float levelDistance, float radius) {
 // distance and eases out again at pullOutSpeed.
 void CameraHandler::PullIn() {
     float radius = ClearRadius();
+    Vec3 configured = pivot->TransformPoint(camTrans->localPosition());
     ShortenSideOffset(radius);
     Vec3 line = camTrans->position() - pivot->position();
     float wanted = glm::length(line);
@@ -224,50 +235,44 @@ void CameraHandler::PullIn() {
         pulledIn_ = allowedDistance_ < wanted - 1e-4f;
         if (pulledIn_) camTrans->SetLocalPosition(camTrans->localPosition() * (allowedDistance_ / wanted));
     }
-    ShowTarget(!CameraInsideTarget(radius) && !CameraAtTheHead());
+    KeepTargetInView(configured);
+    ShowTarget(!CameraNearTarget());
 }
 
-namespace {
-
-// The segment that a capsule's hemispheres are centred on, in world space: its middle, its unit
-// axis (upwards for a standing body) and half its length.
-struct CapsuleSegment {
-    Vec3 middle;
-    Vec3 axis;
-    float half;
-};
-
-CapsuleSegment SegmentOf(const CapsuleCollider& body, const Transform& owner) {
-    Vec3 localAxis(0.0f);
-    localAxis[std::clamp(body.direction, 0, 2)] = 1.0f;
-    return {owner.TransformPoint(body.center), glm::normalize(owner.TransformDirection(localAxis)),
-            std::max(body.height * 0.5f - body.radius, 0.0f)};
+const CapsuleCollider* CameraHandler::TargetBody() const {
+    return target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
 }
 
-}  // namespace
+// Pulled in close, the line of view from the pivot passes over his head or beside him: the
+// camera turns, as little as it must, until the middle of his body is well inside the picture,
+// or as far inside as it was seen from the configured spot (`configured`, in world space), so
+// that the framing the values give is never changed.
+void CameraHandler::KeepTargetInView(const Vec3& configured) {
+    camTrans->SetLocalRotation(kIdentity);
+    const CapsuleCollider* body = TargetBody();
+    if (!body || !cam) return;
+    constexpr float kShareOfTheView = 0.7f;
+    float halfHeight = std::tan(cam->fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    Vec3 middle = body->worldShape().center;
+    Vec3 seen = camTrans->InverseTransformPoint(middle);
+    Vec3 seenFromConfigured = camTrans->InverseTransformDirection(middle - configured);
+    auto across = [](const Vec3& at) { return std::atan2(at.x, at.z) * Mathf::kRad2Deg; };
+    auto below = [](const Vec3& at) { return std::atan2(-at.y, at.z) * Mathf::kRad2Deg; };
+    float yaw = Beyond(across(seen), std::max(KeptWithin(kShareOfTheView, halfHeight * cam->aspect()),
+                                              std::abs(across(seenFromConfigured))));
+    Quat turn = Rotation::AngleAxis(yaw, kUp);
+    float pitch = Beyond(below(glm::inverse(turn) * seen),
+                         std::max(KeptWithin(kShareOfTheView, halfHeight), std::abs(below(seenFromConfigured))));
+    camTrans->SetLocalRotation(turn * Rotation::AngleAxis(pitch, kRight));
+}
 
-// Closer to the head than this, and not well above it, his face or the back of his head would
-// fill the view (the camera lags behind when he turns round in a narrow room). The head is the
-// top of his body's capsule, standing or crouched.
-bool CameraHandler::CameraAtTheHead() const {
-    constexpr float kHeadClearance = 0.45f;
-    constexpr float kOverTheHead = 0.2f;
-    const auto* body = target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
+// Nearer his body than `hideWithin`, any part of him (a face, the back of his head, a shoulder)
+// would fill the view.
+bool CameraHandler::CameraNearTarget() const {
+    const CapsuleCollider* body = TargetBody();
     if (!body) return false;
-    CapsuleSegment segment = SegmentOf(*body, *target);
-    Vec3 head = segment.middle + segment.axis * segment.half;
     Vec3 eye = camTrans->position();
-    return glm::length(eye - head) < kHeadClearance && eye.y < head.y + kOverTheHead;
-}
-
-bool CameraHandler::CameraInsideTarget(float radius) const {
-    const auto* body = target ? target->gameObject().GetComponent<CapsuleCollider>() : nullptr;
-    if (!body) return false;
-    CapsuleSegment segment = SegmentOf(*body, *target);
-    Vec3 camera = camTrans->position();
-    Vec3 nearest = segment.middle + segment.axis * std::clamp(glm::dot(camera - segment.middle, segment.axis),
-                                                              -segment.half, segment.half);
-    return glm::length(camera - nearest) < body->radius + radius;
+    return glm::distance(eye, body->ClosestPoint(eye)) < std::max(values->hideWithin, ClearRadius());
 }
 
 void CameraHandler::ShowTarget(bool shown) {

@@ -11,6 +11,7 @@
 
 namespace hb {
 
+class CapsuleCollider;
 class InputHandler;
 class StatesMananger;
 template <class T>
@@ -27,9 +28,11 @@ class TypeBuilder;
 // (triggers and the target's own layer left out) bring the camera in along that line at once; it
 // eases back out when the way clears and never sinks below the floor under the pivot. A sphere
 // the size of the camera's near plane is swept, so no wall is ever cut open on screen. Pulled in
-// close, the rig rises over the target's shoulder as far as the ceiling lets it; a camera that
-// still ends inside the target's body capsule leaves the target's layer out of the view (its
-// shadow stays). With it off the camera always sits at the configured distance.
+// close, the rig rises over the target's shoulder as far as the ceiling lets it, and the camera
+// turns as little as it must to keep the middle of the target's body well inside the picture; a
+// camera that still ends within the values' `hideWithin` of the target's body capsule leaves the
+// target's layer out of the view (his shadow stays). With it off the camera always sits at the
+// configured distance, looking along the pivot's view.
 class CameraHandler : public Component {
     HB_TYPE(CameraHandler, Component)
 
@@ -81,8 +84,9 @@ private:
     void PullIn();
     void ShortenSideOffset(float radius);
     void RiseOverTheShoulder(float levelDistance, float radius);
-    bool CameraInsideTarget(float radius) const;
-    bool CameraAtTheHead() const;
+    const CapsuleCollider* TargetBody() const;
+    void KeepTargetInView(const Vec3& configured);
+    bool CameraNearTarget() const;
     void ShowTarget(bool shown);
 
     float allowedDistance_ = -1.0f;  // metres, below zero until the first frame

@@ -26,7 +26,8 @@ void CameraValues::Describe(TypeBuilder<CameraValues>& type) {
         .Field("pullOutSpeed", &CameraValues::pullOutSpeed)
         .Field("floorClearance", &CameraValues::floorClearance)
         .Field("riseBelow", &CameraValues::riseBelow)
-        .Field("riseHeight", &CameraValues::riseHeight);
+        .Field("riseHeight", &CameraValues::riseHeight)
+        .Field("hideWithin", &CameraValues::hideWithin);
 }
 
 }  // namespace hb

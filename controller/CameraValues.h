@@ -34,6 +34,7 @@ public:
     // along that line, eases back out when the way is clear, and keeps `floorClearance` above the
     // floor. Pulled in closer than `riseBelow` it rises towards `riseHeight` above the pivot, so
     // that in a tight spot it looks over the shoulder rather than into the back of the head.
+    // Closer to the target's body than `hideWithin`, the view leaves him out.
     // Off, the camera always sits at the configured distance.
     bool pullIn = true;
     float pullInRadius = 0.08f;      // metres; at least the camera's near-plane corners are kept clear
@@ -41,6 +42,7 @@ public:
     float floorClearance = 0.2f;     // metres the camera keeps above the floor under the pivot
     float riseBelow = 1.0f;          // metres of pulled-in distance below which the camera rises
     float riseHeight = 0.45f;        // metres it rises when pulled in all the way
+    float hideWithin = 0.3f;         // metres from the target's body within which he is left out of the view
 };
 
 }  // namespace hb

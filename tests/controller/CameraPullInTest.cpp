@@ -132,6 +132,7 @@ TEST(CameraPullInTest, InABoxTheCameraNeverStandsInAWallOrInsideThePlayerUnseen)
     while (game->runtime().clock().unscaledTime < 6.5) {
         game->Frames(1);
         ASSERT_TRUE(CameraStandsClear(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
+        ASSERT_TRUE(TargetInView(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
         if (!game->flags().isCrouching) {
             ASSERT_TRUE(CameraLooksPastTheHead(game->rig())) << "at " << game->runtime().clock().unscaledTime << " s";
         }
@@ -179,18 +180,27 @@ TEST(CameraPullInTest, TheCameraInsideThePlayersBodyLeavesHimOutOfTheViewUntilIt
     EXPECT_EQ(game->camera().cullingMask, LayerMask::Everything()) << "the other layers untouched";
 }
 
-// Out of his body but close behind his head, with no room to rise over it, the camera would see
-// nothing but the back of his head: he is left out of the view there too.
-TEST(CameraPullInTest, TheCameraAtTheBackOfTheHeadLeavesHimOutOfTheView) {
-    auto game = WallBehind();
-    game->rig().values->normalX = 0.0f;
-    game->rig().values->riseHeight = 0.0f;
-    for (float wall : {-0.64f, -0.72f}) {
-        Wall(*game).transform().SetPosition(Vec3(0.0f, 1.5f, wall));
+// Out of his body but close to it, with no room to rise, the camera would see nothing but the
+// back of his head (or his face, had he turned to it; his body is as round one way as the
+// other): he is left out of the view within 0.3 m of his body, drawn beyond, and kept in the
+// middle part of the picture all the while.
+TEST(CameraPullInTest, TheCameraNearAnyPartOfHisBodyLeavesHimOutOfTheView) {
+    struct Case {
+        float wall;  // the wall's middle, behind the camera (0.2 m thick)
+        bool hidden;
+    };
+    const Case cases[] = {{-0.64f, true}, {-0.72f, true}, {-0.92f, false}, {-1.1f, false}};
+    for (const Case& c : cases) {
+        auto game = WallBehind();
+        game->rig().values->normalX = 0.0f;
+        game->rig().values->riseHeight = 0.0f;
+        Wall(*game).transform().SetPosition(Vec3(0.0f, 1.5f, c.wall));
         game->Frames(10);
-        float distance = CameraDistance(*game);
-        SCOPED_TRACE(distance);
-        EXPECT_EQ(game->camera().cullingMask.Contains(8), distance >= 0.45f);
+        SCOPED_TRACE(testing::Message() << "wall at " << c.wall << ", the camera " << CameraToBody(game->rig())
+                                        << " m from his body");
+        EXPECT_EQ(TargetDrawn(game->rig()), !c.hidden);
+        EXPECT_TRUE(TargetHiddenOnlyWhenNear(game->rig()));
+        EXPECT_TRUE(TargetInView(game->rig()));
         EXPECT_TRUE(CameraLooksPastTheHead(game->rig()));
     }
 }
