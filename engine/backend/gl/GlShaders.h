@@ -192,4 +192,12 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+// Draw-list commands without a texture: plain rectangles such as a screen's shade, which cover
+// many pixels and need no texture lookup.
+inline constexpr const char* kDrawListSolidFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 }  // namespace hb::gl_shaders
