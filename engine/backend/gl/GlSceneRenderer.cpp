@@ -35,15 +35,15 @@ constexpr const char* kSeeThroughValue = "SeeThroughVal";
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
-    renderer->surface_ =
-        GlProgram::Build(gl_shaders::kSurfaceVertex,
-                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
+    renderer->surface_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::SurfaceFragment(true), es, error);
     if (!renderer->surface_) return nullptr;
+    renderer->plainSurface_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::SurfaceFragment(false), es, error);
+    if (!renderer->plainSurface_) return nullptr;
     renderer->particles_ =
         GlProgram::Build(gl_shaders::kParticleVertex,
                          gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
     if (!renderer->particles_) return nullptr;
-    renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
+    renderer->seeThrough_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;
     renderer->skinned_ = GlSkinnedRenderer::Create(es, error);
     if (!renderer->skinned_) return nullptr;
@@ -136,7 +136,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     // Skinned bodies are lit as every other surface.
-    const std::array<const GlProgram*, 2> lit = {&skinned_->surface(), surface_.get()};
+    const std::array<const GlProgram*, 3> lit = {&skinned_->surface(), surface_.get(), plainSurface_.get()};
     for (const GlProgram* program : lit) {
         program->Use();
         program->Set("uShadowMatrix", shadowMatrix);
@@ -152,13 +152,14 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
         program->Set("_MainTex", 0);
         program->SetFloats(render.globalFloats);
     }
+    current_ = nullptr;
     for (const DrawItem& item : queue.opaque) DrawShape(item, textures);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawParticles(scene, *camera, viewProjection, settings, stats);
-    surface_->Use();
+    current_ = nullptr;
     for (const DrawItem& item : queue.transparent) DrawShape(item, textures);
     DrawHiddenSilhouettes(queue, viewProjection, cameraPosition, render.globalFloats);
     glDepthMask(GL_TRUE);
@@ -179,27 +180,37 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
         DrawSkinned(item, material, textures);
         return;
     }
-    surface_->Set("uModel", item.matrix);
-    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
-    surface_->Set("uColor", material.color * item.color);
-    surface_->Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
-    surface_->Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
-    surface_->Set("_WorldTiling", material.GetFloat("_WorldTiling"));
-    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture));
+    GLuint texture = textures.Get(material.mainTexture);
+    const GlProgram& program = Use(texture == textures.white() ? *plainSurface_ : *surface_);
+    program.Set("uModel", item.matrix);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
+    program.Set("uColor", material.color * item.color);
+    program.Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
+    if (&program == surface_.get()) {
+        program.Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
+        program.Set("_WorldTiling", material.GetFloat("_WorldTiling"));
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     meshes_[static_cast<size_t>(item.mesh)]->Draw();
+}
+
+const GlProgram& GlSceneRenderer::Use(const GlProgram& program) {
+    if (current_ != &program) {
+        program.Use();
+        current_ = &program;
+    }
+    return program;
 }
 
 // The palette takes the place of the material's texture.
 void GlSceneRenderer::DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures) {
-    const GlProgram& program = skinned_->surface();
-    program.Use();
+    const GlProgram& program = Use(skinned_->surface());
     program.Set("uColor", material.color * item.color);
     program.Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
     program.Set("_MainTex_ST", Vec4(1.0f, 1.0f, 0.0f, 0.0f));
     program.Set("_WorldTiling", 0.0f);
     glBindTexture(GL_TEXTURE_2D, textures.Get(item.skin->palette));
     skinned_->Draw(*item.skin, program);
-    surface_->Use();
 }
 
 void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection,

@@ -43,13 +43,17 @@ private:
     GlSceneRenderer() = default;
     void DrawShape(const DrawItem& item, GlTextureCache& textures);
     void DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures);
+    // Switches to `program` unless it is the one in use.
+    const GlProgram& Use(const GlProgram& program);
     // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
     void DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection, const Vec3& cameraPosition,
                                const std::map<std::string, float, std::less<>>& globals);
     void DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,
                        const SceneRenderSettings& settings, Stats& stats);
 
-    std::unique_ptr<GlProgram> surface_;
+    std::unique_ptr<GlProgram> surface_;       // textured
+    std::unique_ptr<GlProgram> plainSurface_;  // the material's colour alone
+    const GlProgram* current_ = nullptr;
     std::unique_ptr<GlProgram> particles_;
     std::unique_ptr<GlProgram> seeThrough_;
     std::unique_ptr<GlShadowMap> shadows_;

@@ -15,27 +15,35 @@ inline std::string WithPrelude(std::string_view prelude, std::string_view body) 
     return source;
 }
 
-inline constexpr const char* kSurfaceVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+// What every vertex shader of a surface hands on to the surface and see-through fragment
+// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface.
+inline constexpr const char* kSurfaceVertexOutput = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+void EmitSurface(vec4 world, vec3 normal, vec2 uv) {
     vWorld = world.xyz;
     vShadow = uShadowMatrix * world;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv;
+    vNormal = normal;
+    vUv = uv;
     gl_Position = uViewProjection * world;
 }
 )";
+
+// A primitive shape placed by its model matrix.
+inline constexpr const char* kRigidSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+void main() { EmitSurface(uModel * vec4(aPosition, 1.0), mat3(uNormalMatrix) * aNormal, aUv); }
+)";
+
+inline std::string SurfaceVertex() { return WithPrelude(kSurfaceVertexOutput, kRigidSurfaceVertex); }
 
 // Exponential-squared fog by distance from the camera; put before the fragment shaders that use it.
 inline constexpr const char* kFogPrelude = R"(
@@ -48,13 +56,18 @@ vec3 ApplyFog(vec3 color, vec3 world) {
 }
 )";
 
+// Lit or unlit surfaces. With MAIN_TEXTURE defined the colour is the material's texture times
+// its colour; without, the colour alone, which spares a software rasteriser the texture lookup
+// (the costliest step of the shader there) on every untextured surface.
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#ifdef MAIN_TEXTURE
 in vec2 vUv;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform float _WorldTiling;
+#endif
 uniform vec4 uColor;
 uniform float uLit;
 uniform vec3 uLightDirection;
@@ -77,6 +90,7 @@ float Sunlight(float facing) {
 }
 void main() {
     vec3 n = normalize(vNormal);
+#ifdef MAIN_TEXTURE
     vec2 uv = vUv;
     if (_WorldTiling > 0.0) {
         vec3 a = abs(n);
@@ -84,6 +98,9 @@ void main() {
         uv /= _WorldTiling;
     }
     vec4 base = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     float facing = max(dot(n, -uLightDirection), 0.0);
     float diffuse = facing > 0.0 ? facing * Sunlight(facing) : 0.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
@@ -91,6 +108,11 @@ void main() {
     fragColor = vec4(ApplyFog(mix(base.rgb, lit, uLit), vWorld), base.a);
 }
 )";
+
+// The surface fragment shader, with or without the main texture.
+inline std::string SurfaceFragment(bool mainTexture) {
+    return WithPrelude(mainTexture ? "#define MAIN_TEXTURE\n" : "", WithPrelude(kFogPrelude, kSurfaceFragment));
+}
 
 // Shapes hidden behind others, drawn with the depth test reversed: a flat tint, brighter at the
 // outline, as strong as the global value SeeThroughVal (0 or less shows nothing).
