@@ -47,10 +47,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     if (!renderer->seeThrough_) return nullptr;
     renderer->skinned_ = GlSkinnedRenderer::Create(es, error);
     if (!renderer->skinned_) return nullptr;
-    // A driver that cannot make the depth map still draws the game, without shadows.
-    std::string shadowError;
-    renderer->shadows_ = GlShadowMap::Create(es, shadowError);
-    if (!renderer->shadows_) Log::Error("No shadows: {}", shadowError);
+    renderer->es_ = es;
+    renderer->SetShadowMapSize(GlShadowMap::kSize);
     for (int type = 0; type < 5; ++type) {
         auto shape = static_cast<PrimitiveType>(type);
         renderer->meshes_[static_cast<size_t>(type)] = std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape));
@@ -70,6 +68,15 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
     return renderer;
+}
+
+// A driver that cannot make the depth map still draws the game, without shadows.
+void GlSceneRenderer::SetShadowMapSize(int texels) {
+    if (shadows_ && shadows_->size() == texels) return;
+    shadows_.reset();
+    std::string error;
+    shadows_ = GlShadowMap::Create(es_, error, texels);
+    if (!shadows_) Log::Error("No shadows: {}", error);
 }
 
 GlSceneRenderer::~GlSceneRenderer() {

@@ -38,6 +38,8 @@ public:
     ~GlSceneRenderer();
 
     Stats Draw(Scene& scene, int width, int height, GlTextureCache& textures);
+    // The sun's depth map is `texels` square (GlShadowMap::kSize unless set) over the same ground.
+    void SetShadowMapSize(int texels);
 
 private:
     GlSceneRenderer() = default;
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<GlProgram> surface_;       // textured
     std::unique_ptr<GlProgram> plainSurface_;  // the material's colour alone
     const GlProgram* current_ = nullptr;
+    bool es_ = false;
     std::unique_ptr<GlProgram> particles_;
     std::unique_ptr<GlProgram> seeThrough_;
     std::unique_ptr<GlShadowMap> shadows_;

@@ -10,13 +10,14 @@
 
 namespace hb {
 
-std::unique_ptr<GlShadowMap> GlShadowMap::Create(bool es, std::string& error) {
+std::unique_ptr<GlShadowMap> GlShadowMap::Create(bool es, std::string& error, int size) {
     std::unique_ptr<GlShadowMap> map(new GlShadowMap());
+    map->size_ = size;
     map->depth_ = GlProgram::Build(gl_shaders::kShadowVertex, gl_shaders::kShadowFragment, es, error);
     if (!map->depth_) return nullptr;
     glGenTextures(1, &map->texture_);
     glBindTexture(GL_TEXTURE_2D, map->texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -63,7 +64,7 @@ Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<
     Mat4 view = glm::lookAtLH(Vec3(0.0f), lightDirection, up);
     // The focus in light space, rounded to whole texels.
     Vec3 centre = Vec3(view * Vec4(focus, 1.0f));
-    float texel = 2.0f * kHalfExtent / static_cast<float>(kSize);
+    float texel = 2.0f * kHalfExtent / static_cast<float>(size_);
     centre.x = std::floor(centre.x / texel) * texel;
     centre.y = std::floor(centre.y / texel) * texel;
     Mat4 projection = glm::orthoLH_NO(centre.x - kHalfExtent, centre.x + kHalfExtent, centre.y - kHalfExtent,
@@ -75,7 +76,7 @@ Mat4 GlShadowMap::Render(const std::vector<DrawItem>& casters, const std::array<
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
     glGetIntegerv(GL_VIEWPORT, previousViewport);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

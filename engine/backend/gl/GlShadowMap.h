@@ -16,15 +16,18 @@ class GlSkinnedRenderer;
 
 // The directional light's depth map: one square depth texture, drawn from the light with an
 // orthographic box centred on what the camera looks at, and sampled by the surface shader with
-// hardware comparison and a few filtered taps, so shadow edges are soft. The box moves in whole
-// texels, so that standing shadows do not crawl as the camera moves.
+// one filtered hardware comparison, so shadow edges are soft. The box moves in whole texels, so
+// that standing shadows do not crawl as the camera moves or turns.
 class GlShadowMap {
 public:
     static constexpr int kSize = 1024;
-    static constexpr float kHalfExtent = 16.0f;  // metres covered either side of the focus
+    // Metres covered either side of the focus: small enough that near the camera, at 1280 x 720,
+    // an edge's texel steps stay within 2 pixels of the true edge; large enough for the rooms in view.
+    static constexpr float kHalfExtent = 12.0f;
 
-    // Null with `error` when the depth program does not build or the framebuffer is incomplete.
-    static std::unique_ptr<GlShadowMap> Create(bool es, std::string& error);
+    // A map of `size` texels square over the same ground. Null with `error` when the depth
+    // program does not build or the framebuffer is incomplete.
+    static std::unique_ptr<GlShadowMap> Create(bool es, std::string& error, int size = kSize);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
@@ -35,6 +38,7 @@ public:
     Mat4 Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
                 GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus);
     GLuint texture() const { return texture_; }
+    int size() const { return size_; }
 
 private:
     GlShadowMap() = default;
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<GlProgram> depth_;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
+    int size_ = kSize;
 };
 
 }  // namespace hb
