@@ -40,8 +40,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     renderer->plainSurface_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::SurfaceFragment(false), es, error);
     if (!renderer->plainSurface_) return nullptr;
     renderer->particles_ =
-        GlProgram::Build(gl_shaders::kParticleVertex,
-                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
+        GlProgram::Build(gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleVertex),
+                         gl_shaders::kParticleFragment, es, error);
     if (!renderer->particles_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;

@@ -45,15 +45,17 @@ void main() { EmitSurface(uModel * vec4(aPosition, 1.0), mat3(uNormalMatrix) * a
 
 inline std::string SurfaceVertex() { return WithPrelude(kSurfaceVertexOutput, kRigidSurfaceVertex); }
 
-// Exponential-squared fog by distance from the camera; put before the fragment shaders that use it.
+// Exponential-squared fog by distance from the camera; put before the shaders that use it.
+// FogFactor is the share of the surface's own colour that shows through the fog.
 inline constexpr const char* kFogPrelude = R"(
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-vec3 ApplyFog(vec3 color, vec3 world) {
+float FogFactor(vec3 world) {
     float fogDistance = uFogDensity * length(world - uCameraPosition);
-    return mix(uFogColor, color, clamp(exp(-fogDistance * fogDistance), 0.0, 1.0));
+    return clamp(exp(-fogDistance * fogDistance), 0.0, 1.0);
 }
+vec3 ApplyFog(vec3 color, vec3 world) { return mix(uFogColor, color, FogFactor(world)); }
 )";
 
 // Lit or unlit surfaces. With MAIN_TEXTURE defined the colour is the material's texture times
@@ -144,6 +146,8 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
+// Particles are small enough that their fog is taken at the corners: the fragment shader, run
+// over many overlapping blended pixels, is left the falloff alone.
 inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
@@ -151,11 +155,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vCorner = aCorner;
-    vColor = aColor;
-    vWorld = aPosition;
+    vColor = vec4(ApplyFog(aColor.rgb, aPosition), aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -163,11 +165,10 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     float falloff = clamp(1.0 - length(vCorner), 0.0, 1.0);
-    fragColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a * falloff * falloff);
+    fragColor = vec4(vColor.rgb, vColor.a * falloff * falloff);
 }
 )";
 
