@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -58,9 +59,11 @@ protected:
         float lit = 0.0f;
     };
 
-    Edge LookAlongTheWall() {
+    // `turn` degrees to the right of the view along the wall.
+    Edge LookAlongTheWall(float turn = 0.0f) {
         GameObject& eye = *runtime->scene().Find("Camera");
-        eye.transform().SetRotation(Rotation::LookRotation(Vec3(2.0f, 0.0f, 8.0f) - eye.transform().position()));
+        eye.transform().SetRotation(Rotation::Euler(0.0f, turn, 0.0f) *
+                                    Rotation::LookRotation(Vec3(2.0f, 0.0f, 8.0f) - eye.transform().position()));
         runtime->FixedRateFrame();
         Screenshot shot = Render();
         EXPECT_EQ(shot.width, 1280);
@@ -81,6 +84,27 @@ protected:
             if (auto x = EdgeInRow(shot, y, expected, edge.shadow, edge.lit)) edge.columnOfRow[y] = *x;
         }
         return edge;
+    }
+
+    // Where on the floor (y = 0) a point of the screen lies, with the view as it is now.
+    static Vec3 OnFloor(const Vec2& pixel) {
+        Mat4 inverse = glm::inverse(RenderQueue::ViewProjection(*Camera::main(), 1280.0f / 720.0f));
+        Vec2 ndc((pixel.x + 0.5f) / 1280.0f * 2.0f - 1.0f, 1.0f - (pixel.y + 0.5f) / 720.0f * 2.0f);
+        Vec4 nearPoint = inverse * Vec4(ndc, -1.0f, 1.0f);
+        Vec4 farPoint = inverse * Vec4(ndc, 1.0f, 1.0f);
+        Vec3 from = Vec3(nearPoint) / nearPoint.w;
+        Vec3 to = Vec3(farPoint) / farPoint.w;
+        return from + (to - from) * (from.y / (from.y - to.y));
+    }
+
+    // The edge laid back onto the floor: its x at each z, for the view as it is now.
+    static std::map<float, float> FloorEdge(const Edge& edge) {
+        std::map<float, float> xOfZ;
+        for (const auto& [row, column] : edge.columnOfRow) {
+            Vec3 at = OnFloor(Vec2(column, float(row)));
+            xOfZ[at.z] = at.x;
+        }
+        return xOfZ;
     }
 };
 
@@ -107,6 +131,33 @@ TEST_F(ShadowEdgeTest, AWallsShadowEdgeKeepsWithinTwoPixelsOfAFourTimesFinerShad
         }
     }
     EXPECT_LE(worst, 2.0f) << "in row " << worstRow << " of " << compared;
+}
+
+// As the camera turns, the shadow map follows what it looks at, but in whole texels: a shadow
+// standing on the floor stays where it is instead of shimmering by up to a texel with every turn.
+// Compared on the near half of the edge, where a pixel covers less floor than the shimmer would.
+TEST_F(ShadowEdgeTest, AShadowStaysPutOnTheFloorWhileTheCameraTurns) {
+    constexpr float kNearHalf = 6.0f;
+    constexpr float kTexel = 2.0f * GlShadowMap::kHalfExtent / float(GlShadowMap::kSize);
+    ASSERT_TRUE(runtime->LoadSceneNow(Fixture("render/WallShadow.json").string()));
+    std::map<float, float> before = FloorEdge(LookAlongTheWall());
+    ASSERT_GT(before.size(), 150u);
+    for (float turn : {0.3f, 0.8f, 1.7f, -1.1f}) {
+        std::map<float, float> after = FloorEdge(LookAlongTheWall(turn));
+        float worst = 0.0f;
+        size_t compared = 0;
+        for (const auto& [z, x] : after) {
+            if (z > kNearHalf) continue;
+            auto above = before.lower_bound(z);
+            if (above == before.begin() || above == before.end()) continue;
+            auto below = std::prev(above);
+            float share = (z - below->first) / (above->first - below->first);
+            worst = std::max(worst, std::abs(x - (below->second + (above->second - below->second) * share)));
+            ++compared;
+        }
+        EXPECT_GT(compared, 50u) << "turned " << turn << " degrees";
+        EXPECT_LT(worst, 0.5f * kTexel) << "turned " << turn << " degrees: the edge moved on the floor";
+    }
 }
 
 // Each row's crossing must lie within 2 pixels of the straight line fitted through them all: a
