@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace hb {
@@ -30,6 +31,9 @@ struct ParticleVertex {
 Vec3 Rgb(const Vec4& color) { return Vec3(color.x, color.y, color.z); }
 
 constexpr const char* kSeeThroughValue = "SeeThroughVal";
+// Round shapes whose bounding sphere spans less than this radius on screen take the coarse mesh:
+// its outline then strays from the fine one's by about a pixel.
+constexpr float kCoarseBelowPixels = 32.0f;
 
 }  // namespace
 
@@ -52,7 +56,7 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     for (int type = 0; type < 5; ++type) {
         auto shape = static_cast<PrimitiveType>(type);
         renderer->meshes_[static_cast<size_t>(type)] = std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape));
-        renderer->shadowMeshes_[static_cast<size_t>(type)] =
+        renderer->coarseMeshes_[static_cast<size_t>(type)] =
             std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape, PrimitiveGeometry::kCoarseSegments));
     }
 
@@ -103,6 +107,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
     Vec3 cameraPosition = camera->transform().position();
+    pixelsPerRadian_ = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * Mathf::kDeg2Rad * 0.5f);
     std::vector<DrawItem> shapes = RenderQueue::Gather(scene);
     RenderQueue queue = RenderQueue::Collect(shapes, *camera, aspect);
     stats.culled = queue.culled;
@@ -133,7 +138,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
         shadowMatrix =
-            shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), shadowMeshes_, *skinned_, lightDirection, focus);
+            shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), coarseMeshes_, *skinned_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
@@ -198,7 +203,12 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
         program.Set("_WorldTiling", material.GetFloat("_WorldTiling"));
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    meshes_[static_cast<size_t>(item.mesh)]->Draw();
+    MeshFor(item).Draw();
+}
+
+const GlMesh& GlSceneRenderer::MeshFor(const DrawItem& item) const {
+    auto type = static_cast<size_t>(item.mesh);
+    return item.radius * pixelsPerRadian_ < kCoarseBelowPixels * item.distance ? *coarseMeshes_[type] : *meshes_[type];
 }
 
 const GlProgram& GlSceneRenderer::Use(const GlProgram& program) {
@@ -246,7 +256,7 @@ void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4
         seeThrough_->Set("uModel", item.matrix);
         seeThrough_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
         seeThrough_->Set("uTint", item.seeThroughTint);
-        meshes_[static_cast<size_t>(item.mesh)]->Draw();
+        MeshFor(item).Draw();
     }
     glDepthFunc(GL_LEQUAL);
 }

@@ -45,6 +45,8 @@ private:
     GlSceneRenderer() = default;
     void DrawShape(const DrawItem& item, GlTextureCache& textures);
     void DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures);
+    // The shape's mesh for the size it is drawn at this frame.
+    const GlMesh& MeshFor(const DrawItem& item) const;
     // Switches to `program` unless it is the one in use.
     const GlProgram& Use(const GlProgram& program);
     // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
@@ -62,8 +64,10 @@ private:
     std::unique_ptr<GlShadowMap> shadows_;
     std::unique_ptr<GlSkinnedRenderer> skinned_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
-    // The same shapes with fewer triangles, for the shadow pass.
-    std::array<std::unique_ptr<GlMesh>, 5> shadowMeshes_;
+    // The same shapes with fewer triangles: for the shadow pass, and in view for round shapes
+    // drawn small, whose outlines the extra corners would not change by a pixel.
+    std::array<std::unique_ptr<GlMesh>, 5> coarseMeshes_;
+    float pixelsPerRadian_ = 0.0f;  // this frame's, about the view's centre
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
 };
