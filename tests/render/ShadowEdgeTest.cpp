@@ -133,6 +133,30 @@ TEST_F(ShadowEdgeTest, AWallsShadowEdgeKeepsWithinTwoPixelsOfAFourTimesFinerShad
     EXPECT_LE(worst, 2.0f) << "in row " << worstRow << " of " << compared;
 }
 
+// The shadow map keeps what stands still from frame to frame; a wall that moves takes its shadow
+// along, while it moves and once it stands again, and leaves no shadow where it stood.
+TEST_F(ShadowEdgeTest, AWallThatMovesTakesItsShadowAlong) {
+    ASSERT_TRUE(runtime->LoadSceneNow(Fixture("render/WallShadow.json").string()));
+    Edge before = LookAlongTheWall();
+    Vec3 sun = runtime->scene().Find("Sun")->transform().forward();
+    float reach = 3.0f * sun.x / -sun.y;
+    const Vec3 oldShade(reach * 0.5f, 0.0f, 6.0f);
+    const Vec3 newShade(-3.0f + reach * 0.5f, 0.0f, 6.0f);
+    float middle = 0.5f * (before.shadow + before.lit);
+    Transform& wall = runtime->scene().Find("Wall")->transform();
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame < 2) wall.SetPosition(wall.position() - Vec3(1.5f, 0.0f, 0.0f));
+        runtime->FixedRateFrame();
+        Screenshot shot = Render();
+        auto level = [&](const Vec3& world) {
+            Vec2 at = OnScreen(shot, world);
+            return Brightness(shot, int(at.x), int(at.y));
+        };
+        EXPECT_GT(level(oldShade), middle) << "frame " << frame << ": a shadow is left where the wall stood";
+        EXPECT_LT(level(newShade), middle) << "frame " << frame << ": the wall's shadow did not follow it";
+    }
+}
+
 // As the camera turns, the shadow map follows what it looks at, but in whole texels: a shadow
 // standing on the floor stays where it is instead of shimmering by up to a texel with every turn.
 // Compared on the near half of the edge, where a pixel covers less floor than the shimmer would.

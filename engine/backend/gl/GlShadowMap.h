@@ -3,10 +3,12 @@
 #include "engine/backend/gl/GlMesh.h"
 #include "engine/backend/gl/GlProgram.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace hb {
@@ -18,6 +20,10 @@ class GlSkinnedRenderer;
 // orthographic box centred on what the camera looks at, and sampled by the surface shader with
 // one filtered hardware comparison, so shadow edges are soft. The box moves in whole texels, so
 // that standing shadows do not crawl as the camera moves or turns.
+//
+// The depths of rigid shapes that stand still are kept in a map of their own, drawn again only
+// when the box moves or one of them does; each frame starts from a copy of it and adds what
+// moves: characters' bodies, and shapes that moved since the last frame (a door, a carried gun).
 class GlShadowMap {
 public:
     static constexpr int kSize = 1024;
@@ -41,13 +47,33 @@ public:
     int size() const { return size_; }
 
 private:
+    struct RigidCaster {
+        PrimitiveType mesh;
+        Mat4 matrix;
+        bool operator==(const RigidCaster&) const = default;
+    };
+    struct RigidCasterHash {
+        size_t operator()(const RigidCaster& caster) const;
+    };
+    using RigidCasters = std::unordered_set<RigidCaster, RigidCasterHash>;
+
     GlShadowMap() = default;
+    // A depth texture `size_` texels square and a framebuffer drawing into it.
+    bool CreateTarget(GLuint& texture, GLuint& framebuffer) const;
+    void DrawRigidCasters(RigidCasters rigid, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
+                          const Mat4& lightViewProjection);
+    void DrawRigid(const RigidCaster& caster, const std::array<std::unique_ptr<GlMesh>, 5>& meshes) const;
     // Whether a bounding sphere reaches into the light's box about `centre` (light space).
     static bool InBox(const Mat4& view, const Vec3& centre, const DrawItem& item);
 
     std::unique_ptr<GlProgram> depth_;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
+    GLuint keptTexture_ = 0;
+    GLuint keptFramebuffer_ = 0;
+    Mat4 keptLightViewProjection_{0.0f};
+    RigidCasters kept_;      // drawn into the kept map
+    RigidCasters previous_;  // the last frame's
     int size_ = kSize;
 };
 
