@@ -19,15 +19,17 @@ DOUBLE_GAP = 2.28    # the DoubleDoor template's
 DOOR_TOP = 2.3
 WINDOW_SILL = 0.9
 WINDOW_TOP = 2.1
+STAIN = [0.5, 0.35, 0.25, 1]    # the banisters' stained wood
 
 
 def mat(name):
     return f"materials/{name}.json"
 
 
-def solid(name, pos, dims, material, color=None, rotation=None, collide=True, mesh=None):
-    """A box (or another primitive) that is drawn and, unless told otherwise, collides."""
-    renderer = {"type": "MeshRenderer", "size": list(dims), "material": mat(material)}
+def solid(name, pos, dims, material, color=None, rotation=None, collide=True, mesh=None, drawn=None):
+    """A box (or another primitive) that is drawn and, unless told otherwise, collides; `drawn` is
+    the size it is drawn at where that differs from its collider's."""
+    renderer = {"type": "MeshRenderer", "size": list(drawn or dims), "material": mat(material)}
     if color:
         renderer["color"] = color
     if mesh:
@@ -68,10 +70,18 @@ def _segments(start, end, openings):
 def _wall(name, along_x, fixed, start, end, openings, base, height, material):
     pieces = []
     for index, (kind, centre, width) in enumerate(_segments(start, end, openings)):
-        def piece(suffix, y0, y1, piece_material=material, color=None, collide=True):
-            dims = (width, y1 - y0, WALL) if along_x else (WALL, y1 - y0, width)
-            pos = (centre, base + (y0 + y1) / 2, fixed) if along_x else (fixed, base + (y0 + y1) / 2, centre)
-            pieces.append(solid(f"{name}{index}{suffix}", pos, dims, piece_material, color, collide=collide))
+        def piece(suffix, y0, y1, piece_material=material, color=None, collide=True, span=None, thickness=WALL,
+                  drawn=None):
+            """A box from y0 to y1 over `span` (from, to) along the wall (the segment's, unless given);
+            `drawn` (along, up, across) as for solid."""
+            u0, u1 = span or (centre - width / 2, centre + width / 2)
+            u = (u0 + u1) / 2
+            dims = (u1 - u0, y1 - y0, thickness) if along_x else (thickness, y1 - y0, u1 - u0)
+            pos = (u, base + (y0 + y1) / 2, fixed) if along_x else (fixed, base + (y0 + y1) / 2, u)
+            if drawn and not along_x:
+                drawn = (drawn[2], drawn[1], drawn[0])
+            pieces.append(solid(f"{name}{index}{suffix}", pos, dims, piece_material, color, collide=collide,
+                                drawn=drawn))
         if kind == "solid":
             piece("", 0, height)
         elif kind in ("door", "double", "arch"):
@@ -81,10 +91,28 @@ def _wall(name, along_x, fixed, start, end, openings, base, height, material):
                 piece("Lintel", top, height, collide=False)
         elif kind == "window":
             piece("Sill", 0, WINDOW_SILL)
-            piece("Glass", WINDOW_SILL, WINDOW_TOP, "Glass")
+            # The pane is drawn thin inside its frame; it collides as the full depth of the wall.
+            piece("Glass", WINDOW_SILL, WINDOW_TOP, "Glass", drawn=(width, WINDOW_TOP - WINDOW_SILL, 0.02))
             piece("Head", WINDOW_TOP, height)
+            _window_frame(piece, centre, width)
         # "gate": an open gap the full height (a garage mouth, a hedge gap)
     return pieces
+
+
+def _window_frame(piece, centre, width):
+    """The painted frame round a window, standing proud of the wall on both faces and overlapping
+    its edges, and a sill that juts out inside and out; the frame and sill only draw."""
+    left, right = centre - width / 2, centre + width / 2
+    frame, proud = 0.05, WALL + 0.04
+    trim = {"piece_material": "WindowFrame", "collide": False}
+    piece("FrameLeft", WINDOW_SILL, WINDOW_TOP, span=(left - frame, left + frame), thickness=proud, **trim)
+    piece("FrameRight", WINDOW_SILL, WINDOW_TOP, span=(right - frame, right + frame), thickness=proud, **trim)
+    piece("FrameTop", WINDOW_TOP - frame, WINDOW_TOP + 1.4 * frame, span=(left - frame, right + frame),
+          thickness=proud, **trim)
+    piece("Ledge", WINDOW_SILL - 0.04, WINDOW_SILL + frame, span=(left - 2 * frame, right + 2 * frame),
+          thickness=WALL + 0.16, **trim)
+    if width >= 1.2:
+        piece("Mullion", WINDOW_SILL, WINDOW_TOP, span=(centre - 0.025, centre + 0.025), thickness=0.07, **trim)
 
 
 def wall_x(name, z, x0, x1, openings=(), base=0.0, height=2.8, material="Wall"):
@@ -157,26 +185,77 @@ def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
     parts = steps + [ramp]
     if rail is not None:
         # It starts a quarter of the way up: lower down the side is a small step, and a banister
-        # there would narrow the way onto the flight.
-        banister = json_copy(ramp)
-        banister["name"] = "Banister"
+        # there would narrow the way onto the flight. Its collider is a wall the height of a
+        # person over the flight; what shows is a handrail on balusters above a string.
         start = 0.25
         middle = (start + 1) / 2
         size_along = round(length * (1 - start), 3)
         if axis == "x":
-            banister["position"][0] = round(x0 + run * middle, 3)
-            banister["position"][2] = rail
+            centre = [round(x0 + run * middle, 3), round(rise * middle + 0.3, 3), rail]
             size = [size_along, 2.0, 0.08]
+            foot, head = (x0 + run * start, rise * start, rail), (x1, rise, rail)
         else:
-            banister["position"][2] = round(z0 + run * middle, 3)
-            banister["position"][0] = rail
+            centre = [rail, round(rise * middle + 0.3, 3), round(z0 + run * middle, 3)]
             size = [0.08, 2.0, size_along]
-        banister["position"][1] = round(rise * middle + 0.3, 3)
-        banister["components"] = [{"type": "BoxCollider", "size": size},
-                                  {"type": "MeshRenderer", "size": size, "material": mat("Wood"),
-                                   "color": [0.5, 0.35, 0.25, 1]}]
-        parts.append(banister)
+            foot, head = (rail, rise * start, z0 + run * start), (rail, rise, z1)
+        parts.append({"name": "Banister", "position": centre, "rotation": ramp["rotation"],
+                      "components": [{"type": "BoxCollider", "size": size}]})
+        parts.append(group("BanisterLook", balustrade(foot, head, string=True)))
     return group(name, parts)
+
+
+def _slanted(name, start, end, lift, thickness, depth, material, color):
+    """A bar from start to end (points that differ in x or in z, and in height), raised by `lift`."""
+    (xa, ya, za), (xb, yb, zb) = start, end
+    run = math.hypot(xb - xa, zb - za)
+    length = math.hypot(run, yb - ya)
+    centre = ((xa + xb) / 2, (ya + yb) / 2 + lift, (za + zb) / 2)
+    if abs(xb - xa) >= abs(zb - za):
+        angle = math.degrees(math.atan2(yb - ya, xb - xa))
+        return solid(name, centre, (length, thickness, depth), material, color, rotation=[0, 0, round(angle, 2)],
+                     collide=False)
+    angle = math.degrees(math.atan2(yb - ya, zb - za))
+    return solid(name, centre, (depth, thickness, length), material, color, rotation=[round(-angle, 2), 0, 0],
+                 collide=False)
+
+
+def balustrade(start, end, height=0.92, spacing=0.42, string=False):
+    """How a banister looks from `start` to `end` (the points its posts stand on, level or up a
+    flight): a handrail on newel posts at both ends and balusters between, over a string board
+    along the flight's side when it is one. It only draws: the caller gives it a collider."""
+    (xa, ya, za), (xb, yb, zb) = start, end
+    run = math.hypot(xb - xa, zb - za)
+    parts = [_slanted("Handrail", start, end, height - 0.03, 0.06, 0.08, "Wood", STAIN)]
+    if string:
+        parts.append(_slanted("String", start, end, 0.02, 0.26, 0.06, "Wood", STAIN))
+    for index, (x, y, z) in enumerate((start, end)):
+        parts.append(solid(f"Newel{index}", (x, y + (height + 0.1) / 2, z), (0.1, height + 0.1, 0.1), "Wood", STAIN,
+                           collide=False))
+    count = max(0, round(run / spacing) - 1)
+    for k in range(1, count + 1):
+        t = k / (count + 1)
+        x, y, z = xa + (xb - xa) * t, ya + (yb - ya) * t, za + (zb - za) * t
+        parts.append(solid(f"Baluster{k}", (x, y + height / 2, z), (0.04, height, 0.04), "Wood", STAIN, collide=False))
+    return parts
+
+
+def railing(name, pos, dims):
+    """A banister round an opening in a floor: a box collider of `dims` at `pos`, drawn as a
+    balustrade along its length."""
+    x, y, z = pos
+    w, h, d = dims
+    if w >= d:
+        ends = ((x - w / 2, y - h / 2, z), (x + w / 2, y - h / 2, z))
+    else:
+        ends = ((x, y - h / 2, z - d / 2), (x, y - h / 2, z + d / 2))
+    return {"name": name, "position": [round(v, 3) for v in pos],
+            "components": [{"type": "BoxCollider", "size": list(dims)}],
+            "children": [group("Look", [_moved(part, (-x, -y, -z)) for part in balustrade(*ends, height=h)])]}
+
+
+def _moved(item, by):
+    item["position"] = [round(a + b, 3) for a, b in zip(item["position"], by)]
+    return item
 
 
 def json_copy(item):
@@ -724,8 +803,8 @@ def family_upper_slab():
         floor("UpperSouth", -9, 9, -6, 4.2, "Floor", top=UP),
         floor("UpperNorthWest", -9, -2.6, 4.2, 6, "Floor", top=UP),
         floor("UpperLanding", 2.9, 9, 4.2, 6, "Floor", top=UP),
-        solid("RailSouth", (0.15, UP + 0.5, 4.16), (5.5, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
-        solid("RailWest", (-2.64, UP + 0.5, 5.1), (0.08, 1.0, 1.8), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        railing("RailSouth", (0.15, UP + 0.5, 4.16), (5.5, 1.0, 0.08)),
+        railing("RailWest", (-2.64, UP + 0.5, 5.1), (0.08, 1.0, 1.8)),
     ]
 
 
@@ -974,7 +1053,7 @@ def villa_suite(h):
         solid("SuiteStairWall", (-9.85, h / 2, 7.3), (0.1, h, 2.6), "Wall"),
         floor("SuiteFloor", -16, -9.8, 1.6, 10, "Carpet", top=SUITE),
         floor("SuiteLanding", -9.8, -8, 8.6, 10, "Carpet", top=SUITE),
-        solid("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        railing("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0)),
         *wall_z("SuiteWest", -16, 1.6, 10, [(5.8, "window", 2.0)], base=SUITE, material="Plaster"),
         *wall_z("SuiteEast", -8, 1.6, 10, [(4.0, "window")], base=SUITE, material="Plaster"),
         *wall_x("SuiteNorth", 10, -16, -8, [(-12.5, "window", 2.0)], base=SUITE, material="Plaster"),
