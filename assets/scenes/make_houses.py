@@ -1040,9 +1040,12 @@ def villa_floors():
 
 
 def villa_ceilings(h):
-    # open over the flight up to the dressing room
+    # Open over the flight up to the dressing room. Under the suite's floor slab, whose underside
+    # is at h, the ceiling hangs a little lower so that the two faces do not fight.
+    under_suite = h - 0.02
     return [ceiling("Ceiling", -8, 16.1, -10.1, 10.1, h), ceiling("CeilingWest", -16.1, -8, -10.1, 1.6, h),
-            ceiling("CeilingMaster", -16.1, -9.8, 1.6, 10.1, h), ceiling("CeilingLanding", -9.8, -8, 8.6, 10.1, h)]
+            ceiling("CeilingMaster", -16.1, -9.8, 1.6, 10.1, under_suite),
+            ceiling("CeilingLanding", -9.8, -8, 8.6, 10.1, under_suite)]
 
 
 def villa_suite(h):
