@@ -55,6 +55,21 @@ def tiles(x, y):
     return (236, 236, 230) if checker else (205, 214, 222)
 
 
+BRICK_SHADES = (1.0, 0.88, 0.95, 1.06, 0.91, 0.98, 0.85, 1.03, 0.94)
+
+
+def bricks(x, y):
+    # Courses of 8 pixels, bricks of 16 laid half a brick over the course below, 1-pixel joints.
+    course = y // 8
+    offset = 8 * (course % 2)
+    if y % 8 == 0 or (x + offset) % 16 == 0:
+        return (186, 178, 164)
+    brick = (x + offset) // 16 % (SIZE // 16)
+    shade = BRICK_SHADES[(course * 5 + brick * 3) % len(BRICK_SHADES)]
+    n = 14 * (NOISE[y][x] - 0.5)
+    return tuple(c * shade + n for c in (172, 86, 62))
+
+
 def wallpaper(x, y):
     stripe = (x // 8) % 2
     flower = 18 if (x % 16 - 8) ** 2 + (y % 16 - 8) ** 2 < 6 else 0
@@ -79,6 +94,6 @@ def concrete(x, y):
 
 
 if __name__ == "__main__":
-    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Wallpaper.png", wallpaper),
+    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Wallpaper.png", wallpaper),
                           ("Carpet.png", carpet), ("Concrete.png", concrete)):
         write_png(name, pattern)
