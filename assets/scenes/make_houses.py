@@ -111,8 +111,6 @@ def _window_frame(piece, centre, width):
           thickness=proud, **trim)
     piece("Ledge", WINDOW_SILL - 0.04, WINDOW_SILL + frame, span=(left - 2 * frame, right + 2 * frame),
           thickness=WALL + 0.16, **trim)
-    if width >= 1.2:
-        piece("Mullion", WINDOW_SILL, WINDOW_TOP, span=(centre - 0.025, centre + 0.025), thickness=0.07, **trim)
 
 
 def wall_x(name, z, x0, x1, openings=(), base=0.0, height=2.8, material="Wall"):
@@ -219,7 +217,7 @@ def _slanted(name, start, end, lift, thickness, depth, material, color):
                  collide=False)
 
 
-def balustrade(start, end, height=0.92, spacing=0.42, string=False):
+def balustrade(start, end, height=0.92, spacing=0.5, string=False):
     """How a banister looks from `start` to `end` (the points its posts stand on, level or up a
     flight): a handrail on newel posts at both ends and balusters between, over a string board
     along the flight's side when it is one. It only draws: the caller gives it a collider."""
