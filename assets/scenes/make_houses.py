@@ -143,6 +143,20 @@ def lamp(name, x, z, height):
                               collide=False)], (x, height, z))
 
 
+def band(name, x0, x1, z0, z1, top, depth=0.22, material="Stone"):
+    """A stone band round the outside walls of a storey (whose centre lines are x0..x1, z0..z1),
+    its top at `top`: a coping along the top of the walls, or a course that covers the edge of the
+    floor slab between two storeys. It stands a little proud of both faces of the walls and only
+    draws; its top stays a centimetre below any floor it runs under, so the two never fight."""
+    y = top - depth / 2
+    wide = WALL + 0.1
+    return group(name, [
+        solid("South", ((x0 + x1) / 2, y, z0), (x1 - x0 + wide, depth, wide), material, collide=False),
+        solid("North", ((x0 + x1) / 2, y, z1), (x1 - x0 + wide, depth, wide), material, collide=False),
+        solid("West", (x0, y, (z0 + z1) / 2), (wide, depth, z1 - z0 - wide), material, collide=False),
+        solid("East", (x1, y, (z0 + z1) / 2), (wide, depth, z1 - z0 - wide), material, collide=False)])
+
+
 def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
     """The wall round a level's ground: the player's world ends here."""
     return group(name, wall_x("South", z0, x0, x1, height=height, material=material)
@@ -492,7 +506,8 @@ def cottage():
             "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
             "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *cottage_garden(), cottage_shed(),
                         group("Cottage", cottage_walls(h) + cottage_floors()
-                              + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h)] + cottage_lamps(h)),
+                              + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h), band("Coping", -7, 7, -2, 8, h + 0.16)]
+                              + cottage_lamps(h)),
                         group("Furniture", cottage_living_room() + cottage_kitchen() + cottage_hall()
                               + cottage_back_rooms()),
                         *cottage_content(paths)]}
@@ -755,6 +770,8 @@ def family_house():
                         group("Upper", family_upper_slab() + family_upper_walls(h2)
                               + lifted([rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1])], UP + 0.01)),
                         group("Ceilings", family_ceilings(h1, h2) + family_lamps(h1, h2)),
+                        group("Bands", [band("FloorCourse", -9, 9, -6, 6, UP - 0.01),
+                                        band("Coping", -9, 9, -6, 6, UP + h2 + 0.16)]),
                         group("Furniture", family_garage() + family_front_rooms() + family_kitchen()
                               + lifted(family_bedrooms() + family_study(), UP)),
                         *family_content(paths)]}
@@ -993,6 +1010,8 @@ def villa():
                         group("Villa", villa_walls(h) + villa_floors() + villa_columns(h)
                               + villa_ceilings(h) + villa_lamps(h) + villa_paintings()),
                         group("Suite", villa_suite(h)),
+                        group("Bands", [band("Coping", -16, 16, -10, 10, SUITE - 0.01),
+                                        band("SuiteCoping", -16, -8, 1.6, 10, SUITE + 2.8 + 0.19)]),
                         group("Furniture", villa_front_rooms() + villa_gallery() + villa_back_rooms()),
                         *villa_content(paths)]}
 
