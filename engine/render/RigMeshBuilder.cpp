@@ -103,7 +103,7 @@ void AddTorso(Body& body, Headwear headwear) {
         {2, 0.08f, 0.185f, 0.11f, R::Shirt},     {2, 0.135f, 0.194f, 0.112f, R::Stripe},
         {2, 0.165f, 0.198f, 0.11f, R::Shirt},    {2, 0.2f, 0.2f, 0.1f, R::Shirt},
         // The shoulders slope in to the collar; the neck.
-        {3, -0.025f, 0.17f, 0.085f, R::Shirt},   {3, -0.008f, 0.1f, 0.066f, R::Shirt},
+        {3, -0.025f, 0.185f, 0.09f, R::Shirt},   {3, -0.008f, 0.11f, 0.068f, R::Shirt},
         {3, 0.0f, 0.064f, 0.06f, R::Skin},       {3, 0.05f, 0.057f, 0.056f, R::Skin},
     };
     AddHeadStations(stations, headwear);
@@ -205,9 +205,9 @@ void AddArm(Body& body, HumanBodyBones upper, HumanBodyBones lower, HumanBodyBon
     BoneChain chain({body.at(upper), body.at(lower), body.at(hand), body.at(hand) + direction * 0.11f},
                     Indices({upper, lower, hand}), std::nullopt, 0.035f, kForward);
     const std::vector<ChainStation> profile = {
-        {0, -0.06f, 0.0f, 0.0f, R::Shirt},     {0, -0.05f, 0.035f, 0.035f, R::Shirt},
-        {0, -0.03f, 0.055f, 0.055f, R::Shirt}, {0, 0.0f, 0.062f, 0.062f, R::Shirt},
-        {0, 0.06f, 0.058f, 0.058f, R::Shirt},  {1, -0.06f, 0.05f, 0.048f, R::Shirt},
+        {0, -0.09f, 0.0f, 0.0f, R::Shirt},     {0, -0.075f, 0.032f, 0.032f, R::Shirt},
+        {0, -0.045f, 0.05f, 0.05f, R::Shirt},  {0, 0.0f, 0.056f, 0.056f, R::Shirt},
+        {0, 0.06f, 0.056f, 0.056f, R::Shirt},  {1, -0.06f, 0.05f, 0.048f, R::Shirt},
         {1, 0.0f, 0.045f, 0.043f, R::Shirt},   {1, 0.06f, 0.047f, 0.045f, R::Shirt},
         {2, -0.03f, 0.038f, 0.036f, R::Shirt}, {2, -0.012f, 0.041f, 0.039f, R::Shirt},
         {2, -0.012f, 0.032f, 0.027f, R::Skin}, {2, 0.01f, 0.033f, 0.025f, R::Skin},
