@@ -158,11 +158,12 @@ def band(name, x0, x1, z0, z1, top, depth=0.22, material="Stone"):
 
 
 def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
-    """The wall round a level's ground: the player's world ends here."""
+    """The wall round a level's ground, capped with a coping: the player's world ends here."""
     return group(name, wall_x("South", z0, x0, x1, height=height, material=material)
                  + wall_x("North", z1, x0, x1, height=height, material=material)
                  + wall_z("West", x0, z0, z1, height=height, material=material)
-                 + wall_z("East", x1, z0, z1, height=height, material=material))
+                 + wall_z("East", x1, z0, z1, height=height, material=material)
+                 + [band("Coping", x0, x1, z0, z1, height + 0.06, depth=0.1)])
 
 
 def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
