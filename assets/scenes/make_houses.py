@@ -126,6 +126,15 @@ def floor(name, x0, x1, z0, z1, material="Floor", top=0.0, thickness=0.2, color=
                  material, color)
 
 
+def grounds(name, x0, x1, z0, z1, material="Grass"):
+    """The ground round a house, a metre deep, walked on at y = 0. It runs on under the house,
+    whose floors are walked on at the same height, so it is drawn a centimetre lower: the floors'
+    faces would otherwise fight with its own, and a centimetre of grass over a shoe never shows."""
+    item = floor(name, x0, x1, z0, z1, material, top=0.0, thickness=1.0)
+    item["components"][1]["center"] = [0, -0.01, 0]
+    return item
+
+
 def ceiling(name, x0, x1, z0, z1, height):
     # Unlit and without a collider: it casts no shadow into the room and the camera ignores it.
     return solid(name, ((x0 + x1) / 2, height + 0.05, (z0 + z1) / 2), (x1 - x0, 0.1, z1 - z0), "Ceiling",
@@ -143,18 +152,24 @@ def lamp(name, x, z, height):
                               collide=False)], (x, height, z))
 
 
-def band(name, x0, x1, z0, z1, top, depth=0.22, material="Stone"):
+def band(name, x0, x1, z0, z1, top, depth=0.22, material="Stone", inside=-0.01):
     """A stone band round the outside walls of a storey (whose centre lines are x0..x1, z0..z1),
     its top at `top`: a coping along the top of the walls, or a course that covers the edge of the
-    floor slab between two storeys. It stands a little proud of both faces of the walls and only
-    draws; its top stays a centimetre below any floor it runs under, so the two never fight."""
+    floor slab between two storeys. It stands 5 cm proud of the walls' outer faces and `inside`
+    proud of their inner faces (by default a centimetre within the wall, so rooms do not show it)
+    and only draws; its top stays a centimetre below any floor it runs under, so the two never
+    fight."""
     y = top - depth / 2
-    wide = WALL + 0.1
+    outside = 0.05
+    wide = WALL + outside + inside
+    shift = (outside - inside) / 2  # outwards from the walls' centre lines
+    along_x = x1 - x0 + WALL + 2 * outside
+    along_z = z1 - z0 - WALL - 2 * inside
     return group(name, [
-        solid("South", ((x0 + x1) / 2, y, z0), (x1 - x0 + wide, depth, wide), material, collide=False),
-        solid("North", ((x0 + x1) / 2, y, z1), (x1 - x0 + wide, depth, wide), material, collide=False),
-        solid("West", (x0, y, (z0 + z1) / 2), (wide, depth, z1 - z0 - wide), material, collide=False),
-        solid("East", (x1, y, (z0 + z1) / 2), (wide, depth, z1 - z0 - wide), material, collide=False)])
+        solid("South", ((x0 + x1) / 2, y, z0 - shift), (along_x, depth, wide), material, collide=False),
+        solid("North", ((x0 + x1) / 2, y, z1 + shift), (along_x, depth, wide), material, collide=False),
+        solid("West", (x0 - shift, y, (z0 + z1) / 2), (wide, depth, along_z), material, collide=False),
+        solid("East", (x1 + shift, y, (z0 + z1) / 2), (wide, depth, along_z), material, collide=False)])
 
 
 def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
@@ -163,7 +178,7 @@ def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
                  + wall_x("North", z1, x0, x1, height=height, material=material)
                  + wall_z("West", x0, z0, z1, height=height, material=material)
                  + wall_z("East", x1, z0, z1, height=height, material=material)
-                 + [band("Coping", x0, x1, z0, z1, height + 0.06, depth=0.1)])
+                 + [band("Coping", x0, x1, z0, z1, height + 0.06, depth=0.1, inside=0.05)])
 
 
 def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
@@ -582,7 +597,7 @@ def cottage_garden():
     in the west side and one in the east side; round it a strip of lawn inside the garden wall."""
     tall = 2.5
     return [
-        floor("Lawn", -22, 22, -20, 20, "Grass", top=0.0, thickness=1.0),
+        grounds("Lawn", -22, 22, -20, 20),
         enclosure("GardenWall", -21.5, 21.5, -19.5, 19.5),
         floor("Path", -1.0, 1.0, -19.4, -2.8, "Stone", top=0.02, thickness=0.05),
         hedge("HedgeSouthWest", -15, -1.3, -13.3, -12.7, tall), hedge("HedgeSouthEast", 1.3, 15, -13.3, -12.7, tall),
@@ -904,7 +919,7 @@ def family_street_and_yard():
     fence = [0.55, 0.45, 0.35, 1]
     return [
         floor("Street", -20, 20, -20, -9, "Concrete", top=0.0, thickness=1.0, color=[0.55, 0.55, 0.58, 1]),
-        floor("Yard", -20, 20, -9, 20, "Grass", top=0.0, thickness=1.0),
+        grounds("Yard", -20, 20, -9, 20),
         enclosure("StreetWall", -19.5, 19.5, -19.5, 19.5, material="Brick"),
         floor("Drive", -8.2, -4.8, -9, -6, "Concrete", top=0.02, thickness=0.05),
         floor("FrontPath", -2.5, -0.5, -9, -6, "Stone", top=0.02, thickness=0.05),
@@ -1151,7 +1166,7 @@ def villa_back_rooms():
 
 def villa_grounds():
     return [
-        floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
+        grounds("Lawn", -26, 26, -20, 26),
         enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
         # the east hedge runs from the garage's corner to the garden wall: it hides the lane where
         # the van waits, and the garage's side door, from the drive
