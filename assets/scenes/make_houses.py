@@ -84,6 +84,10 @@ def _wall(name, along_x, fixed, start, end, openings, base, height, material):
                                 drawn=drawn))
         if kind == "solid":
             piece("", 0, height)
+            if width <= WALL:
+                # A stub within the wall this one meets: its end would fight with that wall's
+                # face, so it only collides.
+                pieces[-1]["components"].pop()
         elif kind in ("door", "double", "arch"):
             top = DOOR_TOP if kind != "arch" else 2.4
             if height > top:
@@ -604,8 +608,9 @@ def cottage_garden():
         hedge("HedgeNorthWest", -15, -10.2, 12.7, 13.3, tall), hedge("HedgeNorthEast", -7.8, 15, 12.7, 13.3, tall),
         hedge("HedgeWestSouth", -15.3, -14.7, -13, 6.2, tall), hedge("HedgeWestNorth", -15.3, -14.7, 8.6, 13, tall),
         hedge("HedgeEastSouth", 14.7, 15.3, -13, 2.8, tall), hedge("HedgeEastNorth", 14.7, 15.3, 5.2, 13, tall),
-        solid("GatePostWest", (-1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
-        solid("GatePostEast", (1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
+        # drawn a little larger than they collide, so their faces stand clear of the hedges' ends
+        solid("GatePostWest", (-1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone", drawn=(0.34, 1.44, 0.34)),
+        solid("GatePostEast", (1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone", drawn=(0.34, 1.44, 0.34)),
         # cover in the garden: bushes, trees, a woodpile, a bench
         hedge("BushFrontWest", -8.5, -5.5, -7.2, -6.2, 1.1), hedge("BushFrontEast", 5.0, 8.0, -8.2, -7.2, 1.1),
         hedge("BushBack", -3.0, 1.0, 10.2, 11.0, 1.1),
@@ -786,7 +791,7 @@ def family_house():
                         group("Upper", family_upper_slab() + family_upper_walls(h2)
                               + lifted([rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1])], UP + 0.01)),
                         group("Ceilings", family_ceilings(h1, h2) + family_lamps(h1, h2)),
-                        group("Bands", [band("FloorCourse", -9, 9, -6, 6, UP - 0.01),
+                        group("Bands", [band("FloorCourse", -9, 9, -6, 6, UP - 0.01, depth=0.32),
                                         band("Coping", -9, 9, -6, 6, UP + h2 + 0.16)]),
                         group("Furniture", family_garage() + family_front_rooms() + family_kitchen()
                               + lifted(family_bedrooms() + family_study(), UP)),
@@ -1074,11 +1079,12 @@ def villa_floors():
 
 def villa_ceilings(h):
     # Open over the flight up to the dressing room. Under the suite's floor slab, whose underside
-    # is at h, the ceiling hangs a little lower so that the two faces do not fight.
-    under_suite = h - 0.02
+    # is at h, the ceiling hangs a little lower and stops a centimetre short of the slab's open
+    # edges, so that no face of the one lies on a face of the other.
+    under_suite, short = h - 0.02, 0.01
     return [ceiling("Ceiling", -8, 16.1, -10.1, 10.1, h), ceiling("CeilingWest", -16.1, -8, -10.1, 1.6, h),
-            ceiling("CeilingMaster", -16.1, -9.8, 1.6, 10.1, under_suite),
-            ceiling("CeilingLanding", -9.8, -8, 8.6, 10.1, under_suite)]
+            ceiling("CeilingMaster", -16.1, -9.8 - short, 1.6 + short, 10.1, under_suite),
+            ceiling("CeilingLanding", -9.8 + short, -8 - short, 8.6 + short, 10.1, under_suite)]
 
 
 def villa_suite(h):
