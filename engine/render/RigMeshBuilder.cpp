@@ -104,7 +104,7 @@ void AddTorso(Body& body, Headwear headwear) {
         {2, 0.165f, 0.198f, 0.11f, R::Shirt},    {2, 0.2f, 0.2f, 0.1f, R::Shirt},
         // The shoulders slope in to the collar; the neck.
         {3, -0.025f, 0.185f, 0.09f, R::Shirt},   {3, -0.008f, 0.11f, 0.068f, R::Shirt},
-        {3, 0.0f, 0.064f, 0.06f, R::Skin},       {3, 0.05f, 0.057f, 0.056f, R::Skin},
+        {3, 0.0f, 0.07f, 0.064f, R::Skin},       {3, 0.05f, 0.063f, 0.06f, R::Skin},
     };
     AddHeadStations(stations, headwear);
     body.mesh.AddTube(chain.Rings(stations, kRingSpacing), kTorsoSegments);
