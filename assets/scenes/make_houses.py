@@ -1093,6 +1093,9 @@ def villa_suite(h):
         stairs("SuiteStairs", -9.8, -8.1, 2.6, 8.6, SUITE, axis="z", rail=-9.8),
         # the flight's side wall closes the space under its high end
         solid("SuiteStairWall", (-9.85, h / 2, 7.3), (0.1, h, 2.6), "Wall"),
+        # Over the flight the bedroom's wall stops at h and the suite's starts at the floor above:
+        # this fills the gap between them, which would show the villa's ceiling edge.
+        solid("SuiteEastFill", (-8, (h + SUITE) / 2, 5.1), (WALL, SUITE - h, 7.0), "Plaster", collide=False),
         floor("SuiteFloor", -16, -9.8, 1.6, 10, "Carpet", top=SUITE),
         floor("SuiteLanding", -9.8, -8, 8.6, 10, "Carpet", top=SUITE),
         railing("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0)),
