@@ -88,6 +88,29 @@ def carpet(x, y):
     return (120 + n + weave, 40 + n * 0.5, 48 + n * 0.5 + weave * 0.5)
 
 
+def _make_leaves(count=170):
+    rng = random.Random(11)
+    return [(rng.uniform(0, SIZE), rng.uniform(0, SIZE), rng.uniform(2.5, 4.5), rng.uniform(0.65, 1.0),
+             rng.uniform(0, math.pi)) for _ in range(count)]
+
+
+LEAVES = _make_leaves()
+
+
+def foliage(x, y):
+    # Leaves laid over one another on a shadowed mass, each an ellipse lit from above; the last
+    # laid is on top. Distances wrap round the picture's edges so that it tiles.
+    shade = 0.45 + 0.1 * NOISE[y][x]
+    for cx, cy, size, brightness, angle in LEAVES:
+        dx = (x - cx + SIZE / 2) % SIZE - SIZE / 2
+        dy = (y - cy + SIZE / 2) % SIZE - SIZE / 2
+        u = dx * math.cos(angle) + dy * math.sin(angle)
+        v = -dx * math.sin(angle) + dy * math.cos(angle)
+        if (u / size) ** 2 + (v / (size * 0.55)) ** 2 <= 1.0:
+            shade = brightness * (1.05 - 0.25 * (dy / size + 1) / 2)
+    return tuple(255 * shade for _ in range(3))
+
+
 def concrete(x, y):
     n = NOISE[x][y] * 30
     return (150 + n, 150 + n, 148 + n)
@@ -95,5 +118,5 @@ def concrete(x, y):
 
 if __name__ == "__main__":
     for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Wallpaper.png", wallpaper),
-                          ("Carpet.png", carpet), ("Concrete.png", concrete)):
+                          ("Carpet.png", carpet), ("Concrete.png", concrete), ("Foliage.png", foliage)):
         write_png(name, pattern)
