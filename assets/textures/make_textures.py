@@ -70,6 +70,19 @@ def bricks(x, y):
     return tuple(c * shade + n for c in (172, 86, 62))
 
 
+def blocks(x, y):
+    # Dressed stone: courses of 16 pixels, blocks of 32 laid half a block over the course below,
+    # each a little lighter or darker, with 1-pixel joints.
+    course = y // 16
+    offset = 16 * (course % 2)
+    if y % 16 == 0 or (x + offset) % 32 == 0:
+        return (120, 118, 112)
+    block = (x + offset) // 32 % (SIZE // 32)
+    shade = BRICK_SHADES[(course * 3 + block * 5 + 2) % len(BRICK_SHADES)]
+    n = 30 * (NOISE[x][y] - 0.5)
+    return tuple(c * shade + n for c in (172, 170, 164))
+
+
 def wallpaper(x, y):
     stripe = (x // 8) % 2
     flower = 18 if (x % 16 - 8) ** 2 + (y % 16 - 8) ** 2 < 6 else 0
@@ -117,6 +130,6 @@ def concrete(x, y):
 
 
 if __name__ == "__main__":
-    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Wallpaper.png", wallpaper),
+    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Blocks.png", blocks), ("Wallpaper.png", wallpaper),
                           ("Carpet.png", carpet), ("Concrete.png", concrete), ("Foliage.png", foliage)):
         write_png(name, pattern)
