@@ -55,6 +55,34 @@ def tiles(x, y):
     return (236, 236, 230) if checker else (205, 214, 222)
 
 
+BRICK_SHADES = (1.0, 0.88, 0.95, 1.06, 0.91, 0.98, 0.85, 1.03, 0.94)
+
+
+def bricks(x, y):
+    # Courses of 8 pixels, bricks of 16 laid half a brick over the course below, 1-pixel joints.
+    course = y // 8
+    offset = 8 * (course % 2)
+    if y % 8 == 0 or (x + offset) % 16 == 0:
+        return (186, 178, 164)
+    brick = (x + offset) // 16 % (SIZE // 16)
+    shade = BRICK_SHADES[(course * 5 + brick * 3) % len(BRICK_SHADES)]
+    n = 14 * (NOISE[y][x] - 0.5)
+    return tuple(c * shade + n for c in (172, 86, 62))
+
+
+def blocks(x, y):
+    # Dressed stone: courses of 16 pixels, blocks of 32 laid half a block over the course below,
+    # each a little lighter or darker, with 1-pixel joints.
+    course = y // 16
+    offset = 16 * (course % 2)
+    if y % 16 == 0 or (x + offset) % 32 == 0:
+        return (120, 118, 112)
+    block = (x + offset) // 32 % (SIZE // 32)
+    shade = BRICK_SHADES[(course * 3 + block * 5 + 2) % len(BRICK_SHADES)]
+    n = 30 * (NOISE[x][y] - 0.5)
+    return tuple(c * shade + n for c in (172, 170, 164))
+
+
 def wallpaper(x, y):
     stripe = (x // 8) % 2
     flower = 18 if (x % 16 - 8) ** 2 + (y % 16 - 8) ** 2 < 6 else 0
@@ -73,12 +101,35 @@ def carpet(x, y):
     return (120 + n + weave, 40 + n * 0.5, 48 + n * 0.5 + weave * 0.5)
 
 
+def _make_leaves(count=170):
+    rng = random.Random(11)
+    return [(rng.uniform(0, SIZE), rng.uniform(0, SIZE), rng.uniform(2.5, 4.5), rng.uniform(0.65, 1.0),
+             rng.uniform(0, math.pi)) for _ in range(count)]
+
+
+LEAVES = _make_leaves()
+
+
+def foliage(x, y):
+    # Leaves laid over one another on a shadowed mass, each an ellipse lit from above; the last
+    # laid is on top. Distances wrap round the picture's edges so that it tiles.
+    shade = 0.45 + 0.1 * NOISE[y][x]
+    for cx, cy, size, brightness, angle in LEAVES:
+        dx = (x - cx + SIZE / 2) % SIZE - SIZE / 2
+        dy = (y - cy + SIZE / 2) % SIZE - SIZE / 2
+        u = dx * math.cos(angle) + dy * math.sin(angle)
+        v = -dx * math.sin(angle) + dy * math.cos(angle)
+        if (u / size) ** 2 + (v / (size * 0.55)) ** 2 <= 1.0:
+            shade = brightness * (1.05 - 0.25 * (dy / size + 1) / 2)
+    return tuple(255 * shade for _ in range(3))
+
+
 def concrete(x, y):
     n = NOISE[x][y] * 30
     return (150 + n, 150 + n, 148 + n)
 
 
 if __name__ == "__main__":
-    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Wallpaper.png", wallpaper),
-                          ("Carpet.png", carpet), ("Concrete.png", concrete)):
+    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Blocks.png", blocks), ("Wallpaper.png", wallpaper),
+                          ("Carpet.png", carpet), ("Concrete.png", concrete), ("Foliage.png", foliage)):
         write_png(name, pattern)
