@@ -25,6 +25,9 @@ HB_REGISTER(EnemyStatesManager);
 using guard::CharStates;
 
 namespace {
+// Every other frame: at the headless 31 frames a second still some 15 poses a second.
+constexpr int kUnwatchedAnimationInterval = 2;
+
 std::string StateName(CharStates state) { return std::string(EnumNames<CharStates>::names[static_cast<int>(state)]); }
 
 // "KitchenGuard2" reads "the kitchen guard 2": words split where a capital or a digit starts.
@@ -114,6 +117,7 @@ bool EnemyStatesManager::RoutePointUsable(int index) const {
 }
 
 void EnemyStatesManager::Update() {
+    ChooseAnimationDetail();
     if (!activeAI) return;
     delta = Time::deltaTime();
     states.onGround = StandOnGround();
@@ -124,6 +128,12 @@ void EnemyStatesManager::Update() {
         case CharStates::attack: UpdateAttack(); break;
         case CharStates::search: UpdateSearch(); break;
     }
+}
+
+void EnemyStatesManager::ChooseAnimationDetail() {
+    if (!anim) return;
+    bool unwatched = activeAI && curStates == CharStates::patrol && !playerInRange;
+    anim->SetStepInterval(unwatched ? kUnwatchedAnimationInterval : 1);
 }
 
 void EnemyStatesManager::LookIfPlayerNear() {
@@ -218,6 +228,7 @@ void EnemyStatesManager::ChangeState(CharStates to, const char* reason, bool alw
 void EnemyStatesManager::StopAI(const char* reason) {
     if (activeAI) transitions_.Record(StateName(curStates), "stopped", reason);
     activeAI = false;
+    ChooseAnimationDetail();
 }
 
 Vec3 EnemyStatesManager::WaypointPosition(int index) const {

@@ -182,6 +182,9 @@ private:
     void UpdateAttack();
     void UpdateSearch();
     void LookIfPlayerNear();
+    // A patrolling guard with the player outside his trigger volume can neither see him nor be
+    // seen closely, so his model is animated at a lower rate; any other guard at the full rate.
+    void ChooseAnimationDetail();
     void ChaseStep();
     void AttackStep();
 
