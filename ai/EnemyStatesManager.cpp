@@ -120,7 +120,7 @@ void EnemyStatesManager::Update() {
     ChooseAnimationDetail();
     if (!activeAI) return;
     delta = Time::deltaTime();
-    states.onGround = StandOnGround();
+    if (FindsFootingThisFrame()) states.onGround = StandOnGround();
     switch (curStates) {
         case CharStates::patrol: UpdatePatrol(); break;
         case CharStates::alert: UpdateAlert(); break;
@@ -135,6 +135,11 @@ void EnemyStatesManager::ChooseAnimationDetail() {
     bool unwatched = activeAI && curStates == CharStates::patrol && !playerInRange;
     anim->SetStepInterval(unwatched ? kUnwatchedAnimationInterval : 1);
 }
+
+// The navigation agent sets the guard's height again after the frame's updates, so the footing
+// only counts for the rest of his own update: on the frames between, an unwatched patrol walks at
+// the agent's height and keeps the ground drag of his last footing.
+bool EnemyStatesManager::FindsFootingThisFrame() const { return !anim || anim->stepsThisFrame(); }
 
 void EnemyStatesManager::LookIfPlayerNear() {
     if (playerInRange) Look();

@@ -172,6 +172,8 @@ public:
     // back to 1 steps at the next frame.
     void SetStepInterval(int frames);
     int stepInterval() const { return stepInterval_; }
+    // Whether this frame's Advance steps.
+    bool stepsThisFrame() const { return framesWaited_ + 1 >= stepInterval_; }
 
     void OnEnable() override;
     void OnDisable() override;

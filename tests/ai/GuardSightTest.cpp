@@ -81,8 +81,9 @@ TEST(GuardSightTest, AGuardThatLostThePlayerFromItsVolumeKeepsChasingThePlayersR
     EXPECT_EQ(game.guard().previousSighting, Vec3(30.0f, 0.0f, 5.0f));
 }
 
-// The model of a patrolling guard with the player outside his volume steps every other frame;
-// a player in the volume, seen or not, or a guard after him, brings back every frame.
+// The model of a patrolling guard with the player outside his volume steps every other frame,
+// and he finds his footing on those frames; a player in the volume, seen or not, or a guard after
+// him, brings back every frame.
 TEST(GuardSightTest, AGuardIsAnimatedAtTheFullRateWheneverThePlayerCouldBeSeen) {
     struct Case {
         const char* what;
@@ -97,6 +98,10 @@ TEST(GuardSightTest, AGuardIsAnimatedAtTheFullRateWheneverThePlayerCouldBeSeen) 
         game.PlacePlayer(c.player);
         game.Frames(3);
         EXPECT_EQ(game.guard().GetComponent<Animator>()->stepInterval(), c.interval) << c.what;
+        for (int frame = 0; frame < 2; ++frame) {
+            game.Frames(1);
+            EXPECT_TRUE(game.guard().states.onGround) << c.what << ", frame " << frame;
+        }
     }
     GuardScenario game("Open.json");
     game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
