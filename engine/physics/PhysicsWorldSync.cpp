@@ -117,8 +117,10 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
     PlaceJoints();
 }
 
+// Most bodies have no move waiting; their transforms, scattered in memory, stay untouched.
 void PhysicsWorld::Impl::ApplyMoves() {
     for (auto& entry : bodies) {
+        if (!entry->movePosition && !entry->moveRotation) continue;
         Transform& transform = entry->rigidbody->transform();
         if (entry->movePosition && entry->moveRotation)
             transform.SetPositionAndRotation(*entry->movePosition, *entry->moveRotation);
