@@ -77,6 +77,7 @@ struct PhysicsWorld::Impl {
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
+        uint32_t transformChanges = 0;  // the transform's count of changes when `matrix` was read
         Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
         // Whether only physics components hear its trigger calls, as of a scene population.

@@ -197,6 +197,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     entry.worldShape = shape;
     entry.parameters = entry.collider->ShapeParameters();
     entry.matrix = entry.collider->transform().localToWorldMatrix();
+    entry.transformChanges = entry.collider->transform().worldChanges();
     if (role == Role::BodyPart) {
         body->parts.push_back(&entry);
         body->shapeDirty = true;
@@ -320,7 +321,10 @@ void PhysicsWorld::Impl::RefreshPart(ColliderEntry& entry, bool sameParameters) 
 void PhysicsWorld::Impl::RefreshObject(ColliderEntry& entry, bool sameParameters) {
     Collider& collider = *entry.collider;
     const PhysicMaterial* material = collider.sharedMaterial.get();
-    const Mat4& matrix = collider.transform().localToWorldMatrix();
+    const Transform& transform = collider.transform();
+    if (sameParameters && material == entry.material && transform.worldChanges() == entry.transformChanges) return;
+    entry.transformChanges = transform.worldChanges();
+    const Mat4& matrix = transform.localToWorldMatrix();
     if (sameParameters && material == entry.material && matrix == entry.matrix) return;
     entry.matrix = matrix;
     if (material != entry.material) {

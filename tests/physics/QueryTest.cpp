@@ -114,6 +114,26 @@ TEST_F(QueryTest, RaysSeeScaleRotationAndMovesAfterTheNextStep) {
     EXPECT_TRUE(Physics::Raycast(Vec3(17.0f, 1.5f, 0.0f), kForward, hit, 100.0f));
 }
 
+// The world keeps a static collider's place until its transform changes, from its own object or
+// from any object above it.
+TEST_F(QueryTest, AStaticColliderMovedByAnAncestorIsFoundAtItsNewPlaceAfterTheNextStep) {
+    GameObject& grandparent = Object("Grandparent", Vec3(0.0f));
+    GameObject& parent = Object("Parent", Vec3(0.0f), &grandparent.transform());
+    BoxCollider& ledge = Box("Ledge", Vec3(30.0f, 0.0f, 0.0f), Vec3(1.0f), &parent.transform());
+    Steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(30.0f, 5.0f, 0.0f), -kUp, hit, 10.0f));
+    grandparent.transform().SetPosition(Vec3(0.0f, 0.0f, 3.0f));
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast(Vec3(30.0f, 5.0f, 0.0f), -kUp, hit, 10.0f));
+    ASSERT_TRUE(Physics::Raycast(Vec3(30.0f, 5.0f, 3.0f), -kUp, hit, 10.0f));
+    EXPECT_EQ(hit.collider, &ledge);
+    parent.transform().SetLocalRotation(Rotation::Euler(Vec3(0.0f, 90.0f, 0.0f)));
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 5.0f, -27.0f), -kUp, hit, 10.0f));
+    EXPECT_EQ(hit.collider, &ledge);
+}
+
 TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     GameObject& guard = Object("Guard", Vec3(0.0f, 0.0f, 30.0f));
     Rigidbody& body = *guard.AddComponent<Rigidbody>();
