@@ -204,7 +204,15 @@ struct PhysicsWorld::Impl {
     // Queries.
     template <class Visit>
     void ForEachCollider(const btCollisionObject* object, Visit&& visit) const;
-    bool Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const;
+    struct QueryFilter {
+        LayerMask mask;
+        bool triggers = false;
+        bool layersNoted = false;  // the entries' and objects' layers are still their objects'
+        // Whether any collider of the object can be on the mask.
+        bool MayHold(const btCollisionObject& object) const;
+        bool Passes(const ColliderEntry& entry) const;
+    };
+    QueryFilter FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const;
     template <class OnHit>
     void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers, OnHit&& onHit);

@@ -53,9 +53,20 @@ struct SphereVisitor : btBroadphaseAabbCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Impl::Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const {
-    if (entry.role == Role::None || !mask.Contains(entry.collider->gameObject().layer())) return false;
-    return entry.role != Role::Trigger || QueriesHitTriggers(triggers);
+// The layers the world noted for its objects are those of their colliders' objects as long as the
+// scene counted no change of layers or parents since; after one (before the next step looks) each
+// collider's object is asked.
+PhysicsWorld::Impl::QueryFilter PhysicsWorld::Impl::FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const {
+    return {mask, QueriesHitTriggers(triggers), GameObject::arrangementChanges() == arrangementSeen};
+}
+
+bool PhysicsWorld::Impl::QueryFilter::MayHold(const btCollisionObject& object) const {
+    return !layersNoted || (static_cast<uint32_t>(object.getUserIndex()) & mask.value) != 0;
+}
+
+bool PhysicsWorld::Impl::QueryFilter::Passes(const ColliderEntry& entry) const {
+    if (entry.role == Role::None || (entry.role == Role::Trigger && !triggers)) return false;
+    return mask.Contains(layersNoted ? entry.layer : entry.collider->gameObject().layer());
 }
 
 bool PhysicsWorld::Impl::QueriesHitTriggers(QueryTriggerInteraction triggers) const {
@@ -70,9 +81,11 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     EnsureCurrent();
     Vec3 unit = glm::normalize(direction);
     float length = std::min(maxDistance, kLongestRay);
+    QueryFilter filter = FilterFor(mask, triggers);
     auto onObject = [&](const btCollisionObject* object) {
+        if (!filter.MayHold(*object)) return;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (!Passes(entry, mask, triggers)) return;
+            if (!filter.Passes(entry)) return;
             float distance;
             Vec3 normal;
             if (entry.worldShape.Raycast(origin, unit, length, distance, normal))
@@ -83,7 +96,7 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
-    if (!QueriesHitTriggers(triggers)) return;
+    if (!filter.triggers) return;
     RefreshQueryOnlyTriggers();
     sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
@@ -93,16 +106,18 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
                                        QueryTriggerInteraction triggers, OnOverlap&& onOverlap) {
     if (!(radius >= 0.0f)) return;
     EnsureCurrent();
+    QueryFilter filter = FilterFor(mask, triggers);
     auto onObject = [&](const btCollisionObject* object, bool inside) {
+        if (!filter.MayHold(*object)) return;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (Passes(entry, mask, triggers) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
+            if (filter.Passes(entry) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
                 onOverlap(*entry.collider);
         });
     };
     SphereVisitor visitor(center, radius, onObject);
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
     quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    if (!QueriesHitTriggers(triggers)) return;
+    if (!filter.triggers) return;
     RefreshQueryOnlyTriggers();
     sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }

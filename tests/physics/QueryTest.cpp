@@ -134,6 +134,23 @@ TEST_F(QueryTest, AStaticColliderMovedByAnAncestorIsFoundAtItsNewPlaceAfterTheNe
     EXPECT_EQ(hit.collider, &ledge);
 }
 
+// A layer changed between steps counts at once for rays and overlaps, before the world has
+// looked at the change.
+TEST_F(QueryTest, MasksSeeALayerChangedSinceTheLastStep) {
+    Steps(1);
+    LayerMask notEight = LayerMask::AllExcept({8});
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Wall");
+    wall->gameObject().SetLayer(8);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Far");
+    shootable->gameObject().SetLayer(0);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Shootable");
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, notEight).empty());
+    Steps(1);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Shootable");
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, notEight).empty());
+    EXPECT_EQ(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, LayerMask::Of({8})).size(), 1u);
+}
+
 TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     GameObject& guard = Object("Guard", Vec3(0.0f, 0.0f, 30.0f));
     Rigidbody& body = *guard.AddComponent<Rigidbody>();
