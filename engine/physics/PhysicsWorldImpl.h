@@ -204,6 +204,8 @@ struct PhysicsWorld::Impl {
     // Queries.
     template <class Visit>
     void ForEachCollider(const btCollisionObject* object, Visit&& visit) const;
+    // The one collider behind a Bullet object, if it stands for only one.
+    static ColliderEntry* SoleCollider(const btCollisionObject& object);
     struct QueryFilter {
         LayerMask mask;
         bool triggers = false;

@@ -26,7 +26,29 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
     std::set<int> children;
 };
 
+// Whether two solids touch, where their bounding balls make it plain: one ball held well inside
+// the other solid, or a ball that does not reach the other solid at all. The room is more than the
+// rounding of Bullet's box corners (its collision margin) and its pair test's tolerance, so the
+// answer is the pair test's; nothing when only the pair test can tell.
+std::optional<bool> PlainTouch(const ColliderShape& a, const ColliderShape& b) {
+    constexpr float kInsideRoom = 0.05f;
+    constexpr float kApartRoom = 1e-3f;
+    float radiusA = a.BoundingRadius();
+    float radiusB = b.BoundingRadius();
+    if (b.ContainsSphere(a.center, radiusA + kInsideRoom) || a.ContainsSphere(b.center, radiusB + kInsideRoom)) return true;
+    if (!b.OverlapsSphere(a.center, radiusA + kApartRoom) || !a.OverlapsSphere(b.center, radiusB + kApartRoom))
+        return false;
+    return std::nullopt;
+}
+
 }  // namespace
+
+PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::SoleCollider(const btCollisionObject& object) {
+    auto* owner = static_cast<const Owner*>(object.getUserPointer());
+    if (!owner) return nullptr;
+    if (owner->collider) return owner->collider;
+    return owner->body->parts.size() == 1 ? owner->body->parts.front() : nullptr;
+}
 
 // The side tree's triggers whose boxes meet a seeker's and which the pair filter lets meet it.
 struct PhysicsWorld::Impl::SideTriggerFinder : btBroadphaseAabbCallback {
@@ -127,6 +149,12 @@ void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::span<btCol
         bool any = false;
         ForEachCollider(object, [&](ColliderEntry& other) { any = any || counts(other); });
         if (!any) continue;
+        if (ColliderEntry* sole = SoleCollider(*object)) {
+            if (std::optional<bool> plain = PlainTouch(trigger.worldShape, sole->worldShape)) {
+                if (*plain) touching.insert({std::min(trigger.serial, sole->serial), std::max(trigger.serial, sole->serial)});
+                continue;
+            }
+        }
         TouchCollector collector(ghost);
         dynamics.contactPairTest(ghost, object, collector);
         if (collector.children.empty()) continue;
