@@ -78,6 +78,11 @@ struct PhysicsWorld::Impl {
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
         uint32_t transformChanges = 0;  // the transform's count of changes when `matrix` was read
+        // Query-only triggers: the sync they were last placed after, and the reach of their solid
+        // from their transform's origin, for the shape parameters it was found for.
+        uint64_t placedAt = 0;
+        float localReach = -1.0f;
+        std::array<float, 8> reachParameters{};
         Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
         // Whether only physics components hear its trigger calls, as of a scene population.
@@ -191,7 +196,6 @@ struct PhysicsWorld::Impl {
     void ApplyDragAndForces(float seconds);
     void WriteBack();
     void JudgeTriggers();
-    void RefreshQueryOnlyTriggers();
     void CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
                          std::set<PairKey>& touching);
     void CollectSideTouching(std::set<PairKey>& touching);
@@ -215,6 +219,22 @@ struct PhysicsWorld::Impl {
         bool Passes(const ColliderEntry& entry) const;
     };
     QueryFilter FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const;
+    // A ball that holds a collider's solid.
+    struct Ball {
+        Vec3 center;
+        float radius;
+    };
+    static Ball Reach(ColliderEntry& entry);
+    // Places the query-only triggers on the filter's mask whose reach `mayMeet` a query's volume.
+    template <class MayMeet>
+    void RefreshQueryOnlyTriggers(const QueryFilter& filter, MayMeet&& mayMeet);
+    // Places a collider where its transform stands and notes the sync it was placed after.
+    void PlaceNow(ColliderEntry& entry);
+    // Whether the world holds the collider where it is, or (a query-only trigger left where it
+    // was) where it is does not matter to the query under way.
+    bool Placed(const ColliderEntry& entry) const {
+        return !(entry.queryOnly && entry.role == Role::Trigger) || entry.placedAt == syncs;
+    }
     template <class OnHit>
     void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers, OnHit&& onHit);
@@ -236,7 +256,7 @@ struct PhysicsWorld::Impl {
     // the player) are judged against those layers' objects one by one. Both live in a tree of
     // their own that never looks for pairs, so that however many there are and however they
     // move, nothing else in the world meets them on its way. Triggers that only answer queries
-    // are brought up to date when a query is about to look for triggers, not at every step.
+    // are brought up to date when a query that looks for triggers may meet them, not at every step.
     // Solids and triggers apart, so that a query that ignores triggers walks no trigger volume.
     btNullPairCache quietPairs;
     btDbvtBroadphase quietBroadphase{&quietPairs};
@@ -259,7 +279,9 @@ struct PhysicsWorld::Impl {
     bool structureDirty = false;
     // The scene's count of parent and layer changes when every collider last matched its object.
     uint64_t arrangementSeen = ~0ull;
-    bool queryOnlyTriggersStale = false;
+    // Syncs so far: query-only triggers placed after an earlier one may have moved since.
+    uint64_t syncs = 1;
+    std::vector<ColliderEntry*> queryOnlyTriggers;
 };
 
 template <class Visit>

@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kLongestRay = 1e5f;
 
+// Room for rounding when a query decides from a solid's reach whether it may meet the solid.
+float Padded(float distance) { return distance * 1.001f + 1e-3f; }
+
 template <class OnObject>
 struct RayVisitor : btBroadphaseRayCallback {
     RayVisitor(const btVector3& from, const btVector3& to, OnObject& onObject) : visit(onObject) {
@@ -74,6 +77,13 @@ bool PhysicsWorld::Impl::QueriesHitTriggers(QueryTriggerInteraction triggers) co
     return triggers == QueryTriggerInteraction::Collide;
 }
 
+template <class MayMeet>
+void PhysicsWorld::Impl::RefreshQueryOnlyTriggers(const QueryFilter& filter, MayMeet&& mayMeet) {
+    for (ColliderEntry* entry : queryOnlyTriggers)
+        if (!Placed(*entry) && filter.Passes(*entry) && mayMeet(Reach(*entry))) PlaceNow(*entry);
+    retiredShapes.clear();
+}
+
 template <class OnHit>
 void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                                  QueryTriggerInteraction triggers, OnHit&& onHit) {
@@ -85,7 +95,7 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     auto onObject = [&](const btCollisionObject* object) {
         if (!filter.MayHold(*object)) return;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (!filter.Passes(entry)) return;
+            if (!filter.Passes(entry) || !Placed(entry)) return;
             float distance;
             Vec3 normal;
             if (entry.worldShape.Raycast(origin, unit, length, distance, normal))
@@ -97,7 +107,10 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     if (!filter.triggers) return;
-    RefreshQueryOnlyTriggers();
+    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
+        float along = std::clamp(glm::dot(ball.center - origin, unit), 0.0f, length);
+        return glm::distance(origin + unit * along, ball.center) <= Padded(ball.radius);
+    });
     sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
@@ -110,7 +123,7 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     auto onObject = [&](const btCollisionObject* object, bool inside) {
         if (!filter.MayHold(*object)) return;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (filter.Passes(entry) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
+            if (filter.Passes(entry) && Placed(entry) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
                 onOverlap(*entry.collider);
         });
     };
@@ -118,7 +131,9 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
     quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
     if (!filter.triggers) return;
-    RefreshQueryOnlyTriggers();
+    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
+        return glm::distance(center, ball.center) <= Padded(ball.radius + radius);
+    });
     sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
 }
 

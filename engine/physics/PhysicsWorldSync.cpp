@@ -112,7 +112,7 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
         if (entry->role != Role::Trigger) RefreshCollider(*entry);
     for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
     retiredShapes.clear();
-    queryOnlyTriggersStale = true;
+    ++syncs;
     BuildJoints();
     PlaceJoints();
 }
@@ -248,6 +248,7 @@ void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
         dynamics.addCollisionObject(&object, group, mask);
         return;
     }
+    if (entry.queryOnly && entry.role == Role::Trigger) queryOnlyTriggers.push_back(&entry);
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     object.setBroadphaseHandle(SideTree(entry).createProxy(low, high, object.getCollisionShape()->getShapeType(),
@@ -260,6 +261,7 @@ void PhysicsWorld::Impl::RemoveObject(ColliderEntry& entry) {
         dynamics.removeCollisionObject(&object);
         return;
     }
+    std::erase(queryOnlyTriggers, &entry);
     SideTree(entry).destroyProxy(object.getBroadphaseHandle(), &dispatcher);
     object.setBroadphaseHandle(nullptr);
 }

@@ -49,6 +49,8 @@ public:
     // Counts the times the world matrix went stale: while it reads the same, the matrix read
     // before is still the matrix (systems that mirror transforms skip the unchanged ones).
     uint32_t worldChanges() const { return worldChanges_; }
+    // Whether the world matrix is computed and current, so that reading it costs nothing.
+    bool worldCurrent() const { return !worldDirty_; }
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& point) const;
     Vec3 InverseTransformPoint(const Vec3& point) const;
