@@ -9,6 +9,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
@@ -215,8 +216,13 @@ struct PhysicsWorld::Impl {
         bool triggers = false;
         bool layersNoted = false;  // the entries' and objects' layers are still their objects'
         // Whether any collider of the object can be on the mask.
-        bool MayHold(const btCollisionObject& object) const;
-        bool Passes(const ColliderEntry& entry) const;
+        bool MayHold(const btCollisionObject& object) const {
+            return !layersNoted || (static_cast<uint32_t>(object.getUserIndex()) & mask.value) != 0;
+        }
+        bool Passes(const ColliderEntry& entry) const {
+            if (entry.role == Role::None || (entry.role == Role::Trigger && !triggers)) return false;
+            return mask.Contains(layersNoted ? entry.layer : entry.collider->gameObject().layer());
+        }
     };
     QueryFilter FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const;
     // A ball that holds a collider's solid.

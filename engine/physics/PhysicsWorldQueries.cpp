@@ -63,15 +63,6 @@ PhysicsWorld::Impl::QueryFilter PhysicsWorld::Impl::FilterFor(LayerMask mask, Qu
     return {mask, QueriesHitTriggers(triggers), GameObject::arrangementChanges() == arrangementSeen};
 }
 
-bool PhysicsWorld::Impl::QueryFilter::MayHold(const btCollisionObject& object) const {
-    return !layersNoted || (static_cast<uint32_t>(object.getUserIndex()) & mask.value) != 0;
-}
-
-bool PhysicsWorld::Impl::QueryFilter::Passes(const ColliderEntry& entry) const {
-    if (entry.role == Role::None || (entry.role == Role::Trigger && !triggers)) return false;
-    return mask.Contains(layersNoted ? entry.layer : entry.collider->gameObject().layer());
-}
-
 bool PhysicsWorld::Impl::QueriesHitTriggers(QueryTriggerInteraction triggers) const {
     if (triggers == QueryTriggerInteraction::UseGlobal) return world.queriesHitTriggers_;
     return triggers == QueryTriggerInteraction::Collide;
