@@ -244,6 +244,7 @@ struct PhysicsWorld::Impl {
     template <class OnHit>
     void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers, OnHit&& onHit);
+    // Calls `onOverlap` with each collider that meets the sphere until it returns false.
     template <class OnOverlap>
     void OverlapSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers,
                        OnOverlap&& onOverlap);

@@ -32,27 +32,43 @@ struct RayVisitor : btBroadphaseRayCallback {
     OnObject& visit;
 };
 
-// Visits the objects whose boxes meet a sphere, saying of each whether its box lies wholly
-// inside the sphere: then every collider of the object meets it, with no need to test its shape.
-template <class OnObject>
-struct SphereVisitor : btBroadphaseAabbCallback {
-    SphereVisitor(const Vec3& sphereCenter, float sphereRadius, OnObject& onObject)
-        : center(ToBt(sphereCenter)), radius2(sphereRadius * sphereRadius), visit(onObject) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        btVector3 nearest = center, farthest;
-        nearest.setMax(proxy->m_aabbMin);
-        nearest.setMin(proxy->m_aabbMax);
-        if (nearest.distance2(center) > radius2) return true;
-        for (int i = 0; i < 3; ++i)
-            farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
-                                                                                             : proxy->m_aabbMax[i];
-        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2);
-        return true;
+// Visits the objects of a broadphase whose boxes meet a sphere, in the order of Bullet's own box
+// test, saying of each whether its box lies wholly inside the sphere: then every collider of the
+// object meets it, with no need to test its shape. Stops as soon as `visit` says so (false).
+template <class Visit>
+bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float radius, Visit&& visit) {
+    const btVector3 center = ToBt(sphereCenter);
+    const float radius2 = radius * radius;
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(sphereCenter - Vec3(radius)), ToBt(sphereCenter + Vec3(radius)));
+    for (const btDbvt& set : tree.m_sets) {
+        if (!set.m_root) continue;
+        const btDbvtNode* buffer[btDbvt::SIMPLE_STACKSIZE];
+        btAlignedObjectArray<const btDbvtNode*> stack;
+        stack.initializeFromBuffer(buffer, 0, btDbvt::SIMPLE_STACKSIZE);
+        stack.push_back(set.m_root);
+        do {
+            const btDbvtNode* node = stack[stack.size() - 1];
+            stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+                continue;
+            }
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+            btVector3 nearest = center, farthest;
+            nearest.setMax(proxy->m_aabbMin);
+            nearest.setMin(proxy->m_aabbMax);
+            if (nearest.distance2(center) > radius2) continue;
+            for (int i = 0; i < 3; ++i)
+                farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
+                                                                                                 : proxy->m_aabbMax[i];
+            if (!visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2))
+                return false;
+        } while (stack.size() > 0);
     }
-    btVector3 center;
-    float radius2;
-    OnObject& visit;
-};
+    return true;
+}
 
 }  // namespace
 
@@ -112,20 +128,22 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
     EnsureCurrent();
     QueryFilter filter = FilterFor(mask, triggers);
     auto onObject = [&](const btCollisionObject* object, bool inside) {
-        if (!filter.MayHold(*object)) return;
+        bool going = true;
+        if (!filter.MayHold(*object)) return going;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (filter.Passes(entry) && Placed(entry) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
-                onOverlap(*entry.collider);
+            if (going && filter.Passes(entry) && Placed(entry) &&
+                (inside || entry.worldShape.OverlapsSphere(center, radius)))
+                going = onOverlap(*entry.collider);
         });
+        return going;
     };
-    SphereVisitor visitor(center, radius, onObject);
-    broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    if (!VisitSphere(broadphase, center, radius, onObject) || !VisitSphere(quietBroadphase, center, radius, onObject))
+        return;
     if (!filter.triggers) return;
     RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
         return glm::distance(center, ball.center) <= Padded(ball.radius + radius);
     });
-    sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    VisitSphere(sideTriggerBroadphase, center, radius, onObject);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------
@@ -152,13 +170,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
     std::vector<Collider*> found;
-    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider& collider) { found.push_back(&collider); });
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider& collider) {
+        found.push_back(&collider);
+        return true;
+    });
     return found;
 }
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
     bool any = false;
-    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider&) { any = true; });
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider&) {
+        any = true;
+        return false;
+    });
     return any;
 }
 

@@ -121,6 +121,9 @@ TEST_F(LayerCollisionTest, QueriesStillFindCollidersOnIgnoredLayers) {
     EXPECT_FALSE(Physics::Raycast(Vec3(-5.0f, 1.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
     ASSERT_TRUE(Physics::Raycast(Vec3(-5.0f, 1.0f, 10.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
     EXPECT_EQ(hit.collider, &volume);
+    EXPECT_TRUE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 0.0f), 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
     // Back on a layer that meets others, it is found as before.
     volume.gameObject().SetLayer(0);
     Steps(1);
