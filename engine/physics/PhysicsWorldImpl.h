@@ -65,16 +65,17 @@ struct PhysicsWorld::Impl {
         uint64_t serial = 0;
         Owner owner;
         Role role = Role::None;
-        BodyEntry* body = nullptr;
-        std::unique_ptr<btCollisionObject> object;  // static solids and triggers
-        std::unique_ptr<btCollisionShape> shape;
-        ColliderShape worldShape;    // where the world holds it
-        ColliderShape shapeInBody;   // body parts: in the body's transform frame
-        Transform* parent = nullptr;
-        bool trigger = false;
+        // What a query asks first, next to the role.
         int layer = 0;
         bool quiet = false;  // in a side tree, out of Bullet's pair finding
         bool queryOnly = false;  // on a layer that meets no layer: only queries find it
+        bool trigger = false;
+        BodyEntry* body = nullptr;
+        ColliderShape worldShape;    // where the world holds it
+        std::unique_ptr<btCollisionObject> object;  // static solids and triggers
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape shapeInBody;   // body parts: in the body's transform frame
+        Transform* parent = nullptr;
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
