@@ -290,6 +290,8 @@ struct PhysicsWorld::Impl {
     // Syncs so far: query-only triggers placed after an earlier one may have moved since.
     uint64_t syncs = 1;
     std::vector<ColliderEntry*> queryOnlyTriggers;
+    // The walk of a sphere overlap, kept between queries (they never nest: their visitors collect).
+    std::vector<const btDbvtNode*> nodeStack;
 };
 
 template <class Visit>

@@ -36,18 +36,16 @@ struct RayVisitor : btBroadphaseRayCallback {
 // test, saying of each whether its box lies wholly inside the sphere: then every collider of the
 // object meets it, with no need to test its shape. Stops as soon as `visit` says so (false).
 template <class Visit>
-bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float radius, Visit&& visit) {
+bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float radius,
+                 std::vector<const btDbvtNode*>& stack, Visit&& visit) {
     const btVector3 center = ToBt(sphereCenter);
     const float radius2 = radius * radius;
     const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(sphereCenter - Vec3(radius)), ToBt(sphereCenter + Vec3(radius)));
     for (const btDbvt& set : tree.m_sets) {
         if (!set.m_root) continue;
-        const btDbvtNode* buffer[btDbvt::SIMPLE_STACKSIZE];
-        btAlignedObjectArray<const btDbvtNode*> stack;
-        stack.initializeFromBuffer(buffer, 0, btDbvt::SIMPLE_STACKSIZE);
-        stack.push_back(set.m_root);
+        stack.assign(1, set.m_root);
         do {
-            const btDbvtNode* node = stack[stack.size() - 1];
+            const btDbvtNode* node = stack.back();
             stack.pop_back();
             if (!Intersect(node->volume, box)) continue;
             if (node->isinternal()) {
@@ -65,7 +63,7 @@ bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float r
                                                                                                  : proxy->m_aabbMax[i];
             if (!visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2))
                 return false;
-        } while (stack.size() > 0);
+        } while (!stack.empty());
     }
     return true;
 }
@@ -137,13 +135,14 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
         });
         return going;
     };
-    if (!VisitSphere(broadphase, center, radius, onObject) || !VisitSphere(quietBroadphase, center, radius, onObject))
+    if (!VisitSphere(broadphase, center, radius, nodeStack, onObject) ||
+        !VisitSphere(quietBroadphase, center, radius, nodeStack, onObject))
         return;
     if (!filter.triggers) return;
     RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
         return glm::distance(center, ball.center) <= Padded(ball.radius + radius);
     });
-    VisitSphere(sideTriggerBroadphase, center, radius, onObject);
+    VisitSphere(sideTriggerBroadphase, center, radius, nodeStack, onObject);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerTouchTest,
                                            TouchCase{"BoxInSphere", Solid::Sphere, Solid::Box},
                                            TouchCase{"BoxInCapsule", Solid::Capsule, Solid::Box},
                                            TouchCase{"CapsuleInCapsule", Solid::Capsule, Solid::Capsule}),
-                         [](const ::testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TouchCase>& shape) { return shape.param.name; });
 
 }  // namespace
 }  // namespace hb::test
