@@ -58,29 +58,28 @@ def tiles(x, y):
 BRICK_SHADES = (1.0, 0.88, 0.95, 1.06, 0.91, 0.98, 0.85, 1.03, 0.94)
 
 
+def bond(x, y, course_height, joint, colour, shade_of, noise):
+    """Stones laid in courses `course_height` pixels high, each twice as long as high and laid
+    half over the course below, with 1-pixel joints; each stone a shade of its own."""
+    course = y // course_height
+    length = 2 * course_height
+    offset = course_height * (course % 2)
+    if y % course_height == 0 or (x + offset) % length == 0:
+        return joint
+    stone = (x + offset) // length % (SIZE // length)
+    shade = BRICK_SHADES[shade_of(course, stone) % len(BRICK_SHADES)]
+    return tuple(c * shade + noise for c in colour)
+
+
 def bricks(x, y):
-    # Courses of 8 pixels, bricks of 16 laid half a brick over the course below, 1-pixel joints.
-    course = y // 8
-    offset = 8 * (course % 2)
-    if y % 8 == 0 or (x + offset) % 16 == 0:
-        return (186, 178, 164)
-    brick = (x + offset) // 16 % (SIZE // 16)
-    shade = BRICK_SHADES[(course * 5 + brick * 3) % len(BRICK_SHADES)]
-    n = 14 * (NOISE[y][x] - 0.5)
-    return tuple(c * shade + n for c in (172, 86, 62))
+    return bond(x, y, 8, (186, 178, 164), (172, 86, 62), lambda course, brick: course * 5 + brick * 3,
+                14 * (NOISE[y][x] - 0.5))
 
 
 def blocks(x, y):
-    # Dressed stone: courses of 16 pixels, blocks of 32 laid half a block over the course below,
-    # each a little lighter or darker, with 1-pixel joints.
-    course = y // 16
-    offset = 16 * (course % 2)
-    if y % 16 == 0 or (x + offset) % 32 == 0:
-        return (120, 118, 112)
-    block = (x + offset) // 32 % (SIZE // 32)
-    shade = BRICK_SHADES[(course * 3 + block * 5 + 2) % len(BRICK_SHADES)]
-    n = 30 * (NOISE[x][y] - 0.5)
-    return tuple(c * shade + n for c in (172, 170, 164))
+    # Dressed stone: blocks twice the bricks' size.
+    return bond(x, y, 16, (120, 118, 112), (172, 170, 164), lambda course, block: course * 3 + block * 5 + 2,
+                30 * (NOISE[x][y] - 0.5))
 
 
 def wallpaper(x, y):
