@@ -25,6 +25,9 @@ HB_REGISTER(EnemyStatesManager);
 using guard::CharStates;
 
 namespace {
+// Every other frame: at the headless 31 frames a second still some 15 poses a second.
+constexpr int kUnwatchedAnimationInterval = 2;
+
 std::string StateName(CharStates state) { return std::string(EnumNames<CharStates>::names[static_cast<int>(state)]); }
 
 // "KitchenGuard2" reads "the kitchen guard 2": words split where a capital or a digit starts.
@@ -114,9 +117,10 @@ bool EnemyStatesManager::RoutePointUsable(int index) const {
 }
 
 void EnemyStatesManager::Update() {
+    ChooseAnimationDetail();
     if (!activeAI) return;
     delta = Time::deltaTime();
-    states.onGround = StandOnGround();
+    if (FindsFootingThisFrame()) states.onGround = StandOnGround();
     switch (curStates) {
         case CharStates::patrol: UpdatePatrol(); break;
         case CharStates::alert: UpdateAlert(); break;
@@ -125,6 +129,17 @@ void EnemyStatesManager::Update() {
         case CharStates::search: UpdateSearch(); break;
     }
 }
+
+void EnemyStatesManager::ChooseAnimationDetail() {
+    if (!anim) return;
+    bool unwatched = activeAI && curStates == CharStates::patrol && !playerInRange;
+    anim->SetStepInterval(unwatched ? kUnwatchedAnimationInterval : 1);
+}
+
+// The navigation agent sets the guard's height again after the frame's updates, so the footing
+// only counts for the rest of his own update: on the frames between, an unwatched patrol walks at
+// the agent's height and keeps the ground drag of his last footing.
+bool EnemyStatesManager::FindsFootingThisFrame() const { return !anim || anim->stepsThisFrame(); }
 
 void EnemyStatesManager::LookIfPlayerNear() {
     if (playerInRange) Look();
@@ -218,6 +233,7 @@ void EnemyStatesManager::ChangeState(CharStates to, const char* reason, bool alw
 void EnemyStatesManager::StopAI(const char* reason) {
     if (activeAI) transitions_.Record(StateName(curStates), "stopped", reason);
     activeAI = false;
+    ChooseAnimationDetail();
 }
 
 Vec3 EnemyStatesManager::WaypointPosition(int index) const {

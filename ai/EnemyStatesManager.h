@@ -182,6 +182,11 @@ private:
     void UpdateAttack();
     void UpdateSearch();
     void LookIfPlayerNear();
+    // A patrolling guard with the player outside his trigger volume can neither see him nor be
+    // seen closely, so his model is animated at a lower rate, and he finds his footing only on the
+    // frames his model steps; any other guard does both every frame.
+    void ChooseAnimationDetail();
+    bool FindsFootingThisFrame() const;
     void ChaseStep();
     void AttackStep();
 

@@ -1,6 +1,9 @@
 // Per-frame cost of the audio system: moving and mixing playing spatial sources, on the null
-// back end (bookkeeping only) and on the loopback device (OpenAL-soft really mixing).
+// back end (bookkeeping only) and on the loopback device (OpenAL-soft really mixing); and what
+// playing a music score costs when a source first asks for its samples (a level's start in the
+// window: headless runs never ask).
 #include "engine/audio.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/backend/audio/LoopbackAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/scene.h"
@@ -9,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace hb {
 namespace {
@@ -46,6 +51,23 @@ void BM_AudioFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AudioFrame)->ArgsProduct({{8, 64}, {0, 1}});
+
+// The first house's two layers, each loaded afresh and played.
+void BM_ScoreSynthesis(benchmark::State& state) {
+    for (auto _ : state) {
+        AssetDatabase assets(HB_SOURCE_ASSETS_DIR);
+        for (const char* score : {"audio/House01Calm.json", "audio/House01Chase.json"}) {
+            std::string error;
+            std::shared_ptr<AudioClip> clip = assets.Load<AudioClip>(score, error);
+            if (!clip) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(clip->samples().data());
+        }
+    }
+}
+BENCHMARK(BM_ScoreSynthesis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hb

@@ -2,9 +2,11 @@
 // level menu starts it, drawn at 1280 x 720 by the GL renderer on SDL's offscreen driver
 // (Mesa's software rasteriser where there is no GPU): the whole frame, game and drawing, with
 // glFinish so that the drawing is counted. Also the drawing alone, and that of a crowd of nine
-// characters in view (what their bodies cost). The shadow map is drawn every frame, and the scene
-// at the full size (the renderer's resolution scale stays at its default, 1). The CPU column is
-// the whole process's, the rasteriser's threads included.
+// characters in view (what their bodies cost). The shadow map is drawn every frame as in play
+// (what stood still kept from the frame before), and the scene at the full size (the renderer's
+// resolution scale stays at its default, 1). The CPU column is the whole process's, the
+// rasteriser's threads included. Meant for two cores (taskset -c K,K+1 bench_window): Mesa's
+// software rasteriser is held to two threads unless LP_NUM_THREADS says otherwise.
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"
@@ -37,6 +39,7 @@ struct Session {
     // `level` is a level of the save, kTestLevelArg for the test level or kCrowdArg for the crowd.
     explicit Session(int level = kTestLevelArg) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LP_NUM_THREADS", "2", 0);
         Log::SetConsoleEnabled(false);
         window = Window::Open(WindowOptions{}, error);
         if (!window) return;

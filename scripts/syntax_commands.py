@@ -5,9 +5,10 @@ forgotten include.
 
 Library headers take most of a file's parse time (the JSON header alone about 1.7 s of 2.7),
 and most sources reach them through our own headers. A source gets a precompiled header of
-library headers that its own includes reach (the JSON library, fmt, GLM, the standard library),
-shared by the sources with the same flags, instead of parsing them itself: it sees no declaration
-it would not see anyway. Sources for which no such header is worth building compile plain.
+library headers that its own includes reach (the JSON library, fmt, GLM, the standard library;
+for tests and programs GoogleTest, Google Benchmark and CLI11), shared by the sources with the
+same flags, instead of parsing them itself: it sees no declaration it would not see anyway.
+Sources for which no such header is worth building compile plain.
 
 Usage: syntax_commands.py DATABASE HEADERS_FOLDER PRECOMPILE_OUT CHECK_OUT [REGEX]
 PRECOMPILE_OUT gets the commands that build the precompiled headers (run them first),
@@ -21,7 +22,8 @@ import sys
 # Library headers worth precompiling, with their rough parse times in seconds; each standard
 # header (a name without a folder or an extension) counts as STANDARD_HEADER_COST. <cassert>
 # stays out: what it defines depends on NDEBUG where it is included.
-HEAVY_HEADERS = {"nlohmann/json.hpp": 1.7, "fmt/format.h": 0.6, "glm/glm.hpp": 0.3, "glm/gtc/quaternion.hpp": 0.05}
+HEAVY_HEADERS = {"nlohmann/json.hpp": 1.7, "fmt/format.h": 0.6, "glm/glm.hpp": 0.3, "glm/gtc/quaternion.hpp": 0.05,
+                 "gtest/gtest.h": 0.5, "gmock/gmock.h": 0.8, "benchmark/benchmark.h": 0.3, "CLI/CLI.hpp": 1.0}
 STANDARD_HEADER_COST = 0.05
 # A precompiled header costs about one source's parse to build.
 FEWEST_SOURCES_PER_HEADER = 6

@@ -19,15 +19,17 @@ DOUBLE_GAP = 2.28    # the DoubleDoor template's
 DOOR_TOP = 2.3
 WINDOW_SILL = 0.9
 WINDOW_TOP = 2.1
+STAIN = [0.5, 0.35, 0.25, 1]    # the banisters' stained wood
 
 
 def mat(name):
     return f"materials/{name}.json"
 
 
-def solid(name, pos, dims, material, color=None, rotation=None, collide=True, mesh=None):
-    """A box (or another primitive) that is drawn and, unless told otherwise, collides."""
-    renderer = {"type": "MeshRenderer", "size": list(dims), "material": mat(material)}
+def solid(name, pos, dims, material, color=None, rotation=None, collide=True, mesh=None, drawn=None):
+    """A box (or another primitive) that is drawn and, unless told otherwise, collides; `drawn` is
+    the size it is drawn at where that differs from its collider's."""
+    renderer = {"type": "MeshRenderer", "size": list(drawn or dims), "material": mat(material)}
     if color:
         renderer["color"] = color
     if mesh:
@@ -68,12 +70,24 @@ def _segments(start, end, openings):
 def _wall(name, along_x, fixed, start, end, openings, base, height, material):
     pieces = []
     for index, (kind, centre, width) in enumerate(_segments(start, end, openings)):
-        def piece(suffix, y0, y1, piece_material=material, color=None, collide=True):
-            dims = (width, y1 - y0, WALL) if along_x else (WALL, y1 - y0, width)
-            pos = (centre, base + (y0 + y1) / 2, fixed) if along_x else (fixed, base + (y0 + y1) / 2, centre)
-            pieces.append(solid(f"{name}{index}{suffix}", pos, dims, piece_material, color, collide=collide))
+        def piece(suffix, y0, y1, piece_material=material, color=None, collide=True, span=None, thickness=WALL,
+                  drawn=None):
+            """A box from y0 to y1 over `span` (from, to) along the wall (the segment's, unless given);
+            `drawn` (along, up, across) as for solid."""
+            u0, u1 = span or (centre - width / 2, centre + width / 2)
+            u = (u0 + u1) / 2
+            dims = (u1 - u0, y1 - y0, thickness) if along_x else (thickness, y1 - y0, u1 - u0)
+            pos = (u, base + (y0 + y1) / 2, fixed) if along_x else (fixed, base + (y0 + y1) / 2, u)
+            if drawn and not along_x:
+                drawn = (drawn[2], drawn[1], drawn[0])
+            pieces.append(solid(f"{name}{index}{suffix}", pos, dims, piece_material, color, collide=collide,
+                                drawn=drawn))
         if kind == "solid":
             piece("", 0, height)
+            if width <= WALL:
+                # A stub within the wall this one meets: its end would fight with that wall's
+                # face, so it only collides.
+                pieces[-1]["components"].pop()
         elif kind in ("door", "double", "arch"):
             top = DOOR_TOP if kind != "arch" else 2.4
             if height > top:
@@ -81,10 +95,26 @@ def _wall(name, along_x, fixed, start, end, openings, base, height, material):
                 piece("Lintel", top, height, collide=False)
         elif kind == "window":
             piece("Sill", 0, WINDOW_SILL)
-            piece("Glass", WINDOW_SILL, WINDOW_TOP, "Glass")
+            # The pane is drawn thin inside its frame; it collides as the full depth of the wall.
+            piece("Glass", WINDOW_SILL, WINDOW_TOP, "Glass", drawn=(width, WINDOW_TOP - WINDOW_SILL, 0.02))
             piece("Head", WINDOW_TOP, height)
+            _window_frame(piece, centre, width)
         # "gate": an open gap the full height (a garage mouth, a hedge gap)
     return pieces
+
+
+def _window_frame(piece, centre, width):
+    """The painted frame round a window, standing proud of the wall on both faces and overlapping
+    its edges, and a sill that juts out inside and out; the frame and sill only draw."""
+    left, right = centre - width / 2, centre + width / 2
+    frame, proud = 0.05, WALL + 0.04
+    trim = {"piece_material": "WindowFrame", "collide": False}
+    piece("FrameLeft", WINDOW_SILL, WINDOW_TOP, span=(left - frame, left + frame), thickness=proud, **trim)
+    piece("FrameRight", WINDOW_SILL, WINDOW_TOP, span=(right - frame, right + frame), thickness=proud, **trim)
+    piece("FrameTop", WINDOW_TOP - frame, WINDOW_TOP + 1.4 * frame, span=(left - frame, right + frame),
+          thickness=proud, **trim)
+    piece("Ledge", WINDOW_SILL - 0.04, WINDOW_SILL + frame, span=(left - 2 * frame, right + 2 * frame),
+          thickness=WALL + 0.16, **trim)
 
 
 def wall_x(name, z, x0, x1, openings=(), base=0.0, height=2.8, material="Wall"):
@@ -98,6 +128,15 @@ def wall_z(name, x, z0, z1, openings=(), base=0.0, height=2.8, material="Wall"):
 def floor(name, x0, x1, z0, z1, material="Floor", top=0.0, thickness=0.2, color=None):
     return solid(name, ((x0 + x1) / 2, top - thickness / 2, (z0 + z1) / 2), (x1 - x0, thickness, z1 - z0),
                  material, color)
+
+
+def grounds(name, x0, x1, z0, z1, material="Grass"):
+    """The ground round a house, a metre deep, walked on at y = 0. It runs on under the house,
+    whose floors are walked on at the same height, so it is drawn a centimetre lower: the floors'
+    faces would otherwise fight with its own, and a centimetre of grass over a shoe never shows."""
+    item = floor(name, x0, x1, z0, z1, material, top=0.0, thickness=1.0)
+    item["components"][1]["center"] = [0, -0.01, 0]
+    return item
 
 
 def ceiling(name, x0, x1, z0, z1, height):
@@ -117,12 +156,33 @@ def lamp(name, x, z, height):
                               collide=False)], (x, height, z))
 
 
+def band(name, x0, x1, z0, z1, top, depth=0.22, material="Stone", inside=-0.01):
+    """A stone band round the outside walls of a storey (whose centre lines are x0..x1, z0..z1),
+    its top at `top`: a coping along the top of the walls, or a course that covers the edge of the
+    floor slab between two storeys. It stands 5 cm proud of the walls' outer faces and `inside`
+    proud of their inner faces (by default a centimetre within the wall, so rooms do not show it)
+    and only draws; its top stays a centimetre below any floor it runs under, so the two never
+    fight."""
+    y = top - depth / 2
+    outside = 0.05
+    wide = WALL + outside + inside
+    shift = (outside - inside) / 2  # outwards from the walls' centre lines
+    along_x = x1 - x0 + WALL + 2 * outside
+    along_z = z1 - z0 - WALL - 2 * inside
+    return group(name, [
+        solid("South", ((x0 + x1) / 2, y, z0 - shift), (along_x, depth, wide), material, collide=False),
+        solid("North", ((x0 + x1) / 2, y, z1 + shift), (along_x, depth, wide), material, collide=False),
+        solid("West", (x0 - shift, y, (z0 + z1) / 2), (wide, depth, along_z), material, collide=False),
+        solid("East", (x1 + shift, y, (z0 + z1) / 2), (wide, depth, along_z), material, collide=False)])
+
+
 def enclosure(name, x0, x1, z0, z1, height=2.6, material="Stone"):
-    """The wall round a level's ground: the player's world ends here."""
+    """The wall round a level's ground, capped with a coping: the player's world ends here."""
     return group(name, wall_x("South", z0, x0, x1, height=height, material=material)
                  + wall_x("North", z1, x0, x1, height=height, material=material)
                  + wall_z("West", x0, z0, z1, height=height, material=material)
-                 + wall_z("East", x1, z0, z1, height=height, material=material))
+                 + wall_z("East", x1, z0, z1, height=height, material=material)
+                 + [band("Coping", x0, x1, z0, z1, height + 0.06, depth=0.1, inside=0.05)])
 
 
 def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
@@ -157,26 +217,77 @@ def stairs(name, x0, x1, z0, z1, rise, axis="x", rail=None):
     parts = steps + [ramp]
     if rail is not None:
         # It starts a quarter of the way up: lower down the side is a small step, and a banister
-        # there would narrow the way onto the flight.
-        banister = json_copy(ramp)
-        banister["name"] = "Banister"
+        # there would narrow the way onto the flight. Its collider is a wall the height of a
+        # person over the flight; what shows is a handrail on balusters above a string.
         start = 0.25
         middle = (start + 1) / 2
         size_along = round(length * (1 - start), 3)
         if axis == "x":
-            banister["position"][0] = round(x0 + run * middle, 3)
-            banister["position"][2] = rail
+            centre = [round(x0 + run * middle, 3), round(rise * middle + 0.3, 3), rail]
             size = [size_along, 2.0, 0.08]
+            foot, head = (x0 + run * start, rise * start, rail), (x1, rise, rail)
         else:
-            banister["position"][2] = round(z0 + run * middle, 3)
-            banister["position"][0] = rail
+            centre = [rail, round(rise * middle + 0.3, 3), round(z0 + run * middle, 3)]
             size = [0.08, 2.0, size_along]
-        banister["position"][1] = round(rise * middle + 0.3, 3)
-        banister["components"] = [{"type": "BoxCollider", "size": size},
-                                  {"type": "MeshRenderer", "size": size, "material": mat("Wood"),
-                                   "color": [0.5, 0.35, 0.25, 1]}]
-        parts.append(banister)
+            foot, head = (rail, rise * start, z0 + run * start), (rail, rise, z1)
+        parts.append({"name": "Banister", "position": centre, "rotation": ramp["rotation"],
+                      "components": [{"type": "BoxCollider", "size": size}]})
+        parts.append(group("BanisterLook", balustrade(foot, head, string=True)))
     return group(name, parts)
+
+
+def _slanted(name, start, end, lift, thickness, depth, material, color):
+    """A bar from start to end (points that differ in x or in z, and in height), raised by `lift`."""
+    (xa, ya, za), (xb, yb, zb) = start, end
+    run = math.hypot(xb - xa, zb - za)
+    length = math.hypot(run, yb - ya)
+    centre = ((xa + xb) / 2, (ya + yb) / 2 + lift, (za + zb) / 2)
+    if abs(xb - xa) >= abs(zb - za):
+        angle = math.degrees(math.atan2(yb - ya, xb - xa))
+        return solid(name, centre, (length, thickness, depth), material, color, rotation=[0, 0, round(angle, 2)],
+                     collide=False)
+    angle = math.degrees(math.atan2(yb - ya, zb - za))
+    return solid(name, centre, (depth, thickness, length), material, color, rotation=[round(-angle, 2), 0, 0],
+                 collide=False)
+
+
+def balustrade(start, end, height=0.92, spacing=0.5, string=False):
+    """How a banister looks from `start` to `end` (the points its posts stand on, level or up a
+    flight): a handrail on newel posts at both ends and balusters between, over a string board
+    along the flight's side when it is one. It only draws: the caller gives it a collider."""
+    (xa, ya, za), (xb, yb, zb) = start, end
+    run = math.hypot(xb - xa, zb - za)
+    parts = [_slanted("Handrail", start, end, height - 0.03, 0.06, 0.08, "Wood", STAIN)]
+    if string:
+        parts.append(_slanted("String", start, end, 0.02, 0.26, 0.06, "Wood", STAIN))
+    for index, (x, y, z) in enumerate((start, end)):
+        parts.append(solid(f"Newel{index}", (x, y + (height + 0.1) / 2, z), (0.1, height + 0.1, 0.1), "Wood", STAIN,
+                           collide=False))
+    count = max(0, round(run / spacing) - 1)
+    for k in range(1, count + 1):
+        t = k / (count + 1)
+        x, y, z = xa + (xb - xa) * t, ya + (yb - ya) * t, za + (zb - za) * t
+        parts.append(solid(f"Baluster{k}", (x, y + height / 2, z), (0.04, height, 0.04), "Wood", STAIN, collide=False))
+    return parts
+
+
+def railing(name, pos, dims):
+    """A banister round an opening in a floor: a box collider of `dims` at `pos`, drawn as a
+    balustrade along its length."""
+    x, y, z = pos
+    w, h, d = dims
+    if w >= d:
+        ends = ((x - w / 2, y - h / 2, z), (x + w / 2, y - h / 2, z))
+    else:
+        ends = ((x, y - h / 2, z - d / 2), (x, y - h / 2, z + d / 2))
+    return {"name": name, "position": [round(v, 3) for v in pos],
+            "components": [{"type": "BoxCollider", "size": list(dims)}],
+            "children": [group("Look", [_moved(part, (-x, -y, -z)) for part in balustrade(*ends, height=h)])]}
+
+
+def _moved(item, by):
+    item["position"] = [round(a + b, 3) for a, b in zip(item["position"], by)]
+    return item
 
 
 def json_copy(item):
@@ -415,7 +526,8 @@ def cottage():
             "ambient": [0.5, 0.5, 0.56, 1], "fogColor": [0.35, 0.4, 0.5, 1],
             "objects": [sun((50, 30, 0)), bounds(-22, 22, -20, 20), *cottage_garden(), cottage_shed(),
                         group("Cottage", cottage_walls(h) + cottage_floors()
-                              + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h)] + cottage_lamps(h)),
+                              + [ceiling("Ceiling", -7.1, 7.1, -2.1, 8.1, h), band("Coping", -7, 7, -2, 8, h + 0.16)]
+                              + cottage_lamps(h)),
                         group("Furniture", cottage_living_room() + cottage_kitchen() + cottage_hall()
                               + cottage_back_rooms()),
                         *cottage_content(paths)]}
@@ -489,15 +601,16 @@ def cottage_garden():
     in the west side and one in the east side; round it a strip of lawn inside the garden wall."""
     tall = 2.5
     return [
-        floor("Lawn", -22, 22, -20, 20, "Grass", top=0.0, thickness=1.0),
+        grounds("Lawn", -22, 22, -20, 20),
         enclosure("GardenWall", -21.5, 21.5, -19.5, 19.5),
         floor("Path", -1.0, 1.0, -19.4, -2.8, "Stone", top=0.02, thickness=0.05),
         hedge("HedgeSouthWest", -15, -1.3, -13.3, -12.7, tall), hedge("HedgeSouthEast", 1.3, 15, -13.3, -12.7, tall),
         hedge("HedgeNorthWest", -15, -10.2, 12.7, 13.3, tall), hedge("HedgeNorthEast", -7.8, 15, 12.7, 13.3, tall),
         hedge("HedgeWestSouth", -15.3, -14.7, -13, 6.2, tall), hedge("HedgeWestNorth", -15.3, -14.7, 8.6, 13, tall),
         hedge("HedgeEastSouth", 14.7, 15.3, -13, 2.8, tall), hedge("HedgeEastNorth", 14.7, 15.3, 5.2, 13, tall),
-        solid("GatePostWest", (-1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
-        solid("GatePostEast", (1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone"),
+        # drawn a little larger than they collide, so their faces stand clear of the hedges' ends
+        solid("GatePostWest", (-1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone", drawn=(0.34, 1.44, 0.34)),
+        solid("GatePostEast", (1.45, 0.7, -13), (0.3, 1.4, 0.3), "Stone", drawn=(0.34, 1.44, 0.34)),
         # cover in the garden: bushes, trees, a woodpile, a bench
         hedge("BushFrontWest", -8.5, -5.5, -7.2, -6.2, 1.1), hedge("BushFrontEast", 5.0, 8.0, -8.2, -7.2, 1.1),
         hedge("BushBack", -3.0, 1.0, 10.2, 11.0, 1.1),
@@ -678,6 +791,8 @@ def family_house():
                         group("Upper", family_upper_slab() + family_upper_walls(h2)
                               + lifted([rug("StudyRug", -6.2, 2.6, 3, 2.5, [0.3, 0.35, 0.5, 1])], UP + 0.01)),
                         group("Ceilings", family_ceilings(h1, h2) + family_lamps(h1, h2)),
+                        group("Bands", [band("FloorCourse", -9, 9, -6, 6, UP - 0.01, depth=0.32),
+                                        band("Coping", -9, 9, -6, 6, UP + h2 + 0.16)]),
                         group("Furniture", family_garage() + family_front_rooms() + family_kitchen()
                               + lifted(family_bedrooms() + family_study(), UP)),
                         *family_content(paths)]}
@@ -724,8 +839,8 @@ def family_upper_slab():
         floor("UpperSouth", -9, 9, -6, 4.2, "Floor", top=UP),
         floor("UpperNorthWest", -9, -2.6, 4.2, 6, "Floor", top=UP),
         floor("UpperLanding", 2.9, 9, 4.2, 6, "Floor", top=UP),
-        solid("RailSouth", (0.15, UP + 0.5, 4.16), (5.5, 1.0, 0.08), "Wood", color=[0.5, 0.35, 0.25, 1]),
-        solid("RailWest", (-2.64, UP + 0.5, 5.1), (0.08, 1.0, 1.8), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        railing("RailSouth", (0.15, UP + 0.5, 4.16), (5.5, 1.0, 0.08)),
+        railing("RailWest", (-2.64, UP + 0.5, 5.1), (0.08, 1.0, 1.8)),
     ]
 
 
@@ -809,7 +924,7 @@ def family_street_and_yard():
     fence = [0.55, 0.45, 0.35, 1]
     return [
         floor("Street", -20, 20, -20, -9, "Concrete", top=0.0, thickness=1.0, color=[0.55, 0.55, 0.58, 1]),
-        floor("Yard", -20, 20, -9, 20, "Grass", top=0.0, thickness=1.0),
+        grounds("Yard", -20, 20, -9, 20),
         enclosure("StreetWall", -19.5, 19.5, -19.5, 19.5, material="Brick"),
         floor("Drive", -8.2, -4.8, -9, -6, "Concrete", top=0.02, thickness=0.05),
         floor("FrontPath", -2.5, -0.5, -9, -6, "Stone", top=0.02, thickness=0.05),
@@ -916,6 +1031,8 @@ def villa():
                         group("Villa", villa_walls(h) + villa_floors() + villa_columns(h)
                               + villa_ceilings(h) + villa_lamps(h) + villa_paintings()),
                         group("Suite", villa_suite(h)),
+                        group("Bands", [band("Coping", -16, 16, -10, 10, SUITE - 0.01),
+                                        band("SuiteCoping", -16, -8, 1.6, 10, SUITE + 2.8 + 0.19)]),
                         group("Furniture", villa_front_rooms() + villa_gallery() + villa_back_rooms()),
                         *villa_content(paths)]}
 
@@ -961,9 +1078,13 @@ def villa_floors():
 
 
 def villa_ceilings(h):
-    # open over the flight up to the dressing room
+    # Open over the flight up to the dressing room. Under the suite's floor slab, whose underside
+    # is at h, the ceiling hangs a little lower and stops a centimetre short of the slab's open
+    # edges, so that no face of the one lies on a face of the other.
+    under_suite, short = h - 0.02, 0.01
     return [ceiling("Ceiling", -8, 16.1, -10.1, 10.1, h), ceiling("CeilingWest", -16.1, -8, -10.1, 1.6, h),
-            ceiling("CeilingMaster", -16.1, -9.8, 1.6, 10.1, h), ceiling("CeilingLanding", -9.8, -8, 8.6, 10.1, h)]
+            ceiling("CeilingMaster", -16.1, -9.8 - short, 1.6 + short, 10.1, under_suite),
+            ceiling("CeilingLanding", -9.8 + short, -8 - short, 8.6 + short, 10.1, under_suite)]
 
 
 def villa_suite(h):
@@ -972,9 +1093,12 @@ def villa_suite(h):
         stairs("SuiteStairs", -9.8, -8.1, 2.6, 8.6, SUITE, axis="z", rail=-9.8),
         # the flight's side wall closes the space under its high end
         solid("SuiteStairWall", (-9.85, h / 2, 7.3), (0.1, h, 2.6), "Wall"),
+        # Over the flight the bedroom's wall stops at h and the suite's starts at the floor above:
+        # this fills the gap between them, which would show the villa's ceiling edge.
+        solid("SuiteEastFill", (-8, (h + SUITE) / 2, 5.1), (WALL, SUITE - h, 7.0), "Plaster", collide=False),
         floor("SuiteFloor", -16, -9.8, 1.6, 10, "Carpet", top=SUITE),
         floor("SuiteLanding", -9.8, -8, 8.6, 10, "Carpet", top=SUITE),
-        solid("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0), "Wood", color=[0.5, 0.35, 0.25, 1]),
+        railing("SuiteRail", (-9.84, SUITE + 0.5, 5.1), (0.08, 1.0, 7.0)),
         *wall_z("SuiteWest", -16, 1.6, 10, [(5.8, "window", 2.0)], base=SUITE, material="Plaster"),
         *wall_z("SuiteEast", -8, 1.6, 10, [(4.0, "window")], base=SUITE, material="Plaster"),
         *wall_x("SuiteNorth", 10, -16, -8, [(-12.5, "window", 2.0)], base=SUITE, material="Plaster"),
@@ -1051,7 +1175,7 @@ def villa_back_rooms():
 
 def villa_grounds():
     return [
-        floor("Lawn", -26, 26, -20, 26, "Grass", top=0.0, thickness=1.0),
+        grounds("Lawn", -26, 26, -20, 26),
         enclosure("GardenWall", -25.5, 25.5, -19.5, 25.5, height=2.8),
         # the east hedge runs from the garage's corner to the garden wall: it hides the lane where
         # the van waits, and the garage's side door, from the drive

@@ -55,6 +55,33 @@ def tiles(x, y):
     return (236, 236, 230) if checker else (205, 214, 222)
 
 
+BRICK_SHADES = (1.0, 0.88, 0.95, 1.06, 0.91, 0.98, 0.85, 1.03, 0.94)
+
+
+def bond(x, y, course_height, joint, colour, shade_of, noise):
+    """Stones laid in courses `course_height` pixels high, each twice as long as high and laid
+    half over the course below, with 1-pixel joints; each stone a shade of its own."""
+    course = y // course_height
+    length = 2 * course_height
+    offset = course_height * (course % 2)
+    if y % course_height == 0 or (x + offset) % length == 0:
+        return joint
+    stone = (x + offset) // length % (SIZE // length)
+    shade = BRICK_SHADES[shade_of(course, stone) % len(BRICK_SHADES)]
+    return tuple(c * shade + noise for c in colour)
+
+
+def bricks(x, y):
+    return bond(x, y, 8, (186, 178, 164), (172, 86, 62), lambda course, brick: course * 5 + brick * 3,
+                14 * (NOISE[y][x] - 0.5))
+
+
+def blocks(x, y):
+    # Dressed stone: blocks twice the bricks' size.
+    return bond(x, y, 16, (120, 118, 112), (172, 170, 164), lambda course, block: course * 3 + block * 5 + 2,
+                30 * (NOISE[x][y] - 0.5))
+
+
 def wallpaper(x, y):
     stripe = (x // 8) % 2
     flower = 18 if (x % 16 - 8) ** 2 + (y % 16 - 8) ** 2 < 6 else 0
@@ -73,12 +100,35 @@ def carpet(x, y):
     return (120 + n + weave, 40 + n * 0.5, 48 + n * 0.5 + weave * 0.5)
 
 
+def _make_leaves(count=170):
+    rng = random.Random(11)
+    return [(rng.uniform(0, SIZE), rng.uniform(0, SIZE), rng.uniform(2.5, 4.5), rng.uniform(0.65, 1.0),
+             rng.uniform(0, math.pi)) for _ in range(count)]
+
+
+LEAVES = _make_leaves()
+
+
+def foliage(x, y):
+    # Leaves laid over one another on a shadowed mass, each an ellipse lit from above; the last
+    # laid is on top. Distances wrap round the picture's edges so that it tiles.
+    shade = 0.45 + 0.1 * NOISE[y][x]
+    for cx, cy, size, brightness, angle in LEAVES:
+        dx = (x - cx + SIZE / 2) % SIZE - SIZE / 2
+        dy = (y - cy + SIZE / 2) % SIZE - SIZE / 2
+        u = dx * math.cos(angle) + dy * math.sin(angle)
+        v = -dx * math.sin(angle) + dy * math.cos(angle)
+        if (u / size) ** 2 + (v / (size * 0.55)) ** 2 <= 1.0:
+            shade = brightness * (1.05 - 0.25 * (dy / size + 1) / 2)
+    return tuple(255 * shade for _ in range(3))
+
+
 def concrete(x, y):
     n = NOISE[x][y] * 30
     return (150 + n, 150 + n, 148 + n)
 
 
 if __name__ == "__main__":
-    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Wallpaper.png", wallpaper),
-                          ("Carpet.png", carpet), ("Concrete.png", concrete)):
+    for name, pattern in (("Planks.png", planks), ("Tiles.png", tiles), ("Bricks.png", bricks), ("Blocks.png", blocks), ("Wallpaper.png", wallpaper),
+                          ("Carpet.png", carpet), ("Concrete.png", concrete), ("Foliage.png", foliage)):
         write_png(name, pattern)

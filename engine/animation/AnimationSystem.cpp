@@ -6,7 +6,10 @@
 
 namespace hb {
 
-void AnimationSystem::Add(Animator& animator) { animators_.emplace_back(&animator); }
+int AnimationSystem::Add(Animator& animator) {
+    animators_.emplace_back(&animator);
+    return added_++;
+}
 
 void AnimationSystem::Remove(Animator& animator) {
     auto found = std::find_if(animators_.begin(), animators_.end(),
@@ -21,7 +24,7 @@ void AnimationSystem::Animate(float deltaSeconds) {
     running.reserve(animators_.size());
     for (const Ref<Animator>& entry : animators_) running.push_back(entry.get());
     for (Animator* animator : running)
-        if (animator->IsAlive() && animator->isActiveAndEnabled()) animator->Evaluate(deltaSeconds);
+        if (animator->IsAlive() && animator->isActiveAndEnabled()) animator->Advance(deltaSeconds);
 }
 
 }  // namespace hb

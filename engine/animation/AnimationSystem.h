@@ -15,12 +15,14 @@ class Animator;
 class AnimationSystem : public EngineSystem {
 public:
     static constexpr SystemKind kKind = SystemKind::Animation;
-    void Add(Animator& animator);
+    // Returns how many animators were added before it.
+    int Add(Animator& animator);
     void Remove(Animator& animator);
     void Animate(float deltaSeconds) override;
 
 private:
     std::vector<Ref<Animator>> animators_;
+    int added_ = 0;
 };
 
 }  // namespace hb

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace hb {
 
 HB_REGISTER(Animator);
@@ -111,7 +113,7 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
 
 void Animator::OnEnable() {
     if (Runtime* runtime = Runtime::TryCurrent(); runtime && !registered_) {
-        runtime->GetSystem<AnimationSystem>().Add(*this);
+        stepTurn_ = runtime->GetSystem<AnimationSystem>().Add(*this);
         registered_ = true;
     }
 }
@@ -300,6 +302,22 @@ void Animator::Evaluate(float deltaTime) {
     WritePose();
     MoveRoot();
     RunIK();
+}
+
+void Animator::Advance(float deltaTime) {
+    timeWaited_ += deltaTime;
+    if (++framesWaited_ < stepInterval_) return;
+    float step = timeWaited_;
+    framesWaited_ = 0;
+    timeWaited_ = 0.0f;
+    Evaluate(step);
+}
+
+void Animator::SetStepInterval(int frames) {
+    frames = std::max(frames, 1);
+    if (frames == stepInterval_) return;
+    stepInterval_ = frames;
+    framesWaited_ = stepTurn_ % frames;
 }
 
 void Animator::RunCallbacks() {

@@ -160,8 +160,20 @@ public:
     void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
                          float clampWeight = 0.5f);
 
-    // One animation step of `deltaTime` seconds (see above); the animation system calls it.
+    // One animation step of `deltaTime` seconds (see above).
     void Evaluate(float deltaTime);
+    // What the animation system calls each frame: a step by the time of every frame since the
+    // last one, when one is due (see SetStepInterval).
+    void Advance(float deltaTime);
+    // Level of detail for an animator whose pose nobody looks at closely: it steps only every
+    // `frames`-th frame (1, the default: every frame), by the time of the frames it passed over,
+    // so its states, events and clips keep the same clock. Animators with the same interval take
+    // turns by the order they were enabled in, so that their steps spread over the frames. Going
+    // back to 1 steps at the next frame.
+    void SetStepInterval(int frames);
+    int stepInterval() const { return stepInterval_; }
+    // Whether this frame's Advance steps.
+    bool stepsThisFrame() const { return framesWaited_ + 1 >= stepInterval_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -225,6 +237,10 @@ private:
     HumanIK::LookAt lookAt_;
     bool bonesBound_ = false;
     bool registered_ = false;
+    int stepInterval_ = 1;
+    int stepTurn_ = 0;       // the order it was enabled in, which spreads the steps
+    int framesWaited_ = 0;   // since its last step
+    float timeWaited_ = 0.0f;
 };
 
 }  // namespace hb

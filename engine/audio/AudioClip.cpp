@@ -21,7 +21,23 @@ namespace {
 }  // namespace
 
 AudioClip::AudioClip(std::string clipName, std::vector<int16_t> samples, int channels, int frequency)
-    : name_(std::move(clipName)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {}
+    : name_(std::move(clipName)),
+      samples_(std::move(samples)),
+      frames_(samples_.size() / static_cast<size_t>(channels)),
+      channels_(channels),
+      frequency_(frequency) {}
+
+AudioClip::AudioClip(std::string clipName, size_t frames, int channels, int frequency, MakeSamples make)
+    : name_(std::move(clipName)), make_(std::move(make)), frames_(frames), channels_(channels), frequency_(frequency) {}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        samples_ = make_();
+        make_ = nullptr;
+    });
+    return samples_;
+}
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string& error) {
     std::optional<std::string> bytes = Files::ReadAll(file, error);

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,12 @@ class AudioClip : public Asset {
     HB_TYPE(AudioClip, void)
 
 public:
+    using MakeSamples = std::function<std::vector<int16_t>()>;
+
     AudioClip(std::string clipName, std::vector<int16_t> samples, int channels, int frequency);
+    // A clip whose samples `make` gives, `frames` of them, the first time they are asked for: a
+    // synthesised score costs nothing until something plays it, and a headless run never does.
+    AudioClip(std::string clipName, size_t frames, int channels, int frequency, MakeSamples make);
 
     // Reads a RIFF WAVE file (PCM 8, 16 or 24 bit, or 32-bit float; mono or stereo). Null,
     // with an error naming the file and the byte where it went wrong, when it does not fit.
@@ -27,15 +34,18 @@ public:
 
     // The file's stem ("Shot"), or the name it was made with.
     const std::string& name() const { return name_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
+    const std::vector<int16_t>& samples() const;
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t frames() const { return frames_; }
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
 
 private:
     std::string name_;
-    std::vector<int16_t> samples_;
+    mutable std::once_flag made_;
+    mutable MakeSamples make_;
+    mutable std::vector<int16_t> samples_;
+    size_t frames_;
     int channels_;
     int frequency_;
 };

@@ -200,23 +200,27 @@ std::shared_ptr<AudioClip> MusicScore::Read(const Json& document, ReadContext& c
     const Json& parts = document["parts"];
     if (!parts.is_array()) Refuse(context, "a list of parts", parts);
 
-    // The whole score is read before any note is played, so that a fault costs no synthesis.
+    // The whole score is read before any note is played, so that a fault costs no synthesis and
+    // the synthesis, when a source first asks for the samples, cannot fail.
     Budget budget;
     std::vector<PlannedPart> planned;
     for (size_t i = 0; i < parts.size(); ++i) {
         ReadContext::Scope element(context, i);
         planned.push_back(ReadPart(parts[i], timing, budget, context));
     }
-    SynthSound sound(loopSeconds);
-    for (const PlannedPart& part : planned) {
-        SynthNoise noise(part.seed);
-        for (const SynthSound::Burst& burst : part.bursts) sound.Add(burst, noise);
-        for (const SynthSound::Tone& tone : part.tones) sound.Add(tone);
-    }
-    sound.FoldInto(loopSeconds);
-    sound.Normalize(peak);
-    return std::make_shared<AudioClip>(std::filesystem::path(context.File()).stem().string(), sound.Pcm(), 1,
-                                       SynthSound::kRate);
+    auto play = [planned = std::move(planned), loopSeconds, peak] {
+        SynthSound sound(loopSeconds);
+        for (const PlannedPart& part : planned) {
+            SynthNoise noise(part.seed);
+            for (const SynthSound::Burst& burst : part.bursts) sound.Add(burst, noise);
+            for (const SynthSound::Tone& tone : part.tones) sound.Add(tone);
+        }
+        sound.FoldInto(loopSeconds);
+        sound.Normalize(peak);
+        return sound.Pcm();
+    };
+    return std::make_shared<AudioClip>(std::filesystem::path(context.File()).stem().string(),
+                                       SynthSound::Index(loopSeconds), 1, SynthSound::kRate, std::move(play));
 }
 
 }  // namespace hb

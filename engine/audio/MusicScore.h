@@ -11,8 +11,9 @@ class AudioClip;
 class ReadContext;
 
 // A loop of music written as notes (a JSON file of type "MusicScore") and played by the engine's
-// synthesiser when it loads, so that minutes of music cost a few hundred bytes of assets. It
-// loads as an AudioClip: a source names it as its clip like any WAV file.
+// synthesiser, so that minutes of music cost a few hundred bytes of assets. It loads as an
+// AudioClip: a source names it as its clip like any WAV file. Loading reads and checks the whole
+// score; the notes are played the first time something asks for the clip's samples.
 //
 //   {"type": "MusicScore", "tempo": 64, "beats": 16, "peak": 0.5,
 //    "parts": [

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace hb {
@@ -60,9 +61,12 @@ public:
     // Mono 16-bit samples at kRate, clipped to -1..1.
     std::vector<int16_t> Pcm() const;
 
+    // The sample at a time, or how many samples a length holds.
+    static size_t Index(float seconds);
+
 private:
-    size_t Index(float seconds) const;
-    static float Envelope(float t, float attack, float decay, float length);
+    // The samples from `start` for `length` seconds, the sound lengthened to hold them.
+    std::span<float> Span(float start, float length);
 
     std::vector<float> samples_;
 };

@@ -188,6 +188,31 @@ bool ColliderShape::Contains(const Vec3& point) const {
     return false;
 }
 
+bool ColliderShape::ContainsSphere(const Vec3& sphereCenter, float sphereRadius) const {
+    switch (kind) {
+        case Kind::Box: {
+            Vec3 local = glm::abs(glm::conjugate(rotation) * (sphereCenter - center));
+            return glm::all(glm::lessThanEqual(local + Vec3(sphereRadius), halfExtents));
+        }
+        case Kind::Sphere:
+            return sphereRadius <= radius && glm::length(sphereCenter - center) + sphereRadius <= radius;
+        case Kind::Capsule: {
+            Vec3 offset = sphereCenter - ClosestOnSegment(SegmentStart(), SegmentEnd(), sphereCenter);
+            return sphereRadius <= radius && glm::length(offset) + sphereRadius <= radius;
+        }
+    }
+    return false;
+}
+
+float ColliderShape::BoundingRadius() const {
+    switch (kind) {
+        case Kind::Box: return glm::length(halfExtents);
+        case Kind::Sphere: return radius;
+        case Kind::Capsule: return halfSegment + radius;
+    }
+    return 0.0f;
+}
+
 bool ColliderShape::OverlapsSphere(const Vec3& sphereCenter, float sphereRadius) const {
     Vec3 offset = ClosestPoint(sphereCenter) - sphereCenter;
     return glm::dot(offset, offset) <= sphereRadius * sphereRadius;

@@ -36,6 +36,10 @@ struct ColliderShape {
     // The point of the solid nearest to `point` (the point itself when inside).
     Vec3 ClosestPoint(const Vec3& point) const;
     bool Contains(const Vec3& point) const;
+    // Whether the whole ball lies within the solid.
+    bool ContainsSphere(const Vec3& sphereCenter, float sphereRadius) const;
+    // The radius of the smallest ball about `center` that holds the solid.
+    float BoundingRadius() const;
 
     bool NearlyEquals(const ColliderShape& other, float tolerance) const;
 };

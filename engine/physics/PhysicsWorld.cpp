@@ -90,7 +90,7 @@ void PhysicsWorld::SetGravity(const Vec3& gravity) {
 void PhysicsWorld::SyncTransforms() {
     impl_->Sync(false);
     for (auto& entry : impl_->colliders)
-        if (entry->role == Impl::Role::Trigger) impl_->RefreshCollider(*entry);
+        if (entry->role == Impl::Role::Trigger) impl_->PlaceNow(*entry);
     impl_->retiredShapes.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
@@ -64,19 +65,26 @@ struct PhysicsWorld::Impl {
         uint64_t serial = 0;
         Owner owner;
         Role role = Role::None;
-        BodyEntry* body = nullptr;
-        std::unique_ptr<btCollisionObject> object;  // static solids and triggers
-        std::unique_ptr<btCollisionShape> shape;
-        ColliderShape worldShape;    // where the world holds it
-        ColliderShape shapeInBody;   // body parts: in the body's transform frame
-        Transform* parent = nullptr;
-        bool trigger = false;
+        // What a query asks first, next to the role.
         int layer = 0;
         bool quiet = false;  // in a side tree, out of Bullet's pair finding
         bool queryOnly = false;  // on a layer that meets no layer: only queries find it
+        bool trigger = false;
+        BodyEntry* body = nullptr;
+        ColliderShape worldShape;    // where the world holds it
+        std::unique_ptr<btCollisionObject> object;  // static solids and triggers
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape shapeInBody;   // body parts: in the body's transform frame
+        Transform* parent = nullptr;
         // What the shapes were last made from, to skip the work when nothing changed.
         std::array<float, 8> parameters{};
         Mat4 matrix{0.0f};
+        uint32_t transformChanges = 0;  // the transform's count of changes when `matrix` was read
+        // Query-only triggers: the sync they were last placed after, and the reach of their solid
+        // from their transform's origin, for the shape parameters it was found for.
+        uint64_t placedAt = 0;
+        float localReach = -1.0f;
+        std::array<float, 8> reachParameters{};
         Vec3 scale{0.0f};
         const PhysicMaterial* material = nullptr;
         // Whether only physics components hear its trigger calls, as of a scene population.
@@ -190,7 +198,6 @@ struct PhysicsWorld::Impl {
     void ApplyDragAndForces(float seconds);
     void WriteBack();
     void JudgeTriggers();
-    void RefreshQueryOnlyTriggers();
     void CollectTouching(ColliderEntry& trigger, std::span<btCollisionObject* const> candidates,
                          std::set<PairKey>& touching);
     void CollectSideTouching(std::set<PairKey>& touching);
@@ -203,10 +210,42 @@ struct PhysicsWorld::Impl {
     // Queries.
     template <class Visit>
     void ForEachCollider(const btCollisionObject* object, Visit&& visit) const;
-    bool Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const;
+    // The one collider behind a Bullet object, if it stands for only one.
+    static ColliderEntry* SoleCollider(const btCollisionObject& object);
+    struct QueryFilter {
+        LayerMask mask;
+        bool triggers = false;
+        bool layersNoted = false;  // the entries' and objects' layers are still their objects'
+        // Whether any collider of the object can be on the mask.
+        bool MayHold(const btCollisionObject& object) const {
+            return !layersNoted || (static_cast<uint32_t>(object.getUserIndex()) & mask.value) != 0;
+        }
+        bool Passes(const ColliderEntry& entry) const {
+            if (entry.role == Role::None || (entry.role == Role::Trigger && !triggers)) return false;
+            return mask.Contains(layersNoted ? entry.layer : entry.collider->gameObject().layer());
+        }
+    };
+    QueryFilter FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const;
+    // A ball that holds a collider's solid.
+    struct Ball {
+        Vec3 center;
+        float radius;
+    };
+    static Ball Reach(ColliderEntry& entry);
+    // Places the query-only triggers on the filter's mask whose reach `mayMeet` a query's volume.
+    template <class MayMeet>
+    void RefreshQueryOnlyTriggers(const QueryFilter& filter, MayMeet&& mayMeet);
+    // Places a collider where its transform stands and notes the sync it was placed after.
+    void PlaceNow(ColliderEntry& entry);
+    // Whether the world holds the collider where it is, or (a query-only trigger left where it
+    // was) where it is does not matter to the query under way.
+    bool Placed(const ColliderEntry& entry) const {
+        return !(entry.queryOnly && entry.role == Role::Trigger) || entry.placedAt == syncs;
+    }
     template <class OnHit>
     void CastRay(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  QueryTriggerInteraction triggers, OnHit&& onHit);
+    // Calls `onOverlap` with each collider that meets the sphere until it returns false.
     template <class OnOverlap>
     void OverlapSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers,
                        OnOverlap&& onOverlap);
@@ -225,7 +264,7 @@ struct PhysicsWorld::Impl {
     // the player) are judged against those layers' objects one by one. Both live in a tree of
     // their own that never looks for pairs, so that however many there are and however they
     // move, nothing else in the world meets them on its way. Triggers that only answer queries
-    // are brought up to date when a query is about to look for triggers, not at every step.
+    // are brought up to date when a query that looks for triggers may meet them, not at every step.
     // Solids and triggers apart, so that a query that ignores triggers walks no trigger volume.
     btNullPairCache quietPairs;
     btDbvtBroadphase quietBroadphase{&quietPairs};
@@ -248,7 +287,11 @@ struct PhysicsWorld::Impl {
     bool structureDirty = false;
     // The scene's count of parent and layer changes when every collider last matched its object.
     uint64_t arrangementSeen = ~0ull;
-    bool queryOnlyTriggersStale = false;
+    // Syncs so far: query-only triggers placed after an earlier one may have moved since.
+    uint64_t syncs = 1;
+    std::vector<ColliderEntry*> queryOnlyTriggers;
+    // The walk of a sphere overlap, kept between queries (they never nest: their visitors collect).
+    std::vector<const btDbvtNode*> nodeStack;
 };
 
 template <class Visit>

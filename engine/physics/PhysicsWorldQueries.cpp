@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kLongestRay = 1e5f;
 
+// Room for rounding when a query decides from a solid's reach whether it may meet the solid.
+float Padded(float distance) { return distance * 1.001f + 1e-3f; }
+
 template <class OnObject>
 struct RayVisitor : btBroadphaseRayCallback {
     RayVisitor(const btVector3& from, const btVector3& to, OnObject& onObject) : visit(onObject) {
@@ -29,38 +32,61 @@ struct RayVisitor : btBroadphaseRayCallback {
     OnObject& visit;
 };
 
-// Visits the objects whose boxes meet a sphere, saying of each whether its box lies wholly
-// inside the sphere: then every collider of the object meets it, with no need to test its shape.
-template <class OnObject>
-struct SphereVisitor : btBroadphaseAabbCallback {
-    SphereVisitor(const Vec3& sphereCenter, float sphereRadius, OnObject& onObject)
-        : center(ToBt(sphereCenter)), radius2(sphereRadius * sphereRadius), visit(onObject) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        btVector3 nearest = center, farthest;
-        nearest.setMax(proxy->m_aabbMin);
-        nearest.setMin(proxy->m_aabbMax);
-        if (nearest.distance2(center) > radius2) return true;
-        for (int i = 0; i < 3; ++i)
-            farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
-                                                                                             : proxy->m_aabbMax[i];
-        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2);
-        return true;
+// Visits the objects of a broadphase whose boxes meet a sphere, in the order of Bullet's own box
+// test, saying of each whether its box lies wholly inside the sphere: then every collider of the
+// object meets it, with no need to test its shape. Stops as soon as `visit` says so (false).
+template <class Visit>
+bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float radius,
+                 std::vector<const btDbvtNode*>& stack, Visit&& visit) {
+    const btVector3 center = ToBt(sphereCenter);
+    const float radius2 = radius * radius;
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(sphereCenter - Vec3(radius)), ToBt(sphereCenter + Vec3(radius)));
+    for (const btDbvt& set : tree.m_sets) {
+        if (!set.m_root) continue;
+        stack.assign(1, set.m_root);
+        do {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+                continue;
+            }
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+            btVector3 nearest = center, farthest;
+            nearest.setMax(proxy->m_aabbMin);
+            nearest.setMin(proxy->m_aabbMax);
+            if (nearest.distance2(center) > radius2) continue;
+            for (int i = 0; i < 3; ++i)
+                farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
+                                                                                                 : proxy->m_aabbMax[i];
+            if (!visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2))
+                return false;
+        } while (!stack.empty());
     }
-    btVector3 center;
-    float radius2;
-    OnObject& visit;
-};
+    return true;
+}
 
 }  // namespace
 
-bool PhysicsWorld::Impl::Passes(const ColliderEntry& entry, LayerMask mask, QueryTriggerInteraction triggers) const {
-    if (entry.role == Role::None || !mask.Contains(entry.collider->gameObject().layer())) return false;
-    return entry.role != Role::Trigger || QueriesHitTriggers(triggers);
+// The layers the world noted for its objects are those of their colliders' objects as long as the
+// scene counted no change of layers or parents since; after one (before the next step looks) each
+// collider's object is asked.
+PhysicsWorld::Impl::QueryFilter PhysicsWorld::Impl::FilterFor(LayerMask mask, QueryTriggerInteraction triggers) const {
+    return {mask, QueriesHitTriggers(triggers), GameObject::arrangementChanges() == arrangementSeen};
 }
 
 bool PhysicsWorld::Impl::QueriesHitTriggers(QueryTriggerInteraction triggers) const {
     if (triggers == QueryTriggerInteraction::UseGlobal) return world.queriesHitTriggers_;
     return triggers == QueryTriggerInteraction::Collide;
+}
+
+template <class MayMeet>
+void PhysicsWorld::Impl::RefreshQueryOnlyTriggers(const QueryFilter& filter, MayMeet&& mayMeet) {
+    for (ColliderEntry* entry : queryOnlyTriggers)
+        if (!Placed(*entry) && filter.Passes(*entry) && mayMeet(Reach(*entry))) PlaceNow(*entry);
+    retiredShapes.clear();
 }
 
 template <class OnHit>
@@ -70,9 +96,11 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     EnsureCurrent();
     Vec3 unit = glm::normalize(direction);
     float length = std::min(maxDistance, kLongestRay);
+    QueryFilter filter = FilterFor(mask, triggers);
     auto onObject = [&](const btCollisionObject* object) {
+        if (!filter.MayHold(*object)) return;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (!Passes(entry, mask, triggers)) return;
+            if (!filter.Passes(entry) || !Placed(entry)) return;
             float distance;
             Vec3 normal;
             if (entry.worldShape.Raycast(origin, unit, length, distance, normal))
@@ -83,8 +111,11 @@ void PhysicsWorld::Impl::CastRay(const Vec3& origin, const Vec3& direction, floa
     RayVisitor visitor(ToBt(origin), ToBt(origin + unit * length), onObject);
     broadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
     quietBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
-    if (!QueriesHitTriggers(triggers)) return;
-    RefreshQueryOnlyTriggers();
+    if (!filter.triggers) return;
+    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
+        float along = std::clamp(glm::dot(ball.center - origin, unit), 0.0f, length);
+        return glm::distance(origin + unit * along, ball.center) <= Padded(ball.radius);
+    });
     sideTriggerBroadphase.rayTest(ToBt(origin), ToBt(origin + unit * length), visitor);
 }
 
@@ -93,18 +124,25 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
                                        QueryTriggerInteraction triggers, OnOverlap&& onOverlap) {
     if (!(radius >= 0.0f)) return;
     EnsureCurrent();
+    QueryFilter filter = FilterFor(mask, triggers);
     auto onObject = [&](const btCollisionObject* object, bool inside) {
+        bool going = true;
+        if (!filter.MayHold(*object)) return going;
         ForEachCollider(object, [&](ColliderEntry& entry) {
-            if (Passes(entry, mask, triggers) && (inside || entry.worldShape.OverlapsSphere(center, radius)))
-                onOverlap(*entry.collider);
+            if (going && filter.Passes(entry) && Placed(entry) &&
+                (inside || entry.worldShape.OverlapsSphere(center, radius)))
+                going = onOverlap(*entry.collider);
         });
+        return going;
     };
-    SphereVisitor visitor(center, radius, onObject);
-    broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    quietBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
-    if (!QueriesHitTriggers(triggers)) return;
-    RefreshQueryOnlyTriggers();
-    sideTriggerBroadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), visitor);
+    if (!VisitSphere(broadphase, center, radius, nodeStack, onObject) ||
+        !VisitSphere(quietBroadphase, center, radius, nodeStack, onObject))
+        return;
+    if (!filter.triggers) return;
+    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
+        return glm::distance(center, ball.center) <= Padded(ball.radius + radius);
+    });
+    VisitSphere(sideTriggerBroadphase, center, radius, nodeStack, onObject);
 }
 
 // --- The queries the game asks ----------------------------------------------------------------
@@ -131,13 +169,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
     std::vector<Collider*> found;
-    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider& collider) { found.push_back(&collider); });
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider& collider) {
+        found.push_back(&collider);
+        return true;
+    });
     return found;
 }
 
 bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
     bool any = false;
-    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider&) { any = true; });
+    impl_->OverlapSphere(center, radius, mask, triggers, [&](Collider&) {
+        any = true;
+        return false;
+    });
     return any;
 }
 

@@ -112,13 +112,15 @@ void PhysicsWorld::Impl::Sync(bool applyMoves) {
         if (entry->role != Role::Trigger) RefreshCollider(*entry);
     for (BodyEntry* entry : bodiesByDepth) RefreshBody(*entry);
     retiredShapes.clear();
-    queryOnlyTriggersStale = true;
+    ++syncs;
     BuildJoints();
     PlaceJoints();
 }
 
+// Most bodies have no move waiting; their transforms, scattered in memory, stay untouched.
 void PhysicsWorld::Impl::ApplyMoves() {
     for (auto& entry : bodies) {
+        if (!entry->movePosition && !entry->moveRotation) continue;
         Transform& transform = entry->rigidbody->transform();
         if (entry->movePosition && entry->moveRotation)
             transform.SetPositionAndRotation(*entry->movePosition, *entry->moveRotation);
@@ -197,6 +199,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& entry, Role role, BodyEntry* body
     entry.worldShape = shape;
     entry.parameters = entry.collider->ShapeParameters();
     entry.matrix = entry.collider->transform().localToWorldMatrix();
+    entry.transformChanges = entry.collider->transform().worldChanges();
     if (role == Role::BodyPart) {
         body->parts.push_back(&entry);
         body->shapeDirty = true;
@@ -247,6 +250,7 @@ void PhysicsWorld::Impl::AddObject(ColliderEntry& entry, int group, int mask) {
         dynamics.addCollisionObject(&object, group, mask);
         return;
     }
+    if (entry.queryOnly && entry.role == Role::Trigger) queryOnlyTriggers.push_back(&entry);
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     object.setBroadphaseHandle(SideTree(entry).createProxy(low, high, object.getCollisionShape()->getShapeType(),
@@ -259,6 +263,7 @@ void PhysicsWorld::Impl::RemoveObject(ColliderEntry& entry) {
         dynamics.removeCollisionObject(&object);
         return;
     }
+    std::erase(queryOnlyTriggers, &entry);
     SideTree(entry).destroyProxy(object.getBroadphaseHandle(), &dispatcher);
     object.setBroadphaseHandle(nullptr);
 }
@@ -320,7 +325,10 @@ void PhysicsWorld::Impl::RefreshPart(ColliderEntry& entry, bool sameParameters) 
 void PhysicsWorld::Impl::RefreshObject(ColliderEntry& entry, bool sameParameters) {
     Collider& collider = *entry.collider;
     const PhysicMaterial* material = collider.sharedMaterial.get();
-    const Mat4& matrix = collider.transform().localToWorldMatrix();
+    const Transform& transform = collider.transform();
+    if (sameParameters && material == entry.material && transform.worldChanges() == entry.transformChanges) return;
+    entry.transformChanges = transform.worldChanges();
+    const Mat4& matrix = transform.localToWorldMatrix();
     if (sameParameters && material == entry.material && matrix == entry.matrix) return;
     entry.matrix = matrix;
     if (material != entry.material) {

@@ -26,7 +26,29 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
     std::set<int> children;
 };
 
+// Whether two solids touch, where their bounding balls make it plain: one ball held well inside
+// the other solid, or a ball that does not reach the other solid at all. The room is more than the
+// rounding of Bullet's box corners (its collision margin) and its pair test's tolerance, so the
+// answer is the pair test's; nothing when only the pair test can tell.
+std::optional<bool> PlainTouch(const ColliderShape& a, const ColliderShape& b) {
+    constexpr float kInsideRoom = 0.05f;
+    constexpr float kApartRoom = 1e-3f;
+    float radiusA = a.BoundingRadius();
+    float radiusB = b.BoundingRadius();
+    if (b.ContainsSphere(a.center, radiusA + kInsideRoom) || a.ContainsSphere(b.center, radiusB + kInsideRoom)) return true;
+    if (!b.OverlapsSphere(a.center, radiusA + kApartRoom) || !a.OverlapsSphere(b.center, radiusB + kApartRoom))
+        return false;
+    return std::nullopt;
+}
+
 }  // namespace
+
+PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::SoleCollider(const btCollisionObject& object) {
+    auto* owner = static_cast<const Owner*>(object.getUserPointer());
+    if (!owner) return nullptr;
+    if (owner->collider) return owner->collider;
+    return owner->body->parts.size() == 1 ? owner->body->parts.front() : nullptr;
+}
 
 // The side tree's triggers whose boxes meet a seeker's and which the pair filter lets meet it.
 struct PhysicsWorld::Impl::SideTriggerFinder : btBroadphaseAabbCallback {
@@ -47,7 +69,7 @@ void PhysicsWorld::Impl::JudgeTriggers() {
     for (auto& entry : colliders)
         if (entry->role == Role::Trigger && !entry->queryOnly) RefreshCollider(*entry);
     retiredShapes.clear();
-    queryOnlyTriggersStale = true;
+    ++syncs;
     // What Bullet's own pair search would do for the tree's shape, a little each step.
     quietBroadphase.m_sets[0].optimizeIncremental(1);
     sideTriggerBroadphase.m_sets[0].optimizeIncremental(1);
@@ -80,14 +102,35 @@ void PhysicsWorld::Impl::JudgeTriggers() {
     Deliver(events);
 }
 
-// Triggers that meet no layer never touch anything, so they keep their old boxes until a query
-// that can find them asks.
-void PhysicsWorld::Impl::RefreshQueryOnlyTriggers() {
-    if (!queryOnlyTriggersStale) return;
-    queryOnlyTriggersStale = false;
-    for (auto& entry : colliders)
-        if (entry->role == Role::Trigger && entry->queryOnly) RefreshCollider(*entry);
-    retiredShapes.clear();
+// Triggers that meet no layer never touch anything, so they keep their old places until a query
+// that may meet them asks (see RefreshQueryOnlyTriggers in PhysicsWorldQueries.cpp).
+void PhysicsWorld::Impl::PlaceNow(ColliderEntry& entry) {
+    RefreshCollider(entry);
+    entry.placedAt = syncs;
+}
+
+// Rotations cannot carry a solid farther from an ancestor's origin than the lengths of the local
+// offsets between them, each scaled by the largest scale below it; so the solid is bounded without
+// a matrix product, from the nearest ancestor whose world matrix is current (or the topmost).
+PhysicsWorld::Impl::Ball PhysicsWorld::Impl::Reach(ColliderEntry& entry) {
+    Collider& collider = *entry.collider;
+    Collider::Parameters parameters = collider.ShapeParameters();
+    if (entry.localReach < 0.0f || parameters != entry.reachParameters) {
+        ColliderShape local = collider.ShapeFor(Mat4(1.0f));
+        entry.localReach = glm::length(local.center) + local.BoundingRadius();
+        entry.reachParameters = parameters;
+    }
+    const Transform* frame = &collider.transform();
+    float reach = entry.localReach;
+    for (; !frame->worldCurrent() && frame->parent(); frame = frame->parent()) {
+        Vec3 scale = glm::abs(frame->localScale());
+        reach = glm::length(frame->localPosition()) + std::max({scale.x, scale.y, scale.z}) * reach;
+    }
+    const Mat4& matrix = frame->localToWorldMatrix();
+    // The largest stretch of the matrix's linear part is at most the root of its squares' sum.
+    float stretch = std::sqrt(glm::dot(Vec3(matrix[0]), Vec3(matrix[0])) + glm::dot(Vec3(matrix[1]), Vec3(matrix[1])) +
+                              glm::dot(Vec3(matrix[2]), Vec3(matrix[2])));
+    return {Vec3(matrix[3]), stretch * reach};
 }
 
 bool PhysicsWorld::Impl::Eligible(const ColliderEntry& trigger, const ColliderEntry& other) const {
@@ -127,6 +170,12 @@ void PhysicsWorld::Impl::CollectTouching(ColliderEntry& trigger, std::span<btCol
         bool any = false;
         ForEachCollider(object, [&](ColliderEntry& other) { any = any || counts(other); });
         if (!any) continue;
+        if (ColliderEntry* sole = SoleCollider(*object)) {
+            if (std::optional<bool> plain = PlainTouch(trigger.worldShape, sole->worldShape)) {
+                if (*plain) touching.insert({std::min(trigger.serial, sole->serial), std::max(trigger.serial, sole->serial)});
+                continue;
+            }
+        }
         TouchCollector collector(ghost);
         dynamics.contactPairTest(ghost, object, collector);
         if (collector.children.empty()) continue;

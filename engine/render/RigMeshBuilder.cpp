@@ -103,8 +103,8 @@ void AddTorso(Body& body, Headwear headwear) {
         {2, 0.08f, 0.185f, 0.11f, R::Shirt},     {2, 0.135f, 0.194f, 0.112f, R::Stripe},
         {2, 0.165f, 0.198f, 0.11f, R::Shirt},    {2, 0.2f, 0.2f, 0.1f, R::Shirt},
         // The shoulders slope in to the collar; the neck.
-        {3, -0.025f, 0.17f, 0.085f, R::Shirt},   {3, -0.008f, 0.1f, 0.066f, R::Shirt},
-        {3, 0.0f, 0.064f, 0.06f, R::Skin},       {3, 0.05f, 0.057f, 0.056f, R::Skin},
+        {3, -0.025f, 0.185f, 0.09f, R::Shirt},   {3, -0.008f, 0.11f, 0.068f, R::Shirt},
+        {3, 0.0f, 0.07f, 0.064f, R::Skin},       {3, 0.05f, 0.063f, 0.06f, R::Skin},
     };
     AddHeadStations(stations, headwear);
     body.mesh.AddTube(chain.Rings(stations, kRingSpacing), kTorsoSegments);
@@ -133,28 +133,89 @@ void AddFace(Body& body, Headwear headwear) {
     }
 }
 
-// One arm, from a rounded shoulder to the finger tips: sleeve to the wrist, then the hand, flat
-// across the palm, with its thumb forward.
+// A finger or thumb: a tube of `segments` joints from `knuckle`, each `lengths[k]` long and bent
+// `curl[k]` degrees more towards the palm than the one before, tapering from `radius`.
+struct Digit {
+    Vec3 knuckle;
+    Vec3 direction;
+    std::array<float, 3> lengths;
+    std::array<float, 3> curl;
+    float radius;
+};
+
+void AddDigit(Body& body, const Digit& digit, const Vec3& palm, const Vec3& across, HumanBodyBones hand) {
+    constexpr int kSegments = 6;
+    auto ring = [&](const Vec3& centre, const Vec3& along, float radius) {
+        TubeRing at;
+        at.centre = centre;
+        at.side = glm::normalize(across - along * glm::dot(across, along));
+        at.front = glm::cross(at.side, along);
+        at.width = radius;
+        at.depth = radius * 0.9f;
+        at.region = SkinRegion::Skin;
+        at.weights = BoneWeights::Of(Index(hand));
+        return at;
+    };
+    std::vector<TubeRing> rings;
+    Vec3 along = digit.direction;
+    Vec3 at = digit.knuckle;
+    float radius = digit.radius;
+    for (size_t k = 0; k < digit.lengths.size(); ++k) {
+        float angle = digit.curl[k] * Mathf::kDeg2Rad;
+        along = glm::normalize(along * std::cos(angle) + palm * std::sin(angle));
+        rings.push_back(ring(at, along, radius));
+        at += along * digit.lengths[k];
+        radius *= 0.9f;
+    }
+    rings.push_back(ring(at - along * radius * 0.5f, along, radius));
+    TubeRing tip = ring(at + along * radius * 0.4f, along, 0.0f);
+    tip.depth = 0.0f;
+    rings.push_back(tip);
+    body.mesh.AddTube(std::move(rings), kSegments);
+}
+
+// The hand, relaxed: a palm as wide as the cuff, four fingers that curl a little towards the
+// palm and a thumb along its inner edge. At rest the arms stand out straight with the palms
+// down and the thumbs forward, so that hanging at the sides the palms face the thighs.
+void AddHand(Body& body, HumanBodyBones hand, const Vec3& direction) {
+    const Vec3 wrist = body.at(hand);
+    const Vec3 palm = -kUp;
+    const Vec3 across = kForward;
+    struct Finger {
+        float offset;  // across the palm from its middle, thumb side positive
+        float length;
+    };
+    for (const Finger& finger : {Finger{0.03f, 0.082f}, Finger{0.01f, 0.09f}, Finger{-0.01f, 0.085f}, Finger{-0.029f, 0.068f}}) {
+        Digit digit{wrist + direction * 0.085f + across * finger.offset + palm * 0.004f, direction,
+                    {finger.length * 0.45f, finger.length * 0.32f, finger.length * 0.23f}, {8.0f, 22.0f, 16.0f}, 0.0098f};
+        AddDigit(body, digit, palm, across, hand);
+    }
+    Vec3 thumb = glm::normalize(direction * 0.55f + across * 0.65f + palm * 0.35f);
+    Digit digit{wrist + direction * 0.02f + across * 0.026f + palm * 0.008f, thumb, {0.035f, 0.03f, 0.024f},
+                {0.0f, 18.0f, 14.0f}, 0.0125f};
+    AddDigit(body, digit, glm::normalize(palm - across * 0.5f), kUp, hand);
+}
+
+// One arm, from a rounded shoulder to the knuckles: sleeve to the wrist, then the palm, flat
+// across, and its fingers and thumb (AddHand).
 void AddArm(Body& body, HumanBodyBones upper, HumanBodyBones lower, HumanBodyBones hand) {
     using R = SkinRegion;
     Vec3 direction = glm::normalize(body.at(hand) - body.at(lower));
     // The rounded shoulder turns with the arm, a ball in its socket.
-    BoneChain chain({body.at(upper), body.at(lower), body.at(hand), body.at(hand) + direction * 0.17f},
+    BoneChain chain({body.at(upper), body.at(lower), body.at(hand), body.at(hand) + direction * 0.11f},
                     Indices({upper, lower, hand}), std::nullopt, 0.035f, kForward);
     const std::vector<ChainStation> profile = {
-        {0, -0.06f, 0.0f, 0.0f, R::Shirt},     {0, -0.05f, 0.035f, 0.035f, R::Shirt},
-        {0, -0.03f, 0.055f, 0.055f, R::Shirt}, {0, 0.0f, 0.062f, 0.062f, R::Shirt},
-        {0, 0.06f, 0.058f, 0.058f, R::Shirt},  {1, -0.06f, 0.05f, 0.048f, R::Shirt},
+        {0, -0.09f, 0.0f, 0.0f, R::Shirt},     {0, -0.075f, 0.032f, 0.032f, R::Shirt},
+        {0, -0.045f, 0.05f, 0.05f, R::Shirt},  {0, 0.0f, 0.056f, 0.056f, R::Shirt},
+        {0, 0.06f, 0.056f, 0.056f, R::Shirt},  {1, -0.06f, 0.05f, 0.048f, R::Shirt},
         {1, 0.0f, 0.045f, 0.043f, R::Shirt},   {1, 0.06f, 0.047f, 0.045f, R::Shirt},
         {2, -0.03f, 0.038f, 0.036f, R::Shirt}, {2, -0.012f, 0.041f, 0.039f, R::Shirt},
-        {2, -0.012f, 0.032f, 0.028f, R::Skin}, {2, 0.01f, 0.03f, 0.024f, R::Skin},
-        {2, 0.045f, 0.044f, 0.024f, R::Skin},  {2, 0.09f, 0.047f, 0.024f, R::Skin},
-        {2, 0.125f, 0.044f, 0.021f, R::Skin},  {2, 0.155f, 0.036f, 0.017f, R::Skin},
-        {3, 0.0f, 0.0f, 0.0f, R::Skin},
+        {2, -0.012f, 0.032f, 0.027f, R::Skin}, {2, 0.01f, 0.033f, 0.025f, R::Skin},
+        {2, 0.04f, 0.043f, 0.022f, R::Skin},   {2, 0.07f, 0.046f, 0.021f, R::Skin},
+        {2, 0.092f, 0.043f, 0.018f, R::Skin},  {3, 0.0f, 0.0f, 0.0f, R::Skin},
     };
     body.mesh.AddTube(chain.Rings(profile, kRingSpacing), kLimbSegments);
-    Vec3 thumb = glm::normalize(direction * 0.6f + kForward * 0.8f);
-    body.mesh.AddEllipsoid(body.at(hand) + direction * 0.05f + kForward * 0.035f, thumb, kUp, 0.032f, 0.013f, 0.012f, R::Skin, Index(hand));
+    AddHand(body, hand, direction);
 }
 
 // One leg, from a rounded hip to the ankle, and its shoe.

@@ -14,9 +14,9 @@ enum class Headwear;
 // bone unrotated: the humanoid rig's T-pose, facing +Z). Each limb is a tube of rings swept along
 // its chain of bones, from a rounded end at the shoulder or hip to the hand or ankle; the torso,
 // neck and head are one tube from the crotch to the crown. Rings near a joint are shared by the
-// bones either side of it, so elbows, knees and the neck bend smoothly. Hands have a palm and
-// thumb, the shoes a flat sole, and the face eyes, a nose, a mouth and ears, so that the way the
-// head turns shows. Sizes are in metres for an adult; the bones set the lengths.
+// bones either side of it, so elbows, knees and the neck bend smoothly. Hands have a palm, four
+// fingers and a thumb, the shoes a flat sole, and the face eyes, a nose, a mouth and ears, so that
+// the way the head turns shows. Sizes are in metres for an adult; the bones set the lengths.
 //
 // Every part is a closed surface, and every triangle lies within one SkinRegion (where the colour
 // changes along a tube its ring is doubled), so that the palette never blends two colours.

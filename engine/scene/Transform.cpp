@@ -17,6 +17,7 @@ void Transform::MarkWorldDirty() {
     // A transform is clean only while its parent is, so below a dirty one all are dirty already.
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++worldChanges_;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 

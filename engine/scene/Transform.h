@@ -46,6 +46,11 @@ public:
     Vec3 up() const;
 
     const Mat4& localToWorldMatrix() const;
+    // Counts the times the world matrix went stale: while it reads the same, the matrix read
+    // before is still the matrix (systems that mirror transforms skip the unchanged ones).
+    uint32_t worldChanges() const { return worldChanges_; }
+    // Whether the world matrix is computed and current, so that reading it costs nothing.
+    bool worldCurrent() const { return !worldDirty_; }
     Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& point) const;
     Vec3 InverseTransformPoint(const Vec3& point) const;
@@ -86,6 +91,7 @@ private:
     mutable Mat4 world_{1.0f};
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
+    uint32_t worldChanges_ = 0;
 };
 
 }  // namespace hb

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "tests/ai/GuardScenario.h"
 
@@ -78,6 +79,37 @@ TEST(GuardSightTest, AGuardThatLostThePlayerFromItsVolumeKeepsChasingThePlayersR
     EXPECT_FALSE(game.guard().playerInRange);
     EXPECT_EQ(game.guard().state(), CharStates::chase);
     EXPECT_EQ(game.guard().previousSighting, Vec3(30.0f, 0.0f, 5.0f));
+}
+
+// The model of a patrolling guard with the player outside his volume steps every other frame,
+// and he finds his footing on those frames; a player in the volume, seen or not, or a guard after
+// him, brings back every frame.
+TEST(GuardSightTest, AGuardIsAnimatedAtTheFullRateWheneverThePlayerCouldBeSeen) {
+    struct Case {
+        const char* what;
+        Vec3 player;
+        bool sightless;
+        int interval;
+    };
+    for (const Case& c : {Case{"far from the player", {30.0f, 0.0f, 5.0f}, false, 2},
+                          Case{"the player in the volume, unseen", {0.0f, 0.0f, 5.0f}, true, 1}}) {
+        GuardScenario game("Open.json");
+        game.guard().hasSight = !c.sightless;
+        game.PlacePlayer(c.player);
+        game.Frames(3);
+        EXPECT_EQ(game.guard().GetComponent<Animator>()->stepInterval(), c.interval) << c.what;
+        for (int frame = 0; frame < 2; ++frame) {
+            game.Frames(1);
+            EXPECT_TRUE(game.guard().states.onGround) << c.what << ", frame " << frame;
+        }
+    }
+    GuardScenario game("Open.json");
+    game.PlacePlayer(Vec3(0.0f, 0.0f, 8.0f));
+    game.Frames(3);
+    game.PlacePlayer(Vec3(30.0f, 0.0f, 5.0f));
+    game.Frames(3);
+    ASSERT_EQ(game.guard().state(), CharStates::chase);
+    EXPECT_EQ(game.guard().GetComponent<Animator>()->stepInterval(), 1) << "chasing a player out of the volume";
 }
 
 TEST(GuardSightTest, AGuardWithoutSightNeverLooks) {

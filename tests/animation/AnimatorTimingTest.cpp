@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hb::test {
 namespace {
 
@@ -164,6 +166,38 @@ TEST(AnimatorTiming, EventsRunOncePerPassWhateverTheTimeScale) {
     ASSERT_FLOAT_EQ(gameTime, 5.75f);
     EXPECT_EQ(loopProbe->hits, 3);
     EXPECT_EQ(onceProbe->hits, 1);
+}
+
+// Two animators stepping every other frame take turns, each a frame behind at most and by the
+// frames' whole time when it steps, so its clip, events and clock agree with one that steps
+// every frame; back at every frame, both catch up at once.
+TEST(AnimatorTiming, AStepIntervalKeepsTheClockAndSpreadsTheSteps) {
+    AnimatorScene world;
+    Animator& everyFrame = world.Make("EveryFrame");
+    Animator& first = world.Make("First");
+    Animator& second = world.Make("Second");
+    world.Frames(1);
+    first.SetStepInterval(2);
+    second.SetStepInterval(2);
+    auto time = [](Animator& animator) { return animator.GetCurrentAnimatorStateInfo(0).normalizedTime; };
+    const float frameShare = static_cast<float>(AnimatorScene::kFrame) / 2.0f;  // of the 2 s loop
+    for (int frame = 0; frame < 8; ++frame) {
+        world.Frames(1);
+        float full = time(everyFrame);
+        bool firstCurrent = time(first) == full, secondCurrent = time(second) == full;
+        EXPECT_NE(firstCurrent, secondCurrent) << "frame " << frame;
+        EXPECT_FLOAT_EQ(std::min(time(first), time(second)), full - frameShare) << "frame " << frame;
+    }
+    world.Frames(1);  // 10 frames of 1/8 s: the event at 0.5 s has played, the next is due at 2.5 s
+    EXPECT_EQ(first.GetComponent<Probe>()->hits, everyFrame.GetComponent<Probe>()->hits);
+    EXPECT_EQ(second.GetComponent<Probe>()->hits, everyFrame.GetComponent<Probe>()->hits);
+    EXPECT_EQ(everyFrame.GetComponent<Probe>()->hits, 1);
+
+    first.SetStepInterval(1);
+    second.SetStepInterval(1);
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(time(first), time(everyFrame));
+    EXPECT_FLOAT_EQ(time(second), time(everyFrame));
 }
 
 TEST(AnimatorTiming, EventWithoutReceiverIsReported) {

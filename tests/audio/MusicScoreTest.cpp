@@ -56,6 +56,7 @@ TEST(MusicScoreTest, NotesSoundAtTheirBeatsForTheirLengthsAtTheirPitchAndTheLoop
     EXPECT_EQ(clip->name(), "Test");
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_FLOAT_EQ(clip->length(), 2.0f);
+    EXPECT_EQ(clip->samples().size(), clip->frames()) << "the notes, played when first asked for, fill the loop";
     EXPECT_LT(Level(*clip, 0.0, 0.49), 0.001);
     EXPECT_GT(Level(*clip, 0.52, 0.98), 0.3);
     EXPECT_LT(Level(*clip, 1.01, 2.0), 0.001);

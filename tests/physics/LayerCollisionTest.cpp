@@ -121,10 +121,53 @@ TEST_F(LayerCollisionTest, QueriesStillFindCollidersOnIgnoredLayers) {
     EXPECT_FALSE(Physics::Raycast(Vec3(-5.0f, 1.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
     ASSERT_TRUE(Physics::Raycast(Vec3(-5.0f, 1.0f, 10.0f), Vec3(1.0f, 0.0f, 0.0f), hit, 10.0f));
     EXPECT_EQ(hit.collider, &volume);
+    EXPECT_TRUE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 0.0f), 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f, LayerMask::Everything(), QueryTriggerInteraction::Ignore));
     // Back on a layer that meets others, it is found as before.
     volume.gameObject().SetLayer(0);
     Steps(1);
     EXPECT_EQ(Physics::OverlapSphere(Vec3(0.0f, 1.0f, 10.0f), 0.2f).size(), 1u);
+}
+
+// A trigger that meets no layer (a living guard's hand) is placed only when a query may meet it;
+// where it is must not depend on which queries came before, however its ancestors turned, moved
+// or grew since the last step.
+TEST_F(LayerCollisionTest, ATriggerThatOnlyAnswersQueriesIsFoundWhereItsAncestorsCarriedIt) {
+    for (int other = 0; other < Layers::kCount; ++other) Layers::IgnoreLayerCollision(kLayerA, other);
+    GameObject& body = Object("Body", Vec3(0.0f));
+    GameObject& shoulder = Object("Shoulder", Vec3(0.0f, 1.5f, 0.0f), &body.transform());
+    GameObject& elbow = Object("Elbow", Vec3(0.0f, 1.5f, 0.4f), &shoulder.transform());
+    SphereCollider& hand = Sphere("Hand", Vec3(0.0f, 1.5f, 0.7f), 0.1f, &elbow.transform());
+    hand.isTrigger = true;
+    hand.gameObject().SetLayer(kLayerA);
+    auto handAt = [&](const Vec3& point) {
+        return Physics::OverlapSphere(point, 0.05f, LayerMask::Everything(), QueryTriggerInteraction::Collide).size() == 1u;
+    };
+    auto rayMeetsHandAt = [&](const Vec3& point) {
+        RaycastHit hit;
+        return Physics::Raycast(point + Vec3(0.0f, 5.0f, 0.0f), -kUp, hit, 10.0f, LayerMask::Everything(),
+                                QueryTriggerInteraction::Collide) &&
+               hit.collider == &hand;
+    };
+    Steps(1);
+    EXPECT_TRUE(handAt(Vec3(0.0f, 1.5f, 0.7f)));
+
+    // Turned a quarter about the shoulder and grown twice as long at the elbow, far from any
+    // query: the next step leaves it where it was until a query comes near.
+    shoulder.transform().SetLocalRotation(Rotation::Euler(Vec3(0.0f, 90.0f, 0.0f)));
+    elbow.transform().SetLocalScale(Vec3(2.0f));
+    Steps(1);
+    EXPECT_FALSE(handAt(Vec3(0.0f, 1.5f, 0.7f)));
+    Vec3 turned = shoulder.transform().TransformPoint(Vec3(0.0f, 0.0f, 0.4f + 2.0f * 0.3f));
+    EXPECT_TRUE(rayMeetsHandAt(turned)) << "at " << turned.x << ", " << turned.z;
+
+    // The body walks on; a query far from everything first, then one at the hand.
+    body.transform().SetPosition(Vec3(10.0f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_FALSE(handAt(Vec3(-20.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(handAt(turned + Vec3(10.0f, 0.0f, 0.0f)));
+    EXPECT_FALSE(rayMeetsHandAt(turned));
 }
 
 class BuildListCollisionsTest : public ::testing::Test {

@@ -114,6 +114,43 @@ TEST_F(QueryTest, RaysSeeScaleRotationAndMovesAfterTheNextStep) {
     EXPECT_TRUE(Physics::Raycast(Vec3(17.0f, 1.5f, 0.0f), kForward, hit, 100.0f));
 }
 
+// The world keeps a static collider's place until its transform changes, from its own object or
+// from any object above it.
+TEST_F(QueryTest, AStaticColliderMovedByAnAncestorIsFoundAtItsNewPlaceAfterTheNextStep) {
+    GameObject& grandparent = Object("Grandparent", Vec3(0.0f));
+    GameObject& parent = Object("Parent", Vec3(0.0f), &grandparent.transform());
+    BoxCollider& ledge = Box("Ledge", Vec3(30.0f, 0.0f, 0.0f), Vec3(1.0f), &parent.transform());
+    Steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(30.0f, 5.0f, 0.0f), -kUp, hit, 10.0f));
+    grandparent.transform().SetPosition(Vec3(0.0f, 0.0f, 3.0f));
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast(Vec3(30.0f, 5.0f, 0.0f), -kUp, hit, 10.0f));
+    ASSERT_TRUE(Physics::Raycast(Vec3(30.0f, 5.0f, 3.0f), -kUp, hit, 10.0f));
+    EXPECT_EQ(hit.collider, &ledge);
+    parent.transform().SetLocalRotation(Rotation::Euler(Vec3(0.0f, 90.0f, 0.0f)));
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.0f, 5.0f, -27.0f), -kUp, hit, 10.0f));
+    EXPECT_EQ(hit.collider, &ledge);
+}
+
+// A layer changed between steps counts at once for rays and overlaps, before the world has
+// looked at the change.
+TEST_F(QueryTest, MasksSeeALayerChangedSinceTheLastStep) {
+    Steps(1);
+    LayerMask notEight = LayerMask::AllExcept({8});
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Wall");
+    wall->gameObject().SetLayer(8);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Far");
+    shootable->gameObject().SetLayer(0);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Shootable");
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, notEight).empty());
+    Steps(1);
+    EXPECT_EQ(FirstHit(30.0f, notEight, QueryTriggerInteraction::Ignore), "Shootable");
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, notEight).empty());
+    EXPECT_EQ(Physics::OverlapSphere(Vec3(0.0f, 0.0f, 6.0f), 0.5f, LayerMask::Of({8})).size(), 1u);
+}
+
 TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     GameObject& guard = Object("Guard", Vec3(0.0f, 0.0f, 30.0f));
     Rigidbody& body = *guard.AddComponent<Rigidbody>();

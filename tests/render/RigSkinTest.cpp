@@ -253,6 +253,38 @@ float Highest(const std::vector<Vec3>& points) {
     return std::max_element(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) { return a.y < b.y; })->y;
 }
 
+// Each hand is a palm as wide as a hand with four fingers and a thumb apart from it, not a
+// paddle: counted as the separate pieces of the surface that the hand's bone alone moves.
+TEST(RigSkinTest, EachHandHasAPalmFourFingersAndAThumb) {
+    RestRig rig;
+    std::shared_ptr<const SkinnedPose> pose = rig.look->Pose();
+    ASSERT_TRUE(pose);
+    const SkinnedMesh& mesh = *pose->mesh;
+    for (HumanBodyBones hand : {HumanBodyBones::LeftHand, HumanBodyBones::RightHand}) {
+        SCOPED_TRACE(HumanBoneName(hand));
+        const std::vector<size_t> bone = {BoneIndex(mesh, hand)};
+        auto onHand = [&](uint16_t index) { return WeightOn(mesh.vertices[index], bone) > 0.999f; };
+        SkinnedMesh handOnly = mesh;
+        handOnly.indices.clear();
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            if (onHand(mesh.indices[i]) && onHand(mesh.indices[i + 1]) && onHand(mesh.indices[i + 2]))
+                handOnly.indices.insert(handOnly.indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                        mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        EXPECT_EQ(Surfaces(handOnly).Volumes().size(), 6u) << "the palm, four fingers and a thumb";
+
+        // At rest the arm stands out sideways: the hand reaches along x, is wide along z, thick along y.
+        Vec3 low(1e9f), high(-1e9f);
+        for (uint16_t index : handOnly.indices) {
+            low = glm::min(low, mesh.vertices[index].position);
+            high = glm::max(high, mesh.vertices[index].position);
+        }
+        Vec3 size = high - low;
+        EXPECT_GT(size.x, 0.15f) << "from the wrist to the finger tips";
+        EXPECT_GT(size.z, 0.08f) << "across the palm and thumb";
+        EXPECT_GT(size.y, 0.035f) << "through the palm";
+    }
+}
+
 TEST(RigSkinTest, ThePlayersFeetStayOnTheFloorStandingWalkingAndCrouched) {
     struct Case {
         const char* name;

@@ -12,8 +12,10 @@ namespace hb {
 
 std::unique_ptr<GlDrawListRenderer> GlDrawListRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlDrawListRenderer> renderer(new GlDrawListRenderer());
-    renderer->program_ = GlProgram::Build(gl_shaders::kDrawListVertex, gl_shaders::kDrawListFragment, es, error);
-    if (!renderer->program_) return nullptr;
+    renderer->textured_ = GlProgram::Build(gl_shaders::kDrawListVertex, gl_shaders::kDrawListFragment, es, error);
+    if (!renderer->textured_) return nullptr;
+    renderer->solid_ = GlProgram::Build(gl_shaders::kDrawListVertex, gl_shaders::kDrawListSolidFragment, es, error);
+    if (!renderer->solid_) return nullptr;
     glGenVertexArrays(1, &renderer->vertexArray_);
     glBindVertexArray(renderer->vertexArray_);
     glGenBuffers(1, &renderer->vertexBuffer_);
@@ -44,10 +46,9 @@ void GlDrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    program_->Use();
-    // Draw lists are in pixels from the top-left corner.
-    program_->Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
-    program_->Set("uTexture", 0);
+    SetUp(*solid_, width, height);
+    SetUp(*textured_, width, height);
+    const GlProgram* current = textured_.get();
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -65,7 +66,12 @@ void GlDrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
             if (clip.z <= clip.x || clip.w <= clip.y) continue;
             glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(static_cast<float>(height) - clip.w),
                       static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(command.TextureId)));
+            auto texture = static_cast<GLuint>(reinterpret_cast<intptr_t>(command.TextureId));
+            if (const GlProgram& program = ProgramFor(texture); &program != current) {
+                program.Use();
+                current = &program;
+            }
+            glBindTexture(GL_TEXTURE_2D, texture);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), indexType,
                            reinterpret_cast<void*>(static_cast<intptr_t>(command.IdxOffset * sizeof(ImDrawIdx))));
         }
@@ -73,6 +79,13 @@ void GlDrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+// Draw lists are in pixels from the top-left corner.
+void GlDrawListRenderer::SetUp(const GlProgram& program, int width, int height) const {
+    program.Use();
+    program.Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
+    program.Set("uTexture", 0);
 }
 
 }  // namespace hb

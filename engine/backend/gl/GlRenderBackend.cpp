@@ -40,7 +40,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool es, std::string& e
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    backend->fontTexture_ = GlTextureCache::Upload(width, height, pixels, false);
+    backend->fontTexture_ = GlTextureCache::Upload(width, height, pixels, false, GlTextureCache::Filter::Bilinear);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(backend->fontTexture_)));
     ImGui::StyleColorsDark();
     return backend;

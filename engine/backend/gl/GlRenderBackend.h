@@ -40,6 +40,8 @@ public:
     // the scale from the time between frames.
     void SetResolutionScale(float scale) { resolution_.SetScale(scale); }
     float resolutionScale() const { return resolution_.scale(); }
+    // See GlSceneRenderer::SetShadowMapSize: a finer map over the same ground.
+    void SetShadowMapSize(int texels) { scene_->SetShadowMapSize(texels); }
 
     void RenderFrame(Scene& scene) override;
     void Blit(const RenderTexture& source, const RenderTexture& destination, const Material* material) override;

@@ -15,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace hb {
@@ -30,31 +31,32 @@ struct ParticleVertex {
 Vec3 Rgb(const Vec4& color) { return Vec3(color.x, color.y, color.z); }
 
 constexpr const char* kSeeThroughValue = "SeeThroughVal";
+// Round shapes whose bounding sphere spans less than this radius on screen take the coarse mesh:
+// its outline then strays from the fine one's by about a pixel.
+constexpr float kCoarseBelowPixels = 32.0f;
 
 }  // namespace
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSceneRenderer> renderer(new GlSceneRenderer());
-    renderer->surface_ =
-        GlProgram::Build(gl_shaders::kSurfaceVertex,
-                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
+    renderer->surface_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::SurfaceFragment(true), es, error);
     if (!renderer->surface_) return nullptr;
+    renderer->plainSurface_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::SurfaceFragment(false), es, error);
+    if (!renderer->plainSurface_) return nullptr;
     renderer->particles_ =
-        GlProgram::Build(gl_shaders::kParticleVertex,
-                         gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleFragment), es, error);
+        GlProgram::Build(gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kParticleVertex),
+                         gl_shaders::kParticleFragment, es, error);
     if (!renderer->particles_) return nullptr;
-    renderer->seeThrough_ = GlProgram::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
+    renderer->seeThrough_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;
     renderer->skinned_ = GlSkinnedRenderer::Create(es, error);
     if (!renderer->skinned_) return nullptr;
-    // A driver that cannot make the depth map still draws the game, without shadows.
-    std::string shadowError;
-    renderer->shadows_ = GlShadowMap::Create(es, shadowError);
-    if (!renderer->shadows_) Log::Error("No shadows: {}", shadowError);
+    renderer->es_ = es;
+    renderer->SetShadowMapSize(GlShadowMap::kSize);
     for (int type = 0; type < 5; ++type) {
         auto shape = static_cast<PrimitiveType>(type);
         renderer->meshes_[static_cast<size_t>(type)] = std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape));
-        renderer->shadowMeshes_[static_cast<size_t>(type)] =
+        renderer->coarseMeshes_[static_cast<size_t>(type)] =
             std::make_unique<GlMesh>(PrimitiveGeometry::Make(shape, PrimitiveGeometry::kCoarseSegments));
     }
 
@@ -70,6 +72,15 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex), reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
     return renderer;
+}
+
+// A driver that cannot make the depth map still draws the game, without shadows.
+void GlSceneRenderer::SetShadowMapSize(int texels) {
+    if (shadows_ && shadows_->size() == texels) return;
+    shadows_.reset();
+    std::string error;
+    shadows_ = GlShadowMap::Create(es_, error, texels);
+    if (!shadows_) Log::Error("No shadows: {}", error);
 }
 
 GlSceneRenderer::~GlSceneRenderer() {
@@ -96,6 +107,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     Mat4 viewProjection = RenderQueue::ViewProjection(*camera, aspect);
     Vec3 cameraPosition = camera->transform().position();
+    pixelsPerRadian_ = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * Mathf::kDeg2Rad * 0.5f);
     std::vector<DrawItem> shapes = RenderQueue::Gather(scene);
     RenderQueue queue = RenderQueue::Collect(shapes, *camera, aspect);
     stats.culled = queue.culled;
@@ -126,7 +138,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     if (shadowed) {
         Vec3 focus = cameraPosition + camera->transform().forward() * (GlShadowMap::kHalfExtent * 0.6f);
         shadowMatrix =
-            shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), shadowMeshes_, *skinned_, lightDirection, focus);
+            shadows_->Render(RenderQueue::ShadowCasters(std::move(shapes)), coarseMeshes_, *skinned_, lightDirection, focus);
     }
     // After the shadow pass: a software rasteriser would otherwise carry out the clear on its own
     // when the shadow pass switches framebuffers, instead of folding it into the frame's drawing.
@@ -136,7 +148,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
     glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     // Skinned bodies are lit as every other surface.
-    const std::array<const GlProgram*, 2> lit = {&skinned_->surface(), surface_.get()};
+    const std::array<const GlProgram*, 3> lit = {&skinned_->surface(), surface_.get(), plainSurface_.get()};
     for (const GlProgram* program : lit) {
         program->Use();
         program->Set("uShadowMatrix", shadowMatrix);
@@ -152,13 +164,14 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
         program->Set("_MainTex", 0);
         program->SetFloats(render.globalFloats);
     }
+    current_ = nullptr;
     for (const DrawItem& item : queue.opaque) DrawShape(item, textures);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawParticles(scene, *camera, viewProjection, settings, stats);
-    surface_->Use();
+    current_ = nullptr;
     for (const DrawItem& item : queue.transparent) DrawShape(item, textures);
     DrawHiddenSilhouettes(queue, viewProjection, cameraPosition, render.globalFloats);
     glDepthMask(GL_TRUE);
@@ -179,27 +192,42 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
         DrawSkinned(item, material, textures);
         return;
     }
-    surface_->Set("uModel", item.matrix);
-    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
-    surface_->Set("uColor", material.color * item.color);
-    surface_->Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
-    surface_->Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
-    surface_->Set("_WorldTiling", material.GetFloat("_WorldTiling"));
-    glBindTexture(GL_TEXTURE_2D, textures.Get(material.mainTexture));
-    meshes_[static_cast<size_t>(item.mesh)]->Draw();
+    GLuint texture = textures.Get(material.mainTexture);
+    const GlProgram& program = Use(texture == textures.white() ? *plainSurface_ : *surface_);
+    program.Set("uModel", item.matrix);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
+    program.Set("uColor", material.color * item.color);
+    program.Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
+    if (&program == surface_.get()) {
+        program.Set("_MainTex_ST", Vec4(material.mainTextureScale, material.mainTextureOffset));
+        program.Set("_WorldTiling", material.GetFloat("_WorldTiling"));
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    MeshFor(item).Draw();
+}
+
+const GlMesh& GlSceneRenderer::MeshFor(const DrawItem& item) const {
+    auto type = static_cast<size_t>(item.mesh);
+    return item.radius * pixelsPerRadian_ < kCoarseBelowPixels * item.distance ? *coarseMeshes_[type] : *meshes_[type];
+}
+
+const GlProgram& GlSceneRenderer::Use(const GlProgram& program) {
+    if (current_ != &program) {
+        program.Use();
+        current_ = &program;
+    }
+    return program;
 }
 
 // The palette takes the place of the material's texture.
 void GlSceneRenderer::DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures) {
-    const GlProgram& program = skinned_->surface();
-    program.Use();
+    const GlProgram& program = Use(skinned_->surface());
     program.Set("uColor", material.color * item.color);
     program.Set("uLit", material.shader == "Unlit" ? 0.0f : 1.0f);
     program.Set("_MainTex_ST", Vec4(1.0f, 1.0f, 0.0f, 0.0f));
     program.Set("_WorldTiling", 0.0f);
     glBindTexture(GL_TEXTURE_2D, textures.Get(item.skin->palette));
     skinned_->Draw(*item.skin, program);
-    surface_->Use();
 }
 
 void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection,
@@ -228,7 +256,7 @@ void GlSceneRenderer::DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4
         seeThrough_->Set("uModel", item.matrix);
         seeThrough_->Set("uNormalMatrix", glm::transpose(glm::inverse(item.matrix)));
         seeThrough_->Set("uTint", item.seeThroughTint);
-        meshes_[static_cast<size_t>(item.mesh)]->Draw();
+        MeshFor(item).Draw();
     }
     glDepthFunc(GL_LEQUAL);
 }

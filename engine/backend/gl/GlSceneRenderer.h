@@ -38,25 +38,36 @@ public:
     ~GlSceneRenderer();
 
     Stats Draw(Scene& scene, int width, int height, GlTextureCache& textures);
+    // The sun's depth map is `texels` square (GlShadowMap::kSize unless set) over the same ground.
+    void SetShadowMapSize(int texels);
 
 private:
     GlSceneRenderer() = default;
     void DrawShape(const DrawItem& item, GlTextureCache& textures);
     void DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures);
+    // The shape's mesh for the size it is drawn at this frame.
+    const GlMesh& MeshFor(const DrawItem& item) const;
+    // Switches to `program` unless it is the one in use.
+    const GlProgram& Use(const GlProgram& program);
     // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
     void DrawHiddenSilhouettes(const RenderQueue& queue, const Mat4& viewProjection, const Vec3& cameraPosition,
                                const std::map<std::string, float, std::less<>>& globals);
     void DrawParticles(Scene& scene, const Camera& camera, const Mat4& viewProjection,
                        const SceneRenderSettings& settings, Stats& stats);
 
-    std::unique_ptr<GlProgram> surface_;
+    std::unique_ptr<GlProgram> surface_;       // textured
+    std::unique_ptr<GlProgram> plainSurface_;  // the material's colour alone
+    const GlProgram* current_ = nullptr;
+    bool es_ = false;
     std::unique_ptr<GlProgram> particles_;
     std::unique_ptr<GlProgram> seeThrough_;
     std::unique_ptr<GlShadowMap> shadows_;
     std::unique_ptr<GlSkinnedRenderer> skinned_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
-    // The same shapes with fewer triangles, for the shadow pass.
-    std::array<std::unique_ptr<GlMesh>, 5> shadowMeshes_;
+    // The same shapes with fewer triangles: for the shadow pass, and in view for round shapes
+    // drawn small, whose outlines the extra corners would not change by a pixel.
+    std::array<std::unique_ptr<GlMesh>, 5> coarseMeshes_;
+    float pixelsPerRadian_ = 0.0f;  // this frame's, about the view's centre
     GLuint particleArray_ = 0;
     GLuint particleBuffer_ = 0;
 };

@@ -15,46 +15,61 @@ inline std::string WithPrelude(std::string_view prelude, std::string_view body) 
     return source;
 }
 
-inline constexpr const char* kSurfaceVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+// What every vertex shader of a surface hands on to the surface and see-through fragment
+// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface.
+inline constexpr const char* kSurfaceVertexOutput = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+void EmitSurface(vec4 world, vec3 normal, vec2 uv) {
     vWorld = world.xyz;
     vShadow = uShadowMatrix * world;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv;
+    vNormal = normal;
+    vUv = uv;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Exponential-squared fog by distance from the camera; put before the fragment shaders that use it.
+// A primitive shape placed by its model matrix.
+inline constexpr const char* kRigidSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+void main() { EmitSurface(uModel * vec4(aPosition, 1.0), mat3(uNormalMatrix) * aNormal, aUv); }
+)";
+
+inline std::string SurfaceVertex() { return WithPrelude(kSurfaceVertexOutput, kRigidSurfaceVertex); }
+
+// Exponential-squared fog by distance from the camera; put before the shaders that use it.
+// FogFactor is the share of the surface's own colour that shows through the fog.
 inline constexpr const char* kFogPrelude = R"(
 uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-vec3 ApplyFog(vec3 color, vec3 world) {
+float FogFactor(vec3 world) {
     float fogDistance = uFogDensity * length(world - uCameraPosition);
-    return mix(uFogColor, color, clamp(exp(-fogDistance * fogDistance), 0.0, 1.0));
+    return clamp(exp(-fogDistance * fogDistance), 0.0, 1.0);
 }
+vec3 ApplyFog(vec3 color, vec3 world) { return mix(uFogColor, color, FogFactor(world)); }
 )";
 
+// Lit or unlit surfaces. With MAIN_TEXTURE defined the colour is the material's texture times
+// its colour; without, the colour alone, which spares a software rasteriser the texture lookup
+// (the costliest step of the shader there) on every untextured surface.
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#ifdef MAIN_TEXTURE
 in vec2 vUv;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform float _WorldTiling;
+#endif
 uniform vec4 uColor;
 uniform float uLit;
 uniform vec3 uLightDirection;
@@ -77,6 +92,7 @@ float Sunlight(float facing) {
 }
 void main() {
     vec3 n = normalize(vNormal);
+#ifdef MAIN_TEXTURE
     vec2 uv = vUv;
     if (_WorldTiling > 0.0) {
         vec3 a = abs(n);
@@ -84,6 +100,9 @@ void main() {
         uv /= _WorldTiling;
     }
     vec4 base = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     float facing = max(dot(n, -uLightDirection), 0.0);
     float diffuse = facing > 0.0 ? facing * Sunlight(facing) : 0.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
@@ -91,6 +110,11 @@ void main() {
     fragColor = vec4(ApplyFog(mix(base.rgb, lit, uLit), vWorld), base.a);
 }
 )";
+
+// The surface fragment shader, with or without the main texture.
+inline std::string SurfaceFragment(bool mainTexture) {
+    return WithPrelude(mainTexture ? "#define MAIN_TEXTURE\n" : "", WithPrelude(kFogPrelude, kSurfaceFragment));
+}
 
 // Shapes hidden behind others, drawn with the depth test reversed: a flat tint, brighter at the
 // outline, as strong as the global value SeeThroughVal (0 or less shows nothing).
@@ -122,6 +146,8 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
+// Particles are small enough that their fog is taken at the corners: the fragment shader, run
+// over many overlapping blended pixels, is left the falloff alone.
 inline constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
@@ -129,11 +155,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
     vCorner = aCorner;
-    vColor = aColor;
-    vWorld = aPosition;
+    vColor = vec4(ApplyFog(aColor.rgb, aPosition), aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -141,11 +165,10 @@ void main() {
 inline constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vWorld;
 out vec4 fragColor;
 void main() {
     float falloff = clamp(1.0 - length(vCorner), 0.0, 1.0);
-    fragColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a * falloff * falloff);
+    fragColor = vec4(vColor.rgb, vColor.a * falloff * falloff);
 }
 )";
 
@@ -190,6 +213,14 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// Draw-list commands without a texture: plain rectangles such as a screen's shade, which cover
+// many pixels and need no texture lookup.
+inline constexpr const char* kDrawListSolidFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace hb::gl_shaders

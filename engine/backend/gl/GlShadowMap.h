@@ -3,10 +3,12 @@
 #include "engine/backend/gl/GlMesh.h"
 #include "engine/backend/gl/GlProgram.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace hb {
@@ -16,15 +18,22 @@ class GlSkinnedRenderer;
 
 // The directional light's depth map: one square depth texture, drawn from the light with an
 // orthographic box centred on what the camera looks at, and sampled by the surface shader with
-// hardware comparison and a few filtered taps, so shadow edges are soft. The box moves in whole
-// texels, so that standing shadows do not crawl as the camera moves.
+// one filtered hardware comparison, so shadow edges are soft. The box moves in whole texels, so
+// that standing shadows do not crawl as the camera moves or turns.
+//
+// The depths of rigid shapes that stand still are kept in a map of their own, drawn again only
+// when the box moves or one of them does; each frame starts from a copy of it and adds what
+// moves: characters' bodies, and shapes that moved since the last frame (a door, a carried gun).
 class GlShadowMap {
 public:
     static constexpr int kSize = 1024;
-    static constexpr float kHalfExtent = 16.0f;  // metres covered either side of the focus
+    // Metres covered either side of the focus: small enough that near the camera, at 1280 x 720,
+    // an edge's texel steps stay within 2 pixels of the true edge; large enough for the rooms in view.
+    static constexpr float kHalfExtent = 12.0f;
 
-    // Null with `error` when the depth program does not build or the framebuffer is incomplete.
-    static std::unique_ptr<GlShadowMap> Create(bool es, std::string& error);
+    // A map of `size` texels square over the same ground. Null with `error` when the depth
+    // program does not build or the framebuffer is incomplete.
+    static std::unique_ptr<GlShadowMap> Create(bool es, std::string& error, int size = kSize);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
@@ -35,15 +44,37 @@ public:
     Mat4 Render(const std::vector<DrawItem>& casters, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
                 GlSkinnedRenderer& skinned, const Vec3& lightDirection, const Vec3& focus);
     GLuint texture() const { return texture_; }
+    int size() const { return size_; }
 
 private:
+    struct RigidCaster {
+        PrimitiveType mesh;
+        Mat4 matrix;
+        bool operator==(const RigidCaster&) const = default;
+    };
+    struct RigidCasterHash {
+        size_t operator()(const RigidCaster& caster) const;
+    };
+    using RigidCasters = std::unordered_set<RigidCaster, RigidCasterHash>;
+
     GlShadowMap() = default;
+    // A depth texture `size_` texels square and a framebuffer drawing into it.
+    bool CreateTarget(GLuint& texture, GLuint& framebuffer) const;
+    void DrawRigidCasters(RigidCasters rigid, const std::array<std::unique_ptr<GlMesh>, 5>& meshes,
+                          const Mat4& lightViewProjection);
+    void DrawRigid(const RigidCaster& caster, const std::array<std::unique_ptr<GlMesh>, 5>& meshes) const;
     // Whether a bounding sphere reaches into the light's box about `centre` (light space).
     static bool InBox(const Mat4& view, const Vec3& centre, const DrawItem& item);
 
     std::unique_ptr<GlProgram> depth_;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
+    GLuint keptTexture_ = 0;
+    GLuint keptFramebuffer_ = 0;
+    Mat4 keptLightViewProjection_{0.0f};
+    RigidCasters kept_;      // drawn into the kept map
+    RigidCasters previous_;  // the last frame's
+    int size_ = kSize;
 };
 
 }  // namespace hb

@@ -22,9 +22,9 @@ std::string SkinnedVertexSource(std::string_view body) {
 
 std::unique_ptr<GlSkinnedRenderer> GlSkinnedRenderer::Create(bool es, std::string& error) {
     std::unique_ptr<GlSkinnedRenderer> renderer(new GlSkinnedRenderer());
-    std::string surfaceVertex = SkinnedVertexSource(gl_shaders::kSkinnedSurfaceVertex);
-    renderer->surface_ = GlProgram::Build(
-        surfaceVertex, gl_shaders::WithPrelude(gl_shaders::kFogPrelude, gl_shaders::kSurfaceFragment), es, error);
+    std::string surfaceVertex =
+        SkinnedVertexSource(gl_shaders::WithPrelude(gl_shaders::kSurfaceVertexOutput, gl_shaders::kSkinnedSurfaceVertex));
+    renderer->surface_ = GlProgram::Build(surfaceVertex, gl_shaders::SurfaceFragment(true), es, error);
     if (!renderer->surface_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(surfaceVertex, gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;

@@ -21,22 +21,11 @@ mat4 SkinMatrix() {
 )";
 
 // The colour is the palette texel of the vertex's region, read through the surface shader's
-// main texture.
+// main texture. Goes after kSurfaceVertexOutput (GlShaders.h), whose EmitSurface it ends with.
 inline constexpr const char* kSkinnedSurfaceVertex = R"(
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vShadow;
 void main() {
     mat4 skin = SkinMatrix();
-    vec4 world = skin * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vShadow = uShadowMatrix * world;
-    vNormal = mat3(skin) * aNormal;
-    vUv = vec2((aRegion + 0.5) / PALETTE_WIDTH, 0.5);
-    gl_Position = uViewProjection * world;
+    EmitSurface(skin * vec4(aPosition, 1.0), mat3(skin) * aNormal, vec2((aRegion + 0.5) / PALETTE_WIDTH, 0.5));
 }
 )";
 

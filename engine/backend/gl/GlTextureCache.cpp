@@ -4,7 +4,7 @@ namespace hb {
 
 GlTextureCache::GlTextureCache() {
     const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = Upload(1, 1, white, true);
+    white_ = Upload(1, 1, white, true, Filter::Bilinear);
 }
 
 GlTextureCache::~GlTextureCache() {
@@ -12,14 +12,14 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &white_);
 }
 
-GLuint GlTextureCache::Upload(int width, int height, const uint8_t* rgba, bool repeat) {
+GLuint GlTextureCache::Upload(int width, int height, const uint8_t* rgba, bool repeat, Filter filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

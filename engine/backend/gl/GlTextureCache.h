@@ -23,7 +23,11 @@ public:
     GLuint Get(const std::shared_ptr<Texture2D>& texture);
     void Collect();
 
-    static GLuint Upload(int width, int height, const uint8_t* rgba, bool repeat);
+    // Mipmapped textures stay smooth however far away they are drawn; the others are only ever
+    // drawn at about their own size (the interface's font atlas), where a software rasteriser's
+    // filtering between mip levels would cost it several times the plain bilinear lookup.
+    enum class Filter { Mipmapped, Bilinear };
+    static GLuint Upload(int width, int height, const uint8_t* rgba, bool repeat, Filter filter = Filter::Mipmapped);
 
 private:
     struct Entry {

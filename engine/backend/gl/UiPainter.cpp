@@ -1,5 +1,6 @@
 #include "engine/backend/gl/UiPainter.h"
 
+#include "engine/backend/gl/GlDrawListRenderer.h"
 #include "engine/backend/gl/GlTextureCache.h"
 #include "engine/backend/gl/UiFonts.h"
 #include "engine/scene/GameObject.h"
@@ -85,7 +86,9 @@ void UiPainter::PaintGraphic(const Graphic& graphic, const UiNode& node, const V
     ImVec2 bottomRight(node.rect.max().x, static_cast<float>(height) - node.rect.min.y);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         if (!image->sprite) {
+            list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(GlDrawListRenderer::kSolid)));
             list.AddRectFilled(topLeft, bottomRight, Pack(color));
+            list.PopTextureID();
             return;
         }
         if (image->preserveAspect && image->sprite->height() > 0) {
