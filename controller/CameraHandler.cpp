@@ -9,9 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
@@ -163,50 +161,22 @@ bool CameraHandler::Blocked(const Vec3& point, float radius) const {
            TouchesLooseShape(point, radius);
 }
 
-namespace {
-
-bool HasSolidCollider(const GameObject& object) {
-    for (const Collider* collider : object.GetComponents<Collider>())
-        if (collider->enabled() && !collider->isTrigger) return true;
-    return false;
-}
-
-// The nearest point of a shape of size 1 with `halfExtent`, placed by `placed`, to `point`.
-Vec3 NearestOnBox(const Mat4& placed, const Mat4& inverse, const Vec3& halfExtent, const Vec3& point) {
-    Vec3 local = Vec3(inverse * Vec4(point, 1.0f));
-    return Vec3(placed * Vec4(glm::clamp(local, -halfExtent, halfExtent), 1.0f));
-}
-
-}  // namespace
-
 void CameraHandler::GatherLooseShapes(float reach, float startClearance) {
-    looseShapes_.clear();
+    nearLooseShapes_.clear();
     const Scene* scene = target ? target->gameObject().scene() : nullptr;
     if (!scene || !cam) return;
-    LayerMask seen = PullInMask() & cam->cullingMask;
     Vec3 from = pivot->position();
-    for (const MeshRenderer* shape : scene->FindObjectsOfType<MeshRenderer>()) {
-        const GameObject& object = shape->gameObject();
-        if (!shape->enabled() || !seen.Contains(object.layer())) continue;
-        Mat4 placed = shape->ShapeMatrix();
-        Vec3 half = MeshRenderer::HalfExtent(shape->mesh);
-        float bound = glm::length(Vec3(placed[0]) * half.x) + glm::length(Vec3(placed[1]) * half.y) +
-                      glm::length(Vec3(placed[2]) * half.z);
-        if (glm::distance(Vec3(placed[3]), from) - bound > reach || object.transform().IsChildOf(*target) ||
-            HasSolidCollider(object))
-            continue;
-        Mat4 inverse = glm::inverse(placed);
-        // Where the target has walked into one, the camera cannot come clear of it anyway.
-        auto startsIn = [&](const Vec3& start) {
-            return glm::distance(start, NearestOnBox(placed, inverse, half, start)) < startClearance;
-        };
-        if (!startsIn(from) && !startsIn(SideOffsetBase())) looseShapes_.push_back({placed, inverse, half});
-    }
+    Vec3 sideBase = SideOffsetBase();
+    looseShapes_.Near(*scene, *target, PullInMask() & cam->cullingMask, from, reach, nearLooseShapes_);
+    // Where the target has walked into one, the camera cannot come clear of it anyway.
+    std::erase_if(nearLooseShapes_, [&](const LooseShapes::Shape& shape) {
+        return shape.Touches(from, startClearance) || shape.Touches(sideBase, startClearance);
+    });
 }
 
 bool CameraHandler::TouchesLooseShape(const Vec3& point, float radius) const {
-    return std::any_of(looseShapes_.begin(), looseShapes_.end(), [&](const LooseShape& shape) {
-        return glm::distance(point, NearestOnBox(shape.placed, shape.inverse, shape.halfExtent, point)) < radius;
+    return std::any_of(nearLooseShapes_.begin(), nearLooseShapes_.end(), [&](const LooseShapes::Shape& shape) {
+        return shape.Touches(point, radius);
     });
 }
 
@@ -215,7 +185,6 @@ float CameraHandler::SweepRadius(float radius) { return std::max(radius, 0.01f) 
 // A sphere half as large again as the camera's, tested every half of its radius: then the
 // camera's own sphere is free anywhere short of the distance found, not only where it was tested,
 // however thin the wall or sharp the corner. The first touch is narrowed down to 1/128 of a step.
-
 float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const {
     const float sweep = SweepRadius(radius);
     if (Blocked(from, sweep)) return 0.0f;

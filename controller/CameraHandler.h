@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/CameraValues.h"
+#include "controller/LooseShapes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -108,12 +109,8 @@ private:
     bool riseApplied_ = false;
     int hiddenLayer_ = -1;        // the target's layer while the camera leaves it out
 
-    struct LooseShape {
-        Mat4 placed;    // a shape of size 1 to world space
-        Mat4 inverse;
-        Vec3 halfExtent;  // of the shape of size 1; a round one counts as its box
-    };
-    std::vector<LooseShape> looseShapes_;
+    LooseShapes looseShapes_;
+    std::vector<LooseShapes::Shape> nearLooseShapes_;  // this frame's, near the pivot
 };
 
 }  // namespace hb
