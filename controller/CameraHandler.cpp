@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneInstance.h"
 #include "engine/scene/WiringCheck.h"
 
@@ -156,14 +157,36 @@ float CameraHandler::ClearRadius() const {
 }
 
 bool CameraHandler::Blocked(const Vec3& point, float radius) const {
-    return Physics::CheckSphere(point, radius, PullInMask(), QueryTriggerInteraction::Ignore);
+    return Physics::CheckSphere(point, radius, PullInMask(), QueryTriggerInteraction::Ignore) ||
+           TouchesLooseShape(point, radius);
 }
+
+void CameraHandler::GatherLooseShapes(float reach, float startClearance) {
+    nearLooseShapes_.clear();
+    const Scene* scene = target ? target->gameObject().scene() : nullptr;
+    if (!scene || !cam) return;
+    Vec3 from = pivot->position();
+    Vec3 sideBase = SideOffsetBase();
+    looseShapes_.Near(*scene, *target, PullInMask() & cam->cullingMask, from, reach, nearLooseShapes_);
+    // Where the target has walked into one, the camera cannot come clear of it anyway.
+    std::erase_if(nearLooseShapes_, [&](const LooseShapes::Shape& shape) {
+        return shape.Touches(from, startClearance) || shape.Touches(sideBase, startClearance);
+    });
+}
+
+bool CameraHandler::TouchesLooseShape(const Vec3& point, float radius) const {
+    return std::any_of(nearLooseShapes_.begin(), nearLooseShapes_.end(), [&](const LooseShapes::Shape& shape) {
+        return shape.Touches(point, radius);
+    });
+}
+
+float CameraHandler::SweepRadius(float radius) { return std::max(radius, 0.01f) * 1.5f; }
 
 // A sphere half as large again as the camera's, tested every half of its radius: then the
 // camera's own sphere is free anywhere short of the distance found, not only where it was tested,
 // however thin the wall or sharp the corner. The first touch is narrowed down to 1/128 of a step.
 float CameraHandler::ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const {
-    const float sweep = std::max(radius, 0.01f) * 1.5f;
+    const float sweep = SweepRadius(radius);
     if (Blocked(from, sweep)) return 0.0f;
     const float step = sweep * 0.5f;
     float clear = 0.0f;
@@ -191,13 +214,18 @@ float CameraHandler::FloorLimitedDistance(const Vec3& from, const Vec3& directio
     return std::clamp((from.y - lowest) / -direction.y, 0.0f, wanted);
 }
 
+Vec3 CameraHandler::SideOffsetBase() const {
+    Vec3 pivotLocal = pivot->localPosition();
+    Transform* rig = pivot->parent();
+    return rig ? rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z)) : pivot->position();
+}
+
 // In a narrow room the pivot's side shift may reach into a wall, and the line to the camera
 // would start inside it: the shift is shortened to what is clear of the target's middle.
 void CameraHandler::ShortenSideOffset(float radius) {
     Vec3 pivotLocal = pivot->localPosition();
-    Transform* rig = pivot->parent();
-    if (!rig || std::abs(pivotLocal.x) <= 1e-4f) return;
-    Vec3 centre = rig->TransformPoint(Vec3(0.0f, pivotLocal.y, pivotLocal.z));
+    if (!pivot->parent() || std::abs(pivotLocal.x) <= 1e-4f) return;
+    Vec3 centre = SideOffsetBase();
     Vec3 shift = pivot->position() - centre;
     float side = glm::length(shift);
     if (side <= 1e-4f) return;
@@ -222,6 +250,9 @@ void CameraHandler::RiseOverTheShoulder(float levelDistance, float radius) {
 void CameraHandler::PullIn() {
     float radius = ClearRadius();
     Vec3 configured = pivot->TransformPoint(camTrans->localPosition());
+    GatherLooseShapes(glm::distance(configured, pivot->position()) + std::abs(pivot->localPosition().x) +
+                      std::max(values->riseHeight, 0.0f) + radius * 2.0f,
+                      SweepRadius(radius));
     ShortenSideOffset(radius);
     Vec3 line = camTrans->position() - pivot->position();
     float wanted = glm::length(line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/CameraValues.h"
+#include "controller/LooseShapes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 #include <memory>
+#include <vector>
 
 namespace hb {
 
@@ -25,14 +27,15 @@ class TypeBuilder;
 // frame, once the animation has moved everything it meets.
 //
 // With the values' pull-in on, solid colliders in `clipLayers` between the pivot and the camera
-// (triggers and the target's own layer left out) bring the camera in along that line at once; it
-// eases back out when the way clears and never sinks below the floor under the pivot. A sphere
-// the size of the camera's near plane is swept, so no wall is ever cut open on screen. Pulled in
-// close, the rig rises over the target's shoulder as far as the ceiling lets it, and the camera
-// turns as little as it must to keep the middle of the target's body well inside the picture; a
-// camera that still ends within the values' `hideWithin` of the target's body capsule leaves the
-// target's layer out of the view (his shadow stays). With it off the camera always sits at the
-// configured distance, looking along the pivot's view.
+// (triggers and the target's own layer left out), and the drawn shapes there that have no solid
+// collider of their own (a sensor's pole, a tree's crown, a ceiling), bring the camera in along
+// that line at once; it eases back out when the way clears and never sinks below the floor under
+// the pivot. A sphere the size of the camera's near plane is swept, so no wall is ever cut open on
+// screen. Pulled in close, the rig rises over the target's shoulder as far as the ceiling lets it,
+// and the camera turns as little as it must to keep the middle of the target's body well inside
+// the picture; a camera that still ends within the values' `hideWithin` of the target's body
+// capsule leaves the target's layer out of the view (his shadow stays). With it off the camera
+// always sits at the configured distance, looking along the pivot's view.
 class CameraHandler : public Component {
     HB_TYPE(CameraHandler, Component)
 
@@ -76,12 +79,21 @@ private:
     float AimFov() const;
     float ClearRadius() const;
     bool Blocked(const Vec3& point, float radius) const;
+    // The drawn shapes with no solid collider that come within `reach` of the pivot, kept for
+    // this frame's probes: the camera must no more stand in one than in a wall. Those within
+    // `startClearance` of the pivot or of the middle its side shift starts from are left out.
+    void GatherLooseShapes(float reach, float startClearance);
+    bool TouchesLooseShape(const Vec3& point, float radius) const;
+    // The sphere the probes sweep for a camera of `radius`.
+    static float SweepRadius(float radius);
     // How far a sphere of `radius` moves from `from` along the unit `direction`, up to `wanted`,
     // before it touches something solid; 0 when it starts in something.
     float ClearDistance(const Vec3& from, const Vec3& direction, float wanted, float radius) const;
     float FloorLimitedDistance(const Vec3& from, const Vec3& direction, float wanted) const;
     LayerMask PullInMask() const;
     void PullIn();
+    // The point on the rig's middle, level with the pivot, that the pivot's side shift starts from.
+    Vec3 SideOffsetBase() const;
     void ShortenSideOffset(float radius);
     void RiseOverTheShoulder(float levelDistance, float radius);
     const CapsuleCollider* TargetBody() const;
@@ -96,6 +108,9 @@ private:
     float rise_ = 0.0f;           // metres the pull-in lifts the pivot above its height
     bool riseApplied_ = false;
     int hiddenLayer_ = -1;        // the target's layer while the camera leaves it out
+
+    LooseShapes looseShapes_;
+    std::vector<LooseShapes::Shape> nearLooseShapes_;  // this frame's, near the pivot
 };
 
 }  // namespace hb

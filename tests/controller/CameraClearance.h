@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,25 @@ inline ::testing::AssertionResult CameraTouchesNothing(const CameraHandler& rig)
                                                      QueryTriggerInteraction::Ignore))
         return ::testing::AssertionFailure() << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z
                                              << " is inside " << collider->gameObject().PathInScene();
+    return ::testing::AssertionSuccess();
+}
+
+// Nor in a shape that is drawn but has no collider of its own (a sensor's pole, a lamp): the
+// sphere that holds the near plane touches none of the shapes the view draws. Each shape counts
+// as its box, so a round one counts a little larger than it is.
+inline ::testing::AssertionResult CameraInsideNoDrawnShape(const CameraHandler& rig) {
+    const Camera& camera = *rig.cam;
+    Vec3 eye = camera.transform().position();
+    for (const MeshRenderer* shape : rig.target->gameObject().scene()->FindObjectsOfType<MeshRenderer>()) {
+        if (!shape->enabled() || !camera.cullingMask.Contains(shape->gameObject().layer())) continue;
+        Mat4 placed = shape->ShapeMatrix();
+        Vec3 local = Vec3(glm::inverse(placed) * Vec4(eye, 1.0f));
+        Vec3 half = MeshRenderer::HalfExtent(shape->mesh);
+        Vec3 nearest = Vec3(placed * Vec4(glm::clamp(local, -half, half), 1.0f));
+        if (glm::distance(eye, nearest) < camera.NearPlaneRadius())
+            return ::testing::AssertionFailure() << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z
+                                                 << " is inside the drawn " << shape->gameObject().PathInScene();
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -1,7 +1,7 @@
 // The camera indoors, through the narrowest ways in and between the rooms of the shipped houses
-// (their single doors): the player walks through each one with the view behind him, beside him
-// and facing him, as a player who steers with the stick alone leaves it, crouched and standing;
-// in the frame he stops and the view swings across the walls beside it.
+// (their single doors, and a hall with a pole in it): the player walks through each one with the
+// view behind him, beside him and facing him, as a player who steers with the stick alone leaves
+// it, crouched and standing; in the frame he stops and the view swings across the walls beside it.
 #include "ai/EnemyStatesManager.h"
 #include "controller/CameraHandler.h"
 #include "engine/physics/Physics.h"
@@ -22,10 +22,12 @@ struct Doorway {
     const char* door;  // under the scene's "Doors"
 };
 
-// Each house's single doors on the levels' routes and between its narrow rooms, upstairs too.
+// Each house's single doors on the levels' routes and between its narrow rooms, upstairs too; and
+// the front door of the family house, whose hall has a motion sensor's pole on the way in.
 const Doorway kDoorways[] = {
     {1, "SideDoor"},   {1, "BedroomDoor"}, {1, "BathroomDoor"},      {1, "ShedDoor"},
-    {3, "GarageDoor"}, {3, "KitchenDoor"}, {3, "KidsDoor"},          {3, "StudyKidsDoor"},
+    {3, "FrontDoor"},  {3, "GarageDoor"},  {3, "KitchenDoor"},       {3, "KidsDoor"},
+    {3, "StudyKidsDoor"},
     {5, "MasterTerraceDoor"}, {5, "MasterDoor"}, {5, "GarageSideDoor"}, {5, "GarageGalleryDoor"},
 };
 
@@ -121,7 +123,8 @@ TEST_F(CameraDoorwaysTest, ThroughTheNarrowestDoorwaysTheCameraStandsClearAndKee
             passStart = kStart;
         }
         GameObject* door = scene().Find("Doors/" + std::string(doorway.door));
-        ASSERT_TRUE(door && door->GetComponent<Door>()) << "level " << level << " has no door " << doorway.door;
+        ASSERT_TRUE(door && door->GetComponentInChildren<Door>())
+            << "level " << level << " has no door " << doorway.door;
         const CameraHandler& rig = *scene().FindObjectOfType<CameraHandler>();
         for (const Walk& walk : kWalks) {
             PlaceBefore(door->transform(), walk.view);
@@ -133,6 +136,7 @@ TEST_F(CameraDoorwaysTest, ThroughTheNarrowestDoorwaysTheCameraStandsClearAndKee
                       << (walk.crouched ? ", crouched" : "") << ", at "
                       << runtime().clock().unscaledTime - passStart << " s";
                 ASSERT_TRUE(CameraTouchesNothing(rig)) << where.str();
+                ASSERT_TRUE(CameraInsideNoDrawnShape(rig)) << where.str();
                 ASSERT_TRUE(TargetHiddenOnlyWhenNear(rig)) << where.str();
                 ASSERT_TRUE(TargetInView(rig)) << where.str();
                 ASSERT_TRUE(CameraLooksPastTheHead(rig)) << where.str();
