@@ -16,19 +16,33 @@ inline std::string WithPrelude(std::string_view prelude, std::string_view body) 
 }
 
 // What every vertex shader of a surface hands on to the surface and see-through fragment
-// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface.
+// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface. The work that
+// is the same over a box's face is done here, once a corner, not at every pixel: the normal comes
+// out of unit length, and the texture coordinate is final, world tiling included (the projection
+// follows the corner's normal, which is the face's on a box).
 inline constexpr const char* kSurfaceVertexOutput = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 _MainTex_ST;
+uniform float _WorldTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+vec2 TextureCoordinate(vec3 world, vec3 n, vec2 uv) {
+    if (_WorldTiling > 0.0) {
+        vec3 a = abs(n);
+        uv = (a.y >= a.x && a.y >= a.z) ? world.xz : (a.x >= a.z ? world.zy : world.xy);
+        uv /= _WorldTiling;
+    }
+    return uv * _MainTex_ST.xy + _MainTex_ST.zw;
+}
 void EmitSurface(vec4 world, vec3 normal, vec2 uv) {
+    vec3 n = normalize(normal);
     vWorld = world.xyz;
     vShadow = uShadowMatrix * world;
-    vNormal = normal;
-    vUv = uv;
+    vNormal = n;
+    vUv = TextureCoordinate(world.xyz, n, uv);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -52,8 +66,8 @@ uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
 float FogFactor(vec3 world) {
-    float fogDistance = uFogDensity * length(world - uCameraPosition);
-    return clamp(exp(-fogDistance * fogDistance), 0.0, 1.0);
+    vec3 offset = world - uCameraPosition;
+    return clamp(exp(-uFogDensity * uFogDensity * dot(offset, offset)), 0.0, 1.0);
 }
 vec3 ApplyFog(vec3 color, vec3 world) { return mix(uFogColor, color, FogFactor(world)); }
 )";
@@ -67,8 +81,6 @@ in vec3 vNormal;
 #ifdef MAIN_TEXTURE
 in vec2 vUv;
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform float _WorldTiling;
 #endif
 uniform vec4 uColor;
 uniform float uLit;
@@ -91,15 +103,9 @@ float Sunlight(float facing) {
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = vNormal;
 #ifdef MAIN_TEXTURE
-    vec2 uv = vUv;
-    if (_WorldTiling > 0.0) {
-        vec3 a = abs(n);
-        uv = (a.y >= a.x && a.y >= a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-        uv /= _WorldTiling;
-    }
-    vec4 base = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * uColor;
+    vec4 base = texture(_MainTex, vUv) * uColor;
 #else
     vec4 base = uColor;
 #endif
