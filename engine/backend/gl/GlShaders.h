@@ -28,7 +28,7 @@ uniform float _WorldTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
+out vec3 vShadow;
 vec2 TextureCoordinate(vec3 world, vec3 n, vec2 uv) {
     if (_WorldTiling > 0.0) {
         vec3 a = abs(n);
@@ -40,7 +40,7 @@ vec2 TextureCoordinate(vec3 world, vec3 n, vec2 uv) {
 void EmitSurface(vec4 world, vec3 normal, vec2 uv) {
     vec3 n = normalize(normal);
     vWorld = world.xyz;
-    vShadow = uShadowMatrix * world;
+    vShadow = (uShadowMatrix * world).xyz;
     vNormal = n;
     vUv = TextureCoordinate(world.xyz, n, uv);
     gl_Position = uViewProjection * world;
@@ -89,15 +89,16 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-in vec4 vShadow;
+in vec3 vShadow;
 out vec4 fragColor;
 // The share of light that reaches this point: one filtered comparison, the bilinear blend of the
 // four nearest texels' tests, so the edge is a ramp one texel wide rather than a stair of texels;
 // the map moves in whole texels, so the ramp stands still. (Each further tap costs a software
 // rasteriser as much as the rest of the surface's shading.) The depth bias grows as the surface
-// turns from the sun. Outside the map: fully lit.
+// turns from the sun. Outside the map: fully lit. The sun's projection is orthographic, so the
+// shadow coordinate needs no division.
 float Sunlight(float facing) {
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow.xyz;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
