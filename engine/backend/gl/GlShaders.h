@@ -29,6 +29,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShadow;
+invariant gl_Position;
 vec2 TextureCoordinate(vec3 world, vec3 n, vec2 uv) {
     if (_WorldTiling > 0.0) {
         vec3 a = abs(n);
@@ -140,11 +141,13 @@ void main() {
 }
 )";
 
-// The shadow map's depth pass: position only.
+// The shadow map's depth pass, position only; also the camera's depth pass, whose positions
+// are the very ones EmitSurface computes.
 inline constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
+invariant gl_Position;
 void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
 )";
 
