@@ -6,7 +6,8 @@
 // (what stood still kept from the frame before), and the scene at the full size (the renderer's
 // resolution scale stays at its default, 1). The CPU column is the whole process's, the
 // rasteriser's threads included. Meant for two cores (taskset -c K,K+1 bench_window): Mesa's
-// software rasteriser is held to two threads unless LP_NUM_THREADS says otherwise.
+// software rasteriser is held to two threads unless LP_NUM_THREADS says otherwise. There the
+// renderer takes its software-rasteriser path of its own accord (textures read one mip level).
 #include "engine/backend/gl/GlRenderBackend.h"
 #include "engine/backend/window/Window.h"
 #include "engine/files/Files.h"

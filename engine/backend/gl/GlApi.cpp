@@ -1,5 +1,8 @@
 #include "engine/backend/gl/GlApi.h"
 
+#include <array>
+#include <string_view>
+
 namespace hb {
 
 int GlContextVersion() {
@@ -9,6 +12,16 @@ int GlContextVersion() {
 #else
     return epoxy_gl_version();
 #endif
+}
+
+bool GlSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    std::string_view renderer(name);
+    constexpr std::array<std::string_view, 3> kSoftware = {"llvmpipe", "softpipe", "SwiftShader"};
+    for (std::string_view software : kSoftware)
+        if (renderer.find(software) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace hb

@@ -13,4 +13,8 @@ namespace hb {
 // The version of the current context as major * 10 + minor (33 for OpenGL 3.3, 30 for ES 3.0).
 int GlContextVersion();
 
+// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe, SwiftShader), where
+// every step of a fragment shader is paid for at each pixel and cheaper filtering pays.
+bool GlSoftwareRasteriser();
+
 }  // namespace hb

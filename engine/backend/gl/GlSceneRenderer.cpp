@@ -34,6 +34,9 @@ constexpr const char* kSeeThroughValue = "SeeThroughVal";
 // Round shapes whose bounding sphere spans less than this radius on screen take the coarse mesh:
 // its outline then strays from the fine one's by about a pixel.
 constexpr float kCoarseBelowPixels = 32.0f;
+// Shapes whose bounding sphere spans more than this radius on screen have their depths drawn
+// first: walls, floors and ceilings near the view, which hide most of what lies behind them.
+constexpr float kOccluderAbovePixels = 240.0f;
 
 }  // namespace
 
@@ -49,6 +52,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(bool es, std::string& e
     if (!renderer->particles_) return nullptr;
     renderer->seeThrough_ = GlProgram::Build(gl_shaders::SurfaceVertex(), gl_shaders::kSeeThroughFragment, es, error);
     if (!renderer->seeThrough_) return nullptr;
+    renderer->depthOnly_ = GlProgram::Build(gl_shaders::kShadowVertex, gl_shaders::kShadowFragment, es, error);
+    if (!renderer->depthOnly_) return nullptr;
     renderer->skinned_ = GlSkinnedRenderer::Create(es, error);
     if (!renderer->skinned_) return nullptr;
     renderer->es_ = es;
@@ -164,6 +169,7 @@ GlSceneRenderer::Stats GlSceneRenderer::Draw(Scene& scene, int width, int height
         program->Set("_MainTex", 0);
         program->SetFloats(render.globalFloats);
     }
+    DrawOccluderDepths(queue, viewProjection);
     current_ = nullptr;
     for (const DrawItem& item : queue.opaque) DrawShape(item, textures);
 
@@ -204,6 +210,24 @@ void GlSceneRenderer::DrawShape(const DrawItem& item, GlTextureCache& textures) 
         glBindTexture(GL_TEXTURE_2D, texture);
     }
     MeshFor(item).Draw();
+}
+
+// The depth pass shares the surface vertex shaders' invariant position, so each shape's colours
+// pass the depth test against its own depths.
+void GlSceneRenderer::DrawOccluderDepths(const RenderQueue& queue, const Mat4& viewProjection) {
+    bool started = false;
+    for (const DrawItem& item : queue.opaque) {
+        if (item.skin || item.radius * pixelsPerRadian_ < kOccluderAbovePixels * item.distance) continue;
+        if (!started) {
+            depthOnly_->Use();
+            depthOnly_->Set("uLightViewProjection", viewProjection);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            started = true;
+        }
+        depthOnly_->Set("uModel", item.matrix);
+        MeshFor(item).Draw();
+    }
+    if (started) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 const GlMesh& GlSceneRenderer::MeshFor(const DrawItem& item) const {

@@ -47,6 +47,9 @@ private:
     void DrawSkinned(const DrawItem& item, const Material& material, GlTextureCache& textures);
     // The shape's mesh for the size it is drawn at this frame.
     const GlMesh& MeshFor(const DrawItem& item) const;
+    // Fills the depth buffer with the rigid shapes that cover much of the screen, before the
+    // colours: the surface shader then runs only at their visible pixels.
+    void DrawOccluderDepths(const RenderQueue& queue, const Mat4& viewProjection);
     // Switches to `program` unless it is the one in use.
     const GlProgram& Use(const GlProgram& program);
     // The silhouettes of hidden shapes that show through (DrawItem::seeThroughTint).
@@ -61,6 +64,7 @@ private:
     bool es_ = false;
     std::unique_ptr<GlProgram> particles_;
     std::unique_ptr<GlProgram> seeThrough_;
+    std::unique_ptr<GlProgram> depthOnly_;
     std::unique_ptr<GlShadowMap> shadows_;
     std::unique_ptr<GlSkinnedRenderer> skinned_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;

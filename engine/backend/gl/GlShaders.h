@@ -16,19 +16,34 @@ inline std::string WithPrelude(std::string_view prelude, std::string_view body) 
 }
 
 // What every vertex shader of a surface hands on to the surface and see-through fragment
-// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface.
+// shaders: rigid shapes and skinned bodies alike end their main() with EmitSurface. The work that
+// is the same over a box's face is done here, once a corner, not at every pixel: the normal comes
+// out of unit length, and the texture coordinate is final, world tiling included (the projection
+// follows the corner's normal, which is the face's on a box).
 inline constexpr const char* kSurfaceVertexOutput = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec4 _MainTex_ST;
+uniform float _WorldTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
+out vec3 vShadow;
+invariant gl_Position;
+vec2 TextureCoordinate(vec3 world, vec3 n, vec2 uv) {
+    if (_WorldTiling > 0.0) {
+        vec3 a = abs(n);
+        uv = (a.y >= a.x && a.y >= a.z) ? world.xz : (a.x >= a.z ? world.zy : world.xy);
+        uv /= _WorldTiling;
+    }
+    return uv * _MainTex_ST.xy + _MainTex_ST.zw;
+}
 void EmitSurface(vec4 world, vec3 normal, vec2 uv) {
+    vec3 n = normalize(normal);
     vWorld = world.xyz;
-    vShadow = uShadowMatrix * world;
-    vNormal = normal;
-    vUv = uv;
+    vShadow = (uShadowMatrix * world).xyz;
+    vNormal = n;
+    vUv = TextureCoordinate(world.xyz, n, uv);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -52,8 +67,8 @@ uniform vec3 uCameraPosition;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
 float FogFactor(vec3 world) {
-    float fogDistance = uFogDensity * length(world - uCameraPosition);
-    return clamp(exp(-fogDistance * fogDistance), 0.0, 1.0);
+    vec3 offset = world - uCameraPosition;
+    return clamp(exp(-uFogDensity * uFogDensity * dot(offset, offset)), 0.0, 1.0);
 }
 vec3 ApplyFog(vec3 color, vec3 world) { return mix(uFogColor, color, FogFactor(world)); }
 )";
@@ -67,8 +82,6 @@ in vec3 vNormal;
 #ifdef MAIN_TEXTURE
 in vec2 vUv;
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform float _WorldTiling;
 #endif
 uniform vec4 uColor;
 uniform float uLit;
@@ -77,29 +90,24 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-in vec4 vShadow;
+in vec3 vShadow;
 out vec4 fragColor;
 // The share of light that reaches this point: one filtered comparison, the bilinear blend of the
 // four nearest texels' tests, so the edge is a ramp one texel wide rather than a stair of texels;
 // the map moves in whole texels, so the ramp stands still. (Each further tap costs a software
 // rasteriser as much as the rest of the surface's shading.) The depth bias grows as the surface
-// turns from the sun. Outside the map: fully lit.
+// turns from the sun. Outside the map: fully lit. The sun's projection is orthographic, so the
+// shadow coordinate needs no division.
 float Sunlight(float facing) {
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow.xyz;
     if (uShadowStrength <= 0.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0003 * (1.0 + 2.0 * (1.0 - facing));
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = vNormal;
 #ifdef MAIN_TEXTURE
-    vec2 uv = vUv;
-    if (_WorldTiling > 0.0) {
-        vec3 a = abs(n);
-        uv = (a.y >= a.x && a.y >= a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-        uv /= _WorldTiling;
-    }
-    vec4 base = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * uColor;
+    vec4 base = texture(_MainTex, vUv) * uColor;
 #else
     vec4 base = uColor;
 #endif
@@ -133,11 +141,13 @@ void main() {
 }
 )";
 
-// The shadow map's depth pass: position only.
+// The shadow map's depth pass, position only; also the camera's depth pass, whose positions
+// are the very ones EmitSurface computes.
 inline constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
+invariant gl_Position;
 void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
 )";
 

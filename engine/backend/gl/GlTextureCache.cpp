@@ -2,7 +2,20 @@
 
 namespace hb {
 
-GlTextureCache::GlTextureCache() {
+namespace {
+
+GLint MinifyFilter(GlTextureCache::Filter filter) {
+    switch (filter) {
+        case GlTextureCache::Filter::Trilinear: return GL_LINEAR_MIPMAP_LINEAR;
+        case GlTextureCache::Filter::NearestLevel: return GL_LINEAR_MIPMAP_NEAREST;
+        case GlTextureCache::Filter::Bilinear: return GL_LINEAR;
+    }
+    return GL_LINEAR;
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() : filter_(GlSoftwareRasteriser() ? Filter::NearestLevel : Filter::Trilinear) {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = Upload(1, 1, white, true, Filter::Bilinear);
 }
@@ -18,8 +31,8 @@ GLuint GlTextureCache::Upload(int width, int height, const uint8_t* rgba, bool r
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (filter != Filter::Bilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyFilter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -36,7 +49,7 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         entry.texture = 0;
     }
     if (!entry.texture) {
-        entry.texture = Upload(texture->width(), texture->height(), texture->pixels().data(), true);
+        entry.texture = Upload(texture->width(), texture->height(), texture->pixels().data(), true, filter_);
         entry.source = texture;
         entry.version = texture->version();
     }

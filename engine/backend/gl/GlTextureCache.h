@@ -13,6 +13,7 @@ namespace hb {
 // change; textures whose asset is gone are freed at the next Collect.
 class GlTextureCache {
 public:
+    // The game's textures take the filter that the context draws cheaply.
     GlTextureCache();
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
@@ -23,11 +24,12 @@ public:
     GLuint Get(const std::shared_ptr<Texture2D>& texture);
     void Collect();
 
-    // Mipmapped textures stay smooth however far away they are drawn; the others are only ever
-    // drawn at about their own size (the interface's font atlas), where a software rasteriser's
-    // filtering between mip levels would cost it several times the plain bilinear lookup.
-    enum class Filter { Mipmapped, Bilinear };
-    static GLuint Upload(int width, int height, const uint8_t* rgba, bool repeat, Filter filter = Filter::Mipmapped);
+    // Mipmapped textures stay smooth however far away they are drawn: Trilinear blends the two
+    // nearest mip levels; NearestLevel reads one, which costs a software rasteriser half as much
+    // and shows only as a faint seam where a floor far off changes level. Bilinear textures are
+    // only ever drawn at about their own size (the interface's font atlas) and have no mip levels.
+    enum class Filter { Trilinear, NearestLevel, Bilinear };
+    static GLuint Upload(int width, int height, const uint8_t* rgba, bool repeat, Filter filter);
 
 private:
     struct Entry {
@@ -36,6 +38,7 @@ private:
         uint64_t version = 0;
     };
 
+    Filter filter_ = Filter::Trilinear;
     GLuint white_ = 0;
     std::map<const Texture2D*, Entry> entries_;
 };
