@@ -39,6 +39,11 @@ bool Physics::CheckSphere(const Vec3& center, float radius, LayerMask mask, Quer
     return World().CheckSphere(center, radius, mask, triggers);
 }
 
+bool Physics::OverlapsSphere(const Collider& collider, const Vec3& center, float radius, LayerMask mask,
+                             QueryTriggerInteraction triggers) {
+    return World().OverlapsSphere(collider, center, radius, mask, triggers);
+}
+
 void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 }  // namespace hb

@@ -47,6 +47,8 @@ public:
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
     bool CheckSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
+    bool OverlapsSphere(const Collider& collider, const Vec3& center, float radius, LayerMask mask,
+                        QueryTriggerInteraction triggers);
     void SyncTransforms();
 
     // Counts, for tests and the benchmark.
