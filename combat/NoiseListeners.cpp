@@ -11,11 +11,11 @@ namespace hb {
 void NoiseListeners::MakeNoise(const Scene& scene, const Vec3& center, float radius, LayerMask mask,
                                const Vec3& playerPosition) {
     RefreshFor(scene);
-    for (const Ref<Collider>& listener : colliders_) {
-        Collider* collider = listener.get();
-        if (!collider || !Physics::OverlapsSphere(*collider, center, radius, mask)) continue;
+    present_.clear();
+    for (const Ref<Collider>& listener : colliders_)
+        if (Collider* collider = listener.get()) present_.push_back(collider);
+    for (Collider* collider : Physics::OverlapSphere(present_, center, radius, mask))
         if (IAlertable* guard = collider->gameObject().GetComponentInParent<IAlertable>()) guard->ToAlert(playerPosition);
-    }
 }
 
 void NoiseListeners::RefreshFor(const Scene& scene) {

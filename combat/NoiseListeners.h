@@ -29,6 +29,7 @@ private:
     void RefreshFor(const Scene& scene);
 
     std::vector<Ref<Collider>> colliders_;
+    std::vector<Collider*> present_;  // those of colliders_ not destroyed, for one noise
     const Scene* scene_ = nullptr;
     uint64_t population_ = 0;
     uint64_t arrangement_ = 0;

@@ -213,12 +213,17 @@ bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask,
     return any;
 }
 
-bool PhysicsWorld::OverlapsSphere(const Collider& collider, const Vec3& center, float radius, LayerMask mask,
-                                  QueryTriggerInteraction triggers) {
-    if (!(radius >= 0.0f) || collider.world_ != this) return false;
+std::vector<Collider*> PhysicsWorld::OverlapSphere(std::span<Collider* const> candidates, const Vec3& center,
+                                                   float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    if (!(radius >= 0.0f)) return found;
     impl_->EnsureCurrent();
-    auto* entry = static_cast<Impl::ColliderEntry*>(collider.entry_);
-    return entry && impl_->OverlapsSphere(*entry, center, radius, impl_->FilterFor(mask, triggers));
+    Impl::QueryFilter filter = impl_->FilterFor(mask, triggers);
+    for (Collider* collider : candidates) {
+        auto* entry = collider->world_ == this ? static_cast<Impl::ColliderEntry*>(collider->entry_) : nullptr;
+        if (entry && impl_->OverlapsSphere(*entry, center, radius, filter)) found.push_back(collider);
+    }
+    return found;
 }
 
 }  // namespace hb

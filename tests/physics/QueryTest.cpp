@@ -178,7 +178,7 @@ TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.26f), 1.0f, LayerMask::AllExcept({8})));
 }
 
-// Asking about one collider answers as the whole overlap would, for every kind the world holds:
+// Asking about a few colliders answers as the whole overlap would, for every kind the world holds:
 // statics, triggers, a body's parts, a moving body, a hand that meets no layer and is placed only
 // when a query may reach it, a disabled collider, and each after moves not yet stepped.
 TEST_F(QueryTest, AskingAboutOneColliderAgreesWithTheOverlapOfAll) {
@@ -207,15 +207,15 @@ TEST_F(QueryTest, AskingAboutOneColliderAgreesWithTheOverlapOfAll) {
                 for (const LayerMask& mask : masks)
                     for (QueryTriggerInteraction triggers : triggerChoices) {
                         Vec3 center(0.5f * std::sin(z), 0.4f, z);
-                        // One by one first, so that a hand left where it was must be placed here.
-                        std::vector<bool> meets;
-                        for (Collider* collider : all)
-                            meets.push_back(Physics::OverlapsSphere(*collider, center, radius, mask, triggers));
+                        // The few first, so that a hand left where it was must be placed by them.
+                        std::vector<Collider*> among = Physics::OverlapSphere(all, center, radius, mask, triggers);
                         std::vector<Collider*> found = Physics::OverlapSphere(center, radius, mask, triggers);
-                        for (size_t i = 0; i < all.size(); ++i) {
-                            bool listed = std::find(found.begin(), found.end(), all[i]) != found.end();
-                            EXPECT_EQ(meets[i], listed)
-                                << when << ": " << all[i]->name() << " at z " << z << " radius " << radius;
+                        for (Collider* collider : all) {
+                            auto in = [collider](const std::vector<Collider*>& list) {
+                                return std::find(list.begin(), list.end(), collider) != list.end();
+                            };
+                            EXPECT_EQ(in(among), in(found))
+                                << when << ": " << collider->name() << " at z " << z << " radius " << radius;
                         }
                     }
     };
