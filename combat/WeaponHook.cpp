@@ -1,7 +1,6 @@
 #include "combat/WeaponHook.h"
 
 #include "combat/Gunshot.h"
-#include "combat/IAlertable.h"
 #include "combat/ICameraShake.h"
 #include "combat/IDamageable.h"
 #include "combat/IImpactEffects.h"
@@ -81,8 +80,7 @@ void WeaponHook::PlayImpactEffect(const std::shared_ptr<PhysicMaterial>& materia
 }
 
 void WeaponHook::MakeNoise(float radius, const Vec3& hitPoint, const WeaponInput& input) {
-    for (Collider* collider : Physics::OverlapSphere(hitPoint, radius, input.shootLayer))
-        if (IAlertable* guard = collider->gameObject().GetComponentInParent<IAlertable>()) guard->ToAlert(input.position);
+    noiseListeners_.MakeNoise(scene(), hitPoint, radius, input.shootLayer, input.position);
 }
 
 bool WeaponHook::CheckForReloadOnFire(const RuntimeWeapon& weapon) {

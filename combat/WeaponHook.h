@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/NoiseListeners.h"
 #include "combat/WeaponRequests.h"
 #include "engine/events/ClassEvent.h"
 #include "engine/math/MathTypes.h"
@@ -54,7 +55,7 @@ public:
     void PlayShootEffect();
     void PlayImpactEffect(const std::shared_ptr<PhysicMaterial>& material, const Vec3& hitPoint, const Vec3& normal);
     // Every guard with a collider in the sphere is sent to look at the holder's position.
-    static void MakeNoise(float radius, const Vec3& hitPoint, const WeaponInput& input);
+    void MakeNoise(float radius, const Vec3& hitPoint, const WeaponInput& input);
     // True when the shot that uses the last round should start a reload ("out of ammo" when the
     // reserve is empty).
     static bool CheckForReloadOnFire(const RuntimeWeapon& weapon);
@@ -67,6 +68,9 @@ public:
 protected:
     // The sound source is found the first time the model is active.
     void FindAudio();
+
+private:
+    NoiseListeners noiseListeners_;
 };
 
 }  // namespace hb

@@ -143,19 +143,25 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source, const Listener
 
 void AudioSystem::Record(const AudioSource& source) {
     ++playCount_;
+    // Once the log is full, the oldest record's strings take the new one's text without allocating.
     AudioPlayRecord record;
+    if (plays_.size() >= kMaxRecords) {
+        record = std::move(plays_.front());
+        plays_.pop_front();
+    }
     record.clip = source.clip->assetPath.empty() ? source.clip->name() : source.clip->assetPath;
     record.volume = source.volume;
-    record.group = source.outputAudioMixerGroup ? source.outputAudioMixerGroup->name() : "";
+    if (source.outputAudioMixerGroup)
+        record.group = source.outputAudioMixerGroup->name();
+    else
+        record.group.clear();
     record.position = source.transform().position();
     record.spatial = source.spatial;
-    if (Runtime* runtime = Runtime::TryCurrent()) {
-        record.time = runtime->clock().time;
-        record.unscaledTime = runtime->clock().unscaledTime;
-    }
+    Runtime* runtime = Runtime::TryCurrent();
+    record.time = runtime ? runtime->clock().time : 0.0;
+    record.unscaledTime = runtime ? runtime->clock().unscaledTime : 0.0;
     record.object = source.gameObject().PathInScene();
     plays_.push_back(std::move(record));
-    if (plays_.size() > kMaxRecords) plays_.pop_front();
 }
 
 void AudioSystem::StopAll() {

@@ -39,6 +39,11 @@ bool Physics::CheckSphere(const Vec3& center, float radius, LayerMask mask, Quer
     return World().CheckSphere(center, radius, mask, triggers);
 }
 
+std::vector<Collider*> Physics::OverlapSphere(std::span<Collider* const> candidates, const Vec3& center, float radius,
+                                              LayerMask mask, QueryTriggerInteraction triggers) {
+    return World().OverlapSphere(candidates, center, radius, mask, triggers);
+}
+
 void Physics::SyncTransforms() { World().SyncTransforms(); }
 
 }  // namespace hb

@@ -6,6 +6,7 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace hb {
@@ -45,6 +46,11 @@ public:
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Those of `candidates` that OverlapSphere with the same arguments would list, in their order:
+    // for a query about a few known colliders that need not walk everything else near the sphere.
+    static std::vector<Collider*> OverlapSphere(std::span<Collider* const> candidates, const Vec3& center,
+                                                float radius, LayerMask mask = LayerMask::Everything(),
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Moves every collider and body to where its transform stands now.
     static void SyncTransforms();
 };

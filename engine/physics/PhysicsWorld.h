@@ -7,6 +7,7 @@
 #include "engine/time/EngineSystem.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace hb {
@@ -47,6 +48,8 @@ public:
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
     bool CheckSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapSphere(std::span<Collider* const> candidates, const Vec3& center, float radius,
+                                         LayerMask mask, QueryTriggerInteraction triggers);
     void SyncTransforms();
 
     // Counts, for tests and the benchmark.

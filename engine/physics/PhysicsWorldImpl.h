@@ -249,6 +249,8 @@ struct PhysicsWorld::Impl {
     template <class OnOverlap>
     void OverlapSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers,
                        OnOverlap&& onOverlap);
+    // The same judgement of one collider, without walking the trees.
+    bool OverlapsSphere(ColliderEntry& entry, const Vec3& center, float radius, const QueryFilter& filter);
     void EnsureCurrent() {
         if (structureDirty) Sync(false);
     }

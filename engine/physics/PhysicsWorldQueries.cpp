@@ -32,6 +32,23 @@ struct RayVisitor : btBroadphaseRayCallback {
     OnObject& visit;
 };
 
+// Whether a ball about a collider's solid may meet a query's sphere.
+bool ReachMeetsSphere(const Vec3& reachCenter, float reach, const Vec3& center, float radius) {
+    return glm::distance(center, reachCenter) <= Padded(reach + radius);
+}
+
+enum class BoxInSphere { Apart, Touching, Inside };
+
+BoxInSphere Judge(const btBroadphaseProxy& proxy, const btVector3& center, float radius2) {
+    btVector3 nearest = center, farthest;
+    nearest.setMax(proxy.m_aabbMin);
+    nearest.setMin(proxy.m_aabbMax);
+    if (nearest.distance2(center) > radius2) return BoxInSphere::Apart;
+    for (int i = 0; i < 3; ++i)
+        farthest[i] = center[i] - proxy.m_aabbMin[i] > proxy.m_aabbMax[i] - center[i] ? proxy.m_aabbMin[i] : proxy.m_aabbMax[i];
+    return farthest.distance2(center) <= radius2 ? BoxInSphere::Inside : BoxInSphere::Touching;
+}
+
 // Visits the objects of a broadphase whose boxes meet a sphere, in the order of Bullet's own box
 // test, saying of each whether its box lies wholly inside the sphere: then every collider of the
 // object meets it, with no need to test its shape. Stops as soon as `visit` says so (false).
@@ -54,14 +71,9 @@ bool VisitSphere(const btDbvtBroadphase& tree, const Vec3& sphereCenter, float r
                 continue;
             }
             const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-            btVector3 nearest = center, farthest;
-            nearest.setMax(proxy->m_aabbMin);
-            nearest.setMin(proxy->m_aabbMax);
-            if (nearest.distance2(center) > radius2) continue;
-            for (int i = 0; i < 3; ++i)
-                farthest[i] = center[i] - proxy->m_aabbMin[i] > proxy->m_aabbMax[i] - center[i] ? proxy->m_aabbMin[i]
-                                                                                                 : proxy->m_aabbMax[i];
-            if (!visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), farthest.distance2(center) <= radius2))
+            BoxInSphere reach = Judge(*proxy, center, radius2);
+            if (reach == BoxInSphere::Apart) continue;
+            if (!visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), reach == BoxInSphere::Inside))
                 return false;
         } while (!stack.empty());
     }
@@ -139,10 +151,26 @@ void PhysicsWorld::Impl::OverlapSphere(const Vec3& center, float radius, LayerMa
         !VisitSphere(quietBroadphase, center, radius, nodeStack, onObject))
         return;
     if (!filter.triggers) return;
-    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) {
-        return glm::distance(center, ball.center) <= Padded(ball.radius + radius);
-    });
+    RefreshQueryOnlyTriggers(filter, [&](const Ball& ball) { return ReachMeetsSphere(ball.center, ball.radius, center, radius); });
     VisitSphere(sideTriggerBroadphase, center, radius, nodeStack, onObject);
+}
+
+// A tree's walk reaches an object exactly when the sphere meets its proxy's box, as every node's
+// volume holds the boxes below it; so judging the box here answers as the walk would.
+bool PhysicsWorld::Impl::OverlapsSphere(ColliderEntry& entry, const Vec3& center, float radius,
+                                        const QueryFilter& filter) {
+    if (!filter.Passes(entry)) return false;
+    if (!Placed(entry)) {
+        Ball ball = Reach(entry);
+        if (ReachMeetsSphere(ball.center, ball.radius, center, radius)) PlaceNow(entry);
+        retiredShapes.clear();
+        if (!Placed(entry)) return false;
+    }
+    const btCollisionObject* object = entry.role == Role::BodyPart ? entry.body->body.get() : entry.object.get();
+    const btBroadphaseProxy* proxy = object ? object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return false;
+    BoxInSphere reach = Judge(*proxy, ToBt(center), radius * radius);
+    return reach == BoxInSphere::Inside || (reach == BoxInSphere::Touching && entry.worldShape.OverlapsSphere(center, radius));
 }
 
 // --- The queries the game asks ----------------------------------------------------------------
@@ -183,6 +211,19 @@ bool PhysicsWorld::CheckSphere(const Vec3& center, float radius, LayerMask mask,
         return false;
     });
     return any;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(std::span<Collider* const> candidates, const Vec3& center,
+                                                   float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    if (!(radius >= 0.0f)) return found;
+    impl_->EnsureCurrent();
+    Impl::QueryFilter filter = impl_->FilterFor(mask, triggers);
+    for (Collider* collider : candidates) {
+        auto* entry = collider->world_ == this ? static_cast<Impl::ColliderEntry*>(collider->entry_) : nullptr;
+        if (entry && impl_->OverlapsSphere(*entry, center, radius, filter)) found.push_back(collider);
+    }
+    return found;
 }
 
 }  // namespace hb

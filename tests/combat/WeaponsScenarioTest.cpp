@@ -1,4 +1,5 @@
 #include "combat/MeleeWeapon.h"
+#include "combat/WeaponInput.h"
 #include "controller/Inventory.h"
 #include "controller/Statics.h"
 #include "engine/log/CapturingLogSink.h"
@@ -291,6 +292,45 @@ TEST_F(ShotTest, NoiseSendsGuardsNearTheWeaponOrTheImpactTowardsThePlayer) {
     EXPECT_THAT(nearImpact.alerts, ElementsAre(at));
     EXPECT_THAT(nearGun.alerts, ElementsAre(at));
     EXPECT_TRUE(farAway.alerts.empty());
+}
+
+// The noise asks only the colliders that have a guard, from a list it takes again when the scene
+// changes: what joined, moved under a guard or left since the last noise counts as it stands now.
+TEST_F(ShotTest, NoiseHearsEachGuardColliderInTheSphereAsTheSceneStandsNow) {
+    Aim(1000);
+    Scene& scene = range->game().runtime().scene();
+    WeaponHook& hook = *range->held().weaponHook;
+    WeaponInput input;
+    input.shootLayer = Statics::Instance().shootLayer;
+    input.position = Vec3(1.0f, 2.0f, 3.0f);
+    const Vec3 noise = range->player().transform().position() + Vec3(0.0f, 0.0f, 40.0f);
+    AlertableDouble& leaving = range->Listener("Leaving", noise + Vec3(1.0f, 0.0f, 0.0f));
+    // Only a hand in the sphere, the guard's own collider out of it.
+    AlertableDouble& reaching = range->Listener("Reaching", noise + Vec3(0.0f, 0.0f, 4.5f));
+    GameObject& hand = scene.CreateObject("Hand", &reaching.transform());
+    hand.transform().SetPosition(noise + Vec3(0.0f, 0.0f, 3.5f));
+    hand.AddComponent<SphereCollider>()->radius = 0.1f;
+    AlertableDouble& hidden = range->Listener("OffTheShootMask", noise + Vec3(-1.0f, 0.0f, 0.0f));
+    hidden.gameObject().SetLayer(GameLayers::kIgnoreRaycast);
+    Physics::SyncTransforms();
+    hook.MakeNoise(WeaponHook::kImpactNoiseRadius, noise, input);
+    EXPECT_THAT(leaving.alerts, ElementsAre(input.position));
+    EXPECT_THAT(reaching.alerts, ElementsAre(input.position));
+    EXPECT_TRUE(hidden.alerts.empty());
+
+    AlertableDouble& joining = range->Listener("Joining", noise + Vec3(0.0f, 0.0f, -1.0f));
+    GameObject& stray = scene.CreateObject("Stray");
+    stray.transform().SetPosition(noise + Vec3(0.0f, 1.0f, -1.0f));
+    stray.AddComponent<SphereCollider>()->radius = 0.2f;
+    Physics::SyncTransforms();
+    hook.MakeNoise(WeaponHook::kImpactNoiseRadius, noise, input);
+    EXPECT_THAT(joining.alerts, ElementsAre(input.position));
+    stray.transform().SetParent(&joining.transform());
+    scene.Destroy(leaving);
+    hook.MakeNoise(WeaponHook::kImpactNoiseRadius, noise, input);
+    EXPECT_THAT(joining.alerts, ElementsAre(input.position, input.position, input.position));
+    EXPECT_EQ(leaving.alerts.size(), 2u);  // not the third time: it was on its way out
+    EXPECT_EQ(reaching.alerts.size(), 3u);
 }
 
 TEST(MeleeTest, AStrikeHoldsThePlayerAndDamagesOncePerSwing) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hb::test {
 namespace {
@@ -175,6 +176,57 @@ TEST_F(QueryTest, OverlapFindsEachColliderOnceAndABodyOncePerCollider) {
     // Touching counts; a hair short does not.
     EXPECT_TRUE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.25f), 1.0f));
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.26f), 1.0f, LayerMask::AllExcept({8})));
+}
+
+// Asking about a few colliders answers as the whole overlap would, for every kind the world holds:
+// statics, triggers, a body's parts, a moving body, a hand that meets no layer and is placed only
+// when a query may reach it, a disabled collider, and each after moves not yet stepped.
+TEST_F(QueryTest, AskingAboutOneColliderAgreesWithTheOverlapOfAll) {
+    constexpr int kHandLayer = 9;
+    for (int other = 0; other < Layers::kCount; ++other) Layers::IgnoreLayerCollision(kHandLayer, other);
+    GameObject& guard = Object("Guard", Vec3(3.0f, 0.0f, 8.0f));
+    guard.AddComponent<Rigidbody>()->isKinematic = true;
+    CapsuleCollider& torso = *guard.AddComponent<CapsuleCollider>();
+    BoxCollider& head = Box("Head", Vec3(3.0f, 1.2f, 8.0f), Vec3(0.3f), &guard.transform());
+    SphereCollider& hand = Sphere("Hand", Vec3(3.6f, 0.8f, 8.0f), 0.1f, &guard.transform());
+    hand.isTrigger = true;
+    hand.gameObject().SetLayer(kHandLayer);
+    SphereCollider& ball = Sphere("Ball", Vec3(-2.0f, 3.0f, 5.0f), 0.5f);
+    Body(ball);
+    BoxCollider& turned = Box("Turned", Vec3(-3.0f, 0.0f, 9.0f), Vec3(2.0f));
+    turned.transform().SetRotation(Rotation::Euler(Vec3(0.0f, 45.0f, 0.0f)));
+    BoxCollider& disabled = Box("Disabled", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f));
+    disabled.SetEnabled(false);
+    std::vector<Collider*> all{trigger, shootable, wall, far, &torso, &head, &hand, &ball, &turned, &disabled};
+    const LayerMask masks[] = {LayerMask::Everything(), LayerMask::AllExcept({8}), LayerMask::AllExcept({kHandLayer})};
+    const QueryTriggerInteraction triggerChoices[] = {QueryTriggerInteraction::UseGlobal,
+                                                      QueryTriggerInteraction::Ignore, QueryTriggerInteraction::Collide};
+    auto compare = [&](const char* when) {
+        for (float z = -1.0f; z <= 22.0f; z += 0.75f)
+            for (float radius : {0.0f, 0.4f, 1.3f, 4.0f, 15.0f})
+                for (const LayerMask& mask : masks)
+                    for (QueryTriggerInteraction triggers : triggerChoices) {
+                        Vec3 center(0.5f * std::sin(z), 0.4f, z);
+                        // The few first, so that a hand left where it was must be placed by them.
+                        std::vector<Collider*> among = Physics::OverlapSphere(all, center, radius, mask, triggers);
+                        std::vector<Collider*> found = Physics::OverlapSphere(center, radius, mask, triggers);
+                        for (Collider* collider : all) {
+                            auto in = [collider](const std::vector<Collider*>& list) {
+                                return std::find(list.begin(), list.end(), collider) != list.end();
+                            };
+                            EXPECT_EQ(in(among), in(found))
+                                << when << ": " << collider->name() << " at z " << z << " radius " << radius;
+                        }
+                    }
+    };
+    Steps(1);
+    compare("after a step");
+    guard.transform().SetPosition(Vec3(1.0f, 0.0f, 12.0f));
+    turned.transform().SetPosition(Vec3(-1.0f, 0.0f, 14.0f));
+    compare("moved since the step");
+    Steps(3);
+    compare("after the ball fell");
+    Layers::ConfigureCollisions({});
 }
 
 // A box turned 45° fills only part of its bounding box: a sphere in an empty corner of that box
