@@ -19,11 +19,8 @@ void NoiseListeners::MakeNoise(const Scene& scene, const Vec3& center, float rad
 }
 
 void NoiseListeners::RefreshFor(const Scene& scene) {
-    if (scene_ == &scene && population_ == scene.population() && arrangement_ == GameObject::arrangementChanges())
-        return;
-    scene_ = &scene;
-    population_ = scene.population();
-    arrangement_ = GameObject::arrangementChanges();
+    if (listed_.Matches(scene)) return;
+    listed_.Take(scene);
     colliders_.clear();
     for (const auto& object : scene.Objects()) {
         // Inactive guards too: the list must hold every collider that may have a guard by the next noise.

@@ -3,14 +3,13 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneListingStamp.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace hb {
 
 class Collider;
-class Scene;
 
 // The colliders a noise can reach a guard through: those with an IAlertable on their object or an
 // ancestor. A noise asks only these whether they lie in its sphere, instead of listing every wall
@@ -30,9 +29,7 @@ private:
 
     std::vector<Ref<Collider>> colliders_;
     std::vector<Collider*> present_;  // those of colliders_ not destroyed, for one noise
-    const Scene* scene_ = nullptr;
-    uint64_t population_ = 0;
-    uint64_t arrangement_ = 0;
+    SceneListingStamp listed_;
 };
 
 }  // namespace hb

@@ -39,10 +39,8 @@ void LooseShapes::Rebuild(const Scene& scene, const Transform& target) {
         entry.renderer = Ref<MeshRenderer>(renderer);
         entries_.push_back(std::move(entry));
     }
-    scene_ = &scene;
+    listed_.Take(scene);
     target_ = &target;
-    population_ = scene.population();
-    arrangement_ = GameObject::arrangementChanges();
 }
 
 void LooseShapes::Place(Entry& entry, const MeshRenderer& renderer) {
@@ -57,9 +55,7 @@ void LooseShapes::Place(Entry& entry, const MeshRenderer& renderer) {
 
 void LooseShapes::Near(const Scene& scene, const Transform& target, LayerMask seen, const Vec3& from, float reach,
                        std::vector<Shape>& found) {
-    if (&scene != scene_ || &target != target_ || scene.population() != population_ ||
-        GameObject::arrangementChanges() != arrangement_)
-        Rebuild(scene, target);
+    if (!listed_.Matches(scene) || &target != target_) Rebuild(scene, target);
     found.clear();
     for (Entry& entry : entries_) {
         const MeshRenderer* renderer = entry.renderer.get();

@@ -3,6 +3,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneListingStamp.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +11,6 @@
 namespace hb {
 
 class MeshRenderer;
-class Scene;
 class Transform;
 
 // The drawn shapes of a scene that have no solid collider of their own (a sensor's pole, a
@@ -48,10 +48,8 @@ private:
     static void Place(Entry& entry, const MeshRenderer& renderer);
 
     std::vector<Entry> entries_;
-    const Scene* scene_ = nullptr;
+    SceneListingStamp listed_;
     const Transform* target_ = nullptr;
-    uint64_t population_ = 0;
-    uint64_t arrangement_ = 0;
 };
 
 }  // namespace hb
