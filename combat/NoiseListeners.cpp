@@ -9,12 +9,12 @@
 namespace hb {
 
 void NoiseListeners::MakeNoise(const Scene& scene, const Vec3& center, float radius, LayerMask mask,
-                               const Vec3& playerPosition) {
+                               const Vec3& playerPosition, QueryTriggerInteraction triggers) {
     RefreshFor(scene);
     present_.clear();
     for (const Ref<Collider>& listener : colliders_)
         if (Collider* collider = listener.get()) present_.push_back(collider);
-    for (Collider* collider : Physics::OverlapSphere(present_, center, radius, mask))
+    for (Collider* collider : Physics::OverlapSphere(present_, center, radius, mask, triggers))
         if (IAlertable* guard = collider->gameObject().GetComponentInParent<IAlertable>()) guard->ToAlert(playerPosition);
 }
 

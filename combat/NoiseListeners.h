@@ -2,6 +2,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneListingStamp.h"
 
@@ -20,9 +21,10 @@ class Collider;
 // that have lost theirs since: each noise asks every collider it meets for its guard afresh.
 class NoiseListeners {
 public:
-    // Alerts the guard of each collider that OverlapSphere(center, radius, mask) would list, once
-    // per collider, with the player's position.
-    void MakeNoise(const Scene& scene, const Vec3& center, float radius, LayerMask mask, const Vec3& playerPosition);
+    // Alerts the guard of each collider that OverlapSphere(center, radius, mask, triggers) would
+    // list, once per collider, with the player's position.
+    void MakeNoise(const Scene& scene, const Vec3& center, float radius, LayerMask mask, const Vec3& playerPosition,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 private:
     void RefreshFor(const Scene& scene);

@@ -1,7 +1,6 @@
 #include "controller/FootstepHandler.h"
 
 #include "combat/GlobalMaterial.h"
-#include "combat/IAlertable.h"
 #include "controller/FootstepTrigger.h"
 #include "controller/StatesMananger.h"
 #include "controller/Statics.h"
@@ -114,9 +113,7 @@ void FootstepHandler::MakeNoise(float noiseRadius) {
     RememberNoise(noiseRadius);
     if (noiseRadius <= 0.0f) return;
     Vec3 point = transform().position();
-    for (Collider* collider : Physics::OverlapSphere(point, noiseRadius, alertMask, QueryTriggerInteraction::Ignore)) {
-        if (IAlertable* guard = collider->gameObject().GetComponentInParent<IAlertable>()) guard->ToAlert(point);
-    }
+    noiseListeners_.MakeNoise(scene(), point, noiseRadius, alertMask, point, QueryTriggerInteraction::Ignore);
 }
 
 void FootstepHandler::RememberNoise(float radius) {

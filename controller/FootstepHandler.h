@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/NoiseListeners.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
@@ -85,6 +86,7 @@ private:
 
     std::set<std::string> reportedEmptySets_;
     std::vector<Noise> recentNoises_;
+    NoiseListeners noiseListeners_;
 };
 
 }  // namespace hb
